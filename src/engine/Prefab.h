@@ -1,0 +1,49 @@
+#pragma once
+// Object templates and the object-tree format shared by scene and template files.
+//
+// An object node:
+//   {"name": "Popup", "active": true, "layer": 5,
+//    "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "pivot": [0.5,0.5],
+//             "anchoredPosition": [0,0], "size": [0,0]}      -- or "transform": {...}
+//    "components": [{"type": "Image", ...fields}, ...],
+//    "children": [ ...nodes ],
+//    "template": "Prefabs/Path/Name"}   -- instantiates a template here; the node's name,
+//                                          active flag and rect/transform override its root
+// A scene file: {"objects": [ ...nodes ], ...}. A template file is one object node.
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+class Prefab {
+public:
+    Prefab(std::string a_oPath, nlohmann::json a_oRoot)
+        : m_oPath(std::move(a_oPath)), m_oRoot(std::move(a_oRoot)) {}
+    const std::string& path() const { return m_oPath; }
+    const nlohmann::json& root() const { return m_oRoot; }
+    const std::string& name() const;
+
+private:
+    std::string m_oPath;
+    nlohmann::json m_oRoot;
+};
+
+// Clones a template under a_pParent (or at the root of the active scene). Awake and
+// OnEnable run after the whole tree exists, object by object in depth-first order.
+GameObject* Instantiate(const Prefab& a_oPrefab, GameObject* a_pParent = nullptr);
+
+namespace detail {
+// Builds a node and its subtree without running any hook. Exactly one of parent or
+// scene is given.
+GameObject* BuildObject(const nlohmann::json& a_oNode, GameObject* a_pParent, Scene* a_pScene,
+                        int a_nDepth = 0);
+// Runs Awake, then OnEnable where active, for every component of the subtree.
+void RunCreationHooks(GameObject* a_pRoot);
+} // namespace detail
+
+} // namespace eng

@@ -1,0 +1,16 @@
+#include "engine/Scene.h"
+
+#include "engine/GameObject.h"
+
+namespace eng {
+
+Scene::~Scene() = default;
+
+GameObject* Scene::Find(std::string_view a_oName) const {
+    for (auto& root : m_oRoots) {
+        if (GameObject* found = root->Find(a_oName)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// A loaded scene: a named set of root objects. Scenes are loaded and unloaded through the
+// Engine; objects marked to survive scene loads live in the engine's persistent scene.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+class Scene {
+public:
+    explicit Scene(std::string a_oName) : m_oName(std::move(a_oName)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return m_oName; }
+    bool isLoaded() const { return m_bLoaded; }
+    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return m_oRoots; }
+    // Depth-first over the root objects in order, each object before its children.
+    GameObject* Find(std::string_view a_oName) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    std::string m_oName;
+    bool m_bLoaded = false;
+    std::vector<std::unique_ptr<GameObject>> m_oRoots;
+};
+
+} // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/GameObject.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_oCalls;
+
+class Recorder : public eng::Component {
+public:
+    std::string tag = "r";
+    void Awake() override { g_oCalls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_oCalls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_oCalls.push_back(tag + ".Start"); }
+    void Update() override { g_oCalls.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_oCalls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { g_oCalls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_oCalls.push_back(tag + ".OnDestroy"); }
+};
+
+class GameObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_oCalls.clear(); }
+    eng::Engine engine;
+};
+
+TEST_F(GameObjectTest, HooksRunInEngineOrder) {
+    auto* go = eng::GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    engine.Step(1 / 60.f);
+    engine.Step(1 / 60.f);
+    eng::Destroy(go);
+    EXPECT_EQ(g_oCalls.size(), 7u); // not yet destroyed: deferred to the end of the frame
+    engine.Step(1 / 60.f);
+    // An object whose destroy is pending gets no further updates.
+    std::vector<std::string> want = {"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",   "r.LateUpdate",
+                                     "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    EXPECT_EQ(g_oCalls, want);
+}
+
+TEST_F(GameObjectTest, WeakHandleReadsNoneAfterDestroy) {
+    auto* go = eng::GameObject::Create("A");
+    eng::Ref<eng::GameObject> ref(go);
+    eng::Destroy(go);
+    EXPECT_TRUE(ref); // still alive until the end of the frame
+    EXPECT_TRUE(ref->IsBeingDestroyed());
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(GameObjectTest, DestroyAndCreateDuringUpdateKeepIterationValid) {
+    // Each component destroys its own object and one already updated; the first also
+    // makes a new object. Every original updates once, the victim only before its
+    // destroy, and the new object starts next frame.
+    struct Churn : eng::Component {
+        eng::Ref<eng::GameObject> victim;
+        bool spawn = false;
+        int* updates = nullptr;
+        void Update() override {
+            ++*updates;
+            eng::Destroy(gameObject());
+            if (victim) eng::Destroy(victim.Get());
+            if (spawn) eng::GameObject::Create("Spawned")->AddComponent<Recorder>()->tag = "s";
+        }
+    };
+    int updates = 0;
+    std::vector<eng::GameObject*> objs;
+    for (int i = 0; i < 4; ++i) {
+        objs.push_back(eng::GameObject::Create("K" + std::to_string(i)));
+        auto* c = objs[i]->AddComponent<Churn>();
+        c->updates = &updates;
+        c->spawn = i == 0;
+        if (i > 0) c->victim = objs[i - 1];
+    }
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(updates, 4);
+    ASSERT_EQ(engine.activeScene()->rootObjects().size(), 1u);
+    EXPECT_EQ(engine.activeScene()->rootObjects()[0]->name(), "Spawned");
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"})); // tag is set after Awake
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(g_oCalls.back(), "s.LateUpdate");
+}
+
+TEST_F(GameObjectTest, DeactivationPropagatesToChildren) {
+    auto* parent = eng::GameObject::Create("P");
+    auto* child = eng::GameObject::Create("C", parent);
+    child->AddComponent<Recorder>()->tag = "c";
+    g_oCalls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    child->SetActive(false); // already inactive in the hierarchy: no hook
+    parent->SetActive(true);
+    child->SetActive(true);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
+    auto* root = eng::GameObject::Create("X");
+    auto* a = eng::GameObject::Create("A", root);
+    auto* deep = eng::GameObject::Create("X", a);
+    eng::GameObject::Create("X", root);
+    EXPECT_EQ(root->Find("X"), root);
+    EXPECT_EQ(root->Find("X", false), deep);
+    std::vector<eng::GameObject*> all;
+    root->FindAll("X", all);
+    EXPECT_EQ(all.size(), 3u);
+}
+
+TEST_F(GameObjectTest, SurvivesSingleSceneLoad) {
+    engine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
+    auto* keep = eng::GameObject::Create("Keep");
+    eng::GameObject::Create("Lose");
+    engine.DontDestroyOnLoad(keep);
+    engine.LoadScene("Next");
+    engine.Step(1 / 60.f);
+    EXPECT_NE(engine.Find("Keep"), nullptr);
+    EXPECT_EQ(engine.Find("Lose"), nullptr);
+    EXPECT_NE(engine.Find("Fresh"), nullptr);
+    EXPECT_EQ(engine.activeScene()->name(), "Next");
+}
+
+} // namespace
