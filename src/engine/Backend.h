@@ -1,0 +1,30 @@
+#pragma once
+// A platform back end: the window (or none), its input, drawing and sound. The app picks
+// one at start-up (desktop SDL or headless) and reaches it only through this interface.
+// The back end owns the loop so that a browser build can drive frames itself: Run calls
+// the frame function once per frame and never blocks inside it.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Engine;
+class Renderer;
+class AudioDevice;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Calls a_oFrame(realDeltaSeconds) once per frame until it returns false.
+    virtual void Run(const std::function<bool(float)>& a_oFrame) = 0;
+    // Hands the window's pending events (pointer, keys, minimise, close) to the engine.
+    // Called by the app at the start of each frame.
+    virtual void PollEvents(Engine& a_rEngine) = 0;
+    virtual Renderer* renderer() = 0;
+    virtual AudioDevice* audio() = 0;
+    // Writes what the window shows as PNG; false when the back end cannot.
+    virtual bool SaveScreenshot(const std::string& a_oPath) = 0;
+};
+
+} // namespace eng
