@@ -1,0 +1,68 @@
+#include "tables/CLanguage.h"
+
+#include "tables/CTableRes.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+// The common string table, whose file name takes the language suffix.
+constexpr std::string_view COMMON_STRING_TABLE_PATH = "Tables/Global/StringInfo/G_StringTable_Common";
+
+bool IsPlainName(std::string_view a_oName) {
+    return !a_oName.empty() && std::all_of(a_oName.begin(), a_oName.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+} // namespace
+
+int CLanguage::GetLanguageIndex(std::string_view a_oName) {
+    auto it = std::find(LANGUAGE_NAMES.begin(), LANGUAGE_NAMES.end(), a_oName);
+    return it != LANGUAGE_NAMES.end() ? static_cast<int>(it - LANGUAGE_NAMES.begin()) : -1;
+}
+
+bool CLanguage::IsValidLanguage(std::string_view a_oName) {
+    int nIndex = GetLanguageIndex(a_oName);
+    return nIndex >= 0 && a_oName != UNKNOWN;
+}
+
+bool CLanguage::IsKnownLanguage(std::string_view a_oName) {
+    return GetLanguageIndex(a_oName) >= 0 ||
+           std::find(COUNTRY_LANGUAGE_NAMES.begin(), COUNTRY_LANGUAGE_NAMES.end(), a_oName) !=
+               COUNTRY_LANGUAGE_NAMES.end();
+}
+
+std::string CLanguage::ToStoredLanguage(std::string_view a_oName) {
+    return std::string(IsKnownLanguage(a_oName) ? a_oName : UNKNOWN);
+}
+
+std::string CLanguage::GetLocalizedStringTablePath(std::string_view a_oLanguage) {
+    return fmt::format("{0}_{1}", COMMON_STRING_TABLE_PATH, a_oLanguage);
+}
+
+std::string CLanguage::ChooseStartLanguage(std::string_view a_oStoredLanguage,
+                                           std::string_view a_oDeviceLanguage,
+                                           std::string_view a_oCountryCode,
+                                           const std::function<bool(const std::string&)>& a_oIsExistsTable) {
+    std::string oLanguage = ToStoredLanguage(a_oStoredLanguage);
+    if (oLanguage == UNKNOWN) {
+        if (IsValidLanguage(a_oDeviceLanguage)) {
+            oLanguage = a_oDeviceLanguage;
+        } else if (IsPlainName(a_oCountryCode)) {
+            oLanguage = a_oCountryCode;
+        }
+    }
+    if (oLanguage == UNKNOWN || !a_oIsExistsTable(oLanguage)) oLanguage = ENGLISH;
+    return oLanguage;
+}
+
+std::string CLanguage::ChooseStartLanguage(std::string_view a_oStoredLanguage,
+                                           std::string_view a_oDeviceLanguage,
+                                           std::string_view a_oCountryCode) {
+    return ChooseStartLanguage(a_oStoredLanguage, a_oDeviceLanguage, a_oCountryCode,
+                               [](const std::string& a_oName) {
+                                   return CTableRes::IsExistsText(GetLocalizedStringTablePath(a_oName));
+                               });
+}
