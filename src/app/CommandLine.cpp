@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace kestrova {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& a_oText, T& a_rOut) {
+    auto [end, ec] = std::from_chars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
+    return ec == std::errc() && end == a_oText.data() + a_oText.size();
+}
+
+bool OneOf(const std::string& a_oValue, std::initializer_list<const char*> a_oAllowed) {
+    for (const char* a : a_oAllowed) {
+        if (a_oValue == a) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+    return ".";
+}
+
+std::string UsageText() {
+    return "usage: kestrova [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+           "                [--platform desktop|android-sim] [--country CC] [--device-language NAME]\n"
+           "                [--ads fill|empty|noreward] [--script FILE] [--dump-state FILE]\n"
+           "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
+           "                [--record FILE] [--replay FILE] [--verbose]\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
+    ParseResult r;
+    Options& o = r.options;
+    o.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < a_oArgs.size(); ++i) {
+        const std::string& arg = a_oArgs[i];
+        auto value = [&](std::string& a_rOut) {
+            if (i + 1 >= a_oArgs.size()) {
+                r.error = fmt::format("{} needs a value", arg);
+                return false;
+            }
+            a_rOut = a_oArgs[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            std::int64_t n = 0;
+            if (!value(v)) break;
+            if (!ParseNumber(v, n) || n < 0) {
+                r.error = fmt::format("--frames: not a frame count: {}", v);
+                break;
+            }
+            o.frames = n;
+        } else if (arg == "--seed") {
+            std::uint32_t n = 0;
+            if (!value(v)) break;
+            if (!ParseNumber(v, n)) {
+                r.error = fmt::format("--seed: not a number: {}", v);
+                break;
+            }
+            o.seed = n;
+        } else if (arg == "--bot") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNumber(v, n) || n < 0) {
+                r.error = fmt::format("--bot: not a game count: {}", v);
+                break;
+            }
+            o.botGames = n;
+        } else if (arg == "--platform") {
+            if (!value(o.platform)) break;
+            if (!OneOf(o.platform, {"desktop", "android-sim"})) {
+                r.error = fmt::format("--platform: unknown platform {}", o.platform);
+                break;
+            }
+        } else if (arg == "--ads") {
+            if (!value(o.ads)) break;
+            if (!OneOf(o.ads, {"fill", "empty", "noreward"})) {
+                r.error = fmt::format("--ads: unknown mode {}", o.ads);
+                break;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (arg == "--country") {
+            if (!value(o.country)) break;
+        } else if (arg == "--device-language") {
+            if (!value(o.deviceLanguage)) break;
+        } else if (arg == "--script") {
+            if (!value(o.scriptFile)) break;
+        } else if (arg == "--dump-state") {
+            if (!value(o.dumpStateFile)) break;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotFile)) break;
+        } else if (arg == "--window") {
+            if (!value(o.windowSize)) break;
+        } else if (arg == "--scene") {
+            if (!value(o.startScene)) break;
+        } else if (arg == "--record") {
+            if (!value(o.recordFile)) break;
+        } else if (arg == "--replay") {
+            if (!value(o.replayFile)) break;
+        } else {
+            r.error = fmt::format("unknown option {}", arg);
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace kestrova

@@ -1,0 +1,42 @@
+#pragma once
+// The game's command line. Options, script commands and dump keys are a contract with
+// the tests and tools outside the code: extend them, never change what they mean.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> frames; // bound on the whole run
+    std::string dataDir;                // persistent data folder (saves go to DIR/Kestrova/)
+    std::optional<std::uint32_t> seed;  // random seed; a fixed one when absent headless
+    std::string platform = "desktop";   // desktop | android-sim
+    std::string country;                // simulated phone's country code
+    std::string deviceLanguage;         // simulated phone's language name
+    std::string ads = "fill";           // fill | empty | noreward
+    std::string scriptFile;
+    std::string dumpStateFile;
+    std::string screenshotFile;
+    std::string windowSize; // WxH
+    std::string startScene; // first scene of the run (default: the first)
+    std::optional<int> botGames;
+    std::string recordFile;
+    std::string replayFile;
+    bool verbose = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs);
+std::string UsageText();
+// The default persistent data folder: $XDG_DATA_HOME, else ~/.local/share.
+std::string DefaultDataDir();
+
+} // namespace kestrova

@@ -1,0 +1,35 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+TEST(CommandLineTest, ReadsTheContractOptions) {
+    auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "7",
+                               "--platform", "android-sim", "--country", "KR", "--ads", "noreward",
+                               "--script", "s.txt", "--dump-state", "out.json", "--bot", "3"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.platform, "android-sim");
+    EXPECT_EQ(r.options.country, "KR");
+    EXPECT_EQ(r.options.ads, "noreward");
+    EXPECT_EQ(r.options.scriptFile, "s.txt");
+    EXPECT_EQ(r.options.dumpStateFile, "out.json");
+    EXPECT_EQ(r.options.botGames, 3);
+}
+
+TEST(CommandLineTest, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},       {"--frames", "-1"}, {"--frames", "12x"}, {"--platform", "ios"},
+        {"--ads", "maybe"}, {"--seed", "abc"},  {"--nonsense"},
+    };
+    for (const auto& args : bad)
+        EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
+
+} // namespace
+} // namespace kestrova
