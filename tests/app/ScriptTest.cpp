@@ -43,10 +43,10 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsBadLines) {
 TEST(ScriptTest, WaitsThenTapsAcrossTwoFrames) {
     FakeHost host;
     ScriptRunner runner(ParseScript("wait 0.05\ntap PlayBtn#2\nback\n").commands);
-    for (int frame = 0; frame < 3; ++frame)
-        runner.Step(host, 1 / 60.f);
-    EXPECT_TRUE(host.calls.empty()); // 3 frames = 0.05 s: the wait ends in the third
     runner.Step(host, 1 / 60.f);
+    runner.Step(host, 1 / 60.f);
+    EXPECT_TRUE(host.calls.empty());
+    runner.Step(host, 1 / 60.f); // 3 frames = 0.05 s: the wait ends and the press follows at once
     EXPECT_EQ(host.calls, (std::vector<std::string>{"down 200 200"}));
     runner.Step(host, 1 / 60.f);
     runner.Step(host, 1 / 60.f);
