@@ -1,0 +1,95 @@
+#include "data/CAppInfo.h"
+
+#include "data/CInfoDecodeError.h"
+#include "data/KDataDefine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 45> KNOWN_LANGUAGE_NAMES = {
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
+    "MY",
+    "IN",
+};
+
+} // namespace
+
+CAppInfo::CAppInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_APP_INFO)) {
+    SetInstallTime(STDateTime::NowLocal());
+}
+
+void CAppInfo::SetInstallTime(const STDateTime& a_stLocalTime) {
+    m_stInstallTime = a_stLocalTime;
+    m_stUTCInstallTime = a_stLocalTime.LocalToUTC();
+}
+
+void CAppInfo::OnBeforeSerialize() {
+    SetString(KEY_INSTALL_TIME,
+              m_stInstallTime.ToString(KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
+}
+
+void CAppInfo::OnAfterDeserialize() {
+    CBaseInfo::OnAfterDeserialize();
+    const std::string* pText = m_oStringList.Find(KEY_INSTALL_TIME);
+    if (pText == nullptr) throw CInfoDecodeError("the app record has no InstallTime");
+    auto oTime = STDateTime::ParseExact(*pText, KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS);
+    if (!oTime) {
+        throw CInfoDecodeError(fmt::format("InstallTime \"{0}\" is not a time of the form {1}", *pText,
+                                           KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
+    }
+    SetInstallTime(*oTime);
+
+    const std::string* pLanguage = m_oStringList.Find(KEY_LANGUAGE);
+    if (pLanguage != nullptr && !IsKnownLanguageName(*pLanguage)) SetLanguage("Unknown");
+}
+
+bool CAppInfo::IsKnownLanguageName(std::string_view a_oName) {
+    return std::find(KNOWN_LANGUAGE_NAMES.begin(), KNOWN_LANGUAGE_NAMES.end(), a_oName) !=
+           KNOWN_LANGUAGE_NAMES.end();
+}

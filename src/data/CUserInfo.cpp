@@ -1,0 +1,5 @@
+#include "data/CUserInfo.h"
+
+#include "data/KDataDefine.h"
+
+CUserInfo::CUserInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_USER_INFO)) {}
