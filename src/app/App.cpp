@@ -1,14 +1,146 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/StateDump.h"
+#include "engine/Application.h"
+#include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <memory>
 
 namespace kestrova {
+namespace {
 
-int RunApp(int /*argc*/, char** /*argv*/) {
+constexpr const char* kFirstScene = "00.InitScene";
+constexpr const char* kDemoScene = "Demo";
+
+// Where the design-time assets are: $KESTROVA_ASSETS, else the source tree's assets/.
+std::string FindAssetDir() {
+    if (const char* env = std::getenv("KESTROVA_ASSETS"); env && *env) return env;
+    return KESTROVA_ASSET_DIR;
+}
+
+std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
+    (void)a_oOptions;
+    return std::make_unique<eng::HeadlessBackend>();
+}
+
+// The script's view of the running game.
+class AppScriptHost : public ScriptHost {
+public:
+    explicit AppScriptHost(eng::Engine& a_rEngine) : m_rEngine(a_rEngine) {}
+    bool IsSceneLoaded(const std::string& a_oName) const override {
+        return m_rEngine.GetSceneByName(a_oName);
+    }
+    std::string GameState() const override { return "NONE"; }
+    bool IsPopupShown(const std::string&) const override { return false; }
+    std::optional<eng::Vec2> FindObjectPoint(const std::string&, int) const override { return std::nullopt; }
+    void PointerDown(eng::Vec2) override {}
+    void PointerMove(eng::Vec2) override {}
+    void PointerUp(eng::Vec2) override {}
+    void BackKey() override {}
+    void Pause(bool a_bPause) override { m_rEngine.SendApplicationPause(a_bPause); }
+    void Quit() override { m_bQuit = true; }
+    bool quitAsked() const { return m_bQuit; }
+
+private:
+    eng::Engine& m_rEngine;
+    bool m_bQuit = false;
+};
+
+bool WriteText(const std::string& a_oPath, const std::string& a_oText) {
+    std::ofstream out(a_oPath, std::ios::binary | std::ios::trunc);
+    out << a_oText;
+    return bool(out);
+}
+
+} // namespace
+
+int RunApp(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
+        return 2;
+    }
+    const Options& opts = parsed.options;
+    if (opts.help) {
+        fmt::print("{}", UsageText());
+        return 0;
+    }
+
+    eng::Log::SetVerbose(opts.verbose);
+    eng::Application::SetAssetPath(FindAssetDir());
+    eng::Application::SetPersistentDataPath(opts.dataDir);
+    eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
+                                                                 : eng::RuntimePlatform::LinuxPlayer);
+    if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
+    eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
+
+    std::unique_ptr<ScriptRunner> script;
+    if (!opts.scriptFile.empty()) {
+        auto text = eng::ReadFile(opts.scriptFile);
+        if (!text) {
+            fmt::print(stderr, "kestrova: cannot read script {}\n", opts.scriptFile);
+            return 2;
+        }
+        ScriptParseResult parsedScript = ParseScript(*text);
+        for (const auto& e : parsedScript.errors)
+            fmt::print(stderr, "script: {}\n", e);
+        if (!parsedScript.errors.empty()) return 2;
+        script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
+    }
+
+    std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
+    if (!backend) return 1;
+
     eng::Engine engine;
-    for (int i = 0; i < 60; ++i)
-        engine.Step(1.0f / 60.0f);
-    return 0;
+    std::string first = opts.startScene;
+    if (first.empty())
+        first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
+                                                                                         : kDemoScene;
+    if (!engine.LoadSceneNow(first)) {
+        fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
+        return 1;
+    }
+
+    AppScriptHost host(engine);
+    std::int64_t frames = 0;
+    backend->Run([&](float a_fDelta) {
+        backend->PollEvents(engine);
+        if (script) script->Step(host, a_fDelta);
+        if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
+        engine.Step(a_fDelta);
+        ++frames;
+        return !(opts.frames && frames >= *opts.frames) && !engine.hasQuit();
+    });
+
+    int exitCode = 0;
+    if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
+        fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
+        exitCode = 1;
+    }
+    if (!opts.dumpStateFile.empty() && !WriteText(opts.dumpStateFile, DumpState().dump(2) + "\n")) {
+        fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
+        exitCode = 1;
+    }
+    if (script) {
+        for (const auto& p : script->Problems()) {
+            fmt::print(stderr, "script: {}\n", p);
+            exitCode = 1;
+        }
+    }
+    engine.Quit();
+    return exitCode;
 }
 
 } // namespace kestrova

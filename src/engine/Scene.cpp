@@ -4,6 +4,7 @@
 
 namespace eng {
 
+Scene::Scene(std::string a_oName) : m_oName(std::move(a_oName)) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::Find(std::string_view a_oName) const {

@@ -12,7 +12,7 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string a_oName) : m_oName(std::move(a_oName)) {}
+    explicit Scene(std::string a_oName);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -1,0 +1,22 @@
+#include "platform/headless/HeadlessBackend.h"
+
+namespace eng {
+
+struct HeadlessBackend::Devices {};
+
+HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
+    while (a_oFrame(kFrameTime)) {
+    }
+}
+
+Renderer* HeadlessBackend::renderer() {
+    return nullptr;
+}
+AudioDevice* HeadlessBackend::audio() {
+    return nullptr;
+}
+
+} // namespace eng
