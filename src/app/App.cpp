@@ -117,11 +117,12 @@ int RunApp(int argc, char** argv) {
     std::int64_t frames = 0;
     backend->Run([&](float a_fDelta) {
         backend->PollEvents(engine);
-        if (script) script->Step(host, a_fDelta);
-        if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
         engine.Step(a_fDelta);
         ++frames;
-        return !(opts.frames && frames >= *opts.frames) && !engine.hasQuit();
+        // The script reads the state this frame left; its input reaches the next frame.
+        if (script) script->Step(host, a_fDelta);
+        if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
+        return !(opts.frames && frames >= *opts.frames);
     });
 
     int exitCode = 0;

@@ -1,0 +1,66 @@
+#include "AppRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace kestrova::testing {
+namespace {
+
+std::string Quote(const std::string& a_oArg) {
+    std::string out = "'";
+    for (char c : a_oArg) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+std::string Slurp(const std::filesystem::path& a_oPath) {
+    std::ifstream in(a_oPath, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+} // namespace
+
+AppRunner::AppRunner() {
+    std::random_device rd;
+    m_oDir = std::filesystem::temp_directory_path() / ("kestrova-scenario-" + std::to_string(rd()));
+    std::filesystem::create_directories(m_oDir);
+}
+
+AppRunner::~AppRunner() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_oDir, ec);
+}
+
+AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript) const {
+    const auto dump = m_oDir / "state.json";
+    const auto err = m_oDir / "stderr.txt";
+    std::filesystem::remove(dump);
+    std::string cmd = Quote(KESTROVA_BINARY) + " --headless --data-dir " + Quote(m_oDir.string()) +
+                      " --dump-state " + Quote(dump.string());
+    if (!a_oScript.empty()) {
+        const auto script = m_oDir / "script.txt";
+        std::ofstream(script) << a_oScript;
+        cmd += " --script " + Quote(script.string());
+    }
+    for (const auto& a : a_oArgs)
+        cmd += " " + Quote(a);
+    cmd += " 2>" + Quote(err.string()) + " >/dev/null";
+    AppRun run;
+    const int status = std::system(cmd.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.stderrText = Slurp(err);
+    if (std::filesystem::exists(dump)) run.state = nlohmann::json::parse(Slurp(dump), nullptr, false);
+    return run;
+}
+
+} // namespace kestrova::testing

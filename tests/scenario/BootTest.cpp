@@ -1,0 +1,38 @@
+#include "AppRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova::testing {
+namespace {
+
+TEST(BootTest, HeadlessRunWritesTheStateDump) {
+    AppRunner app;
+    AppRun run = app.Run({"--frames", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.state.is_object());
+    EXPECT_EQ(run.state["frame"], 120);
+    EXPECT_NEAR(run.state["gameTime"].get<double>(), 2.0, 1e-4);
+    EXPECT_TRUE(run.state["scenes"].is_array());
+    EXPECT_FALSE(run.state["scenes"].empty());
+    for (const char* key : {"timeScale", "popups", "game", "user", "app"})
+        EXPECT_TRUE(run.state.contains(key)) << key;
+}
+
+TEST(BootTest, ScriptProblemsMakeTheRunFail) {
+    AppRunner app;
+    AppRun missing = app.Run({"--frames", "30"}, "tap NoSuchButton\n");
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_NE(missing.stderrText.find("no such object"), std::string::npos) << missing.stderrText;
+
+    AppRun quit = app.Run({"--frames", "600"}, "wait 0.5\nquit\n");
+    EXPECT_EQ(quit.exitCode, 0) << quit.stderrText;
+    EXPECT_EQ(quit.state["frame"], 30); // quit ends the run at once, long before the bound
+}
+
+TEST(BootTest, BadCommandLineIsRefused) {
+    AppRunner app;
+    EXPECT_EQ(app.Run({"--frames", "ten"}).exitCode, 2);
+}
+
+} // namespace
+} // namespace kestrova::testing
