@@ -1,0 +1,32 @@
+#include "framework/CComponent.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+CComponent::Callback& CComponent::NavigationStackRemover() {
+    static Callback remover;
+    return remover;
+}
+
+void CComponent::SetNavigationStackRemover(Callback a_oRemover) {
+    NavigationStackRemover() = std::move(a_oRemover);
+}
+
+void CComponent::Awake() {
+    m_oRectTransform = gameObject() ? gameObject()->rectTransform() : nullptr;
+}
+
+void CComponent::OnDestroy() {
+    IsDestroy = true;
+    if (eng::Application::isQuitting()) return;
+    // Copies: a callback commonly clears its own slot while running.
+    if (Callback callback = DestroyCallback) callback(this);
+    if (Callback callback = ScheduleCallback) callback(this);
+    if (Callback callback = NavigationCallback) callback(this);
+}
+
+void CComponent::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
+    if (a_eEventType != ENavigationEventType::BACK_KEY_DOWN || IsIgnoreNavigationEvent) return;
+    if (Callback remover = NavigationStackRemover()) remover(this);
+}
