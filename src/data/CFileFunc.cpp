@@ -265,8 +265,11 @@ void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath
     if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
     std::string oText;
     for (std::string oLine : ReadStringLines(a_oSrcFilepath)) {
-        if (!a_oSearchText.empty() && a_oSearchText != a_oReplaceText) {
-            for (int i = 0; i < MAX_REPLACE_PASSES && oLine.find(a_oSearchText) != std::string::npos; ++i) {
+        if (!oLine.empty() && !a_oSearchText.empty() && a_oSearchText != a_oReplaceText) {
+            // A replacement that holds the search text would only grow with every pass.
+            const int nPasses =
+                a_oReplaceText.find(a_oSearchText) != std::string_view::npos ? 1 : MAX_REPLACE_PASSES;
+            for (int i = 0; i < nPasses && oLine.find(a_oSearchText) != std::string::npos; ++i) {
                 oLine = ReplaceAll(std::move(oLine), a_oSearchText, a_oReplaceText);
             }
         }

@@ -72,7 +72,8 @@ public:
     static void CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
                          std::string_view a_oIgnoreText, bool a_bIsOverwrite);
     // Copies line by line, replacing a_oSearchText by a_oReplaceText in each non-empty line
-    // until it no longer occurs (at most 32767 passes); each line ends with "\n".
+    // until it no longer occurs (at most 32767 passes; one pass when the replacement holds
+    // the search text, which repeating would only grow); each line ends with "\n".
     static void CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
                          std::string_view a_oSearchText, std::string_view a_oReplaceText,
                          bool a_bIsOverwrite);

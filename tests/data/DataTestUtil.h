@@ -39,6 +39,10 @@ inline Bytes operator+(Bytes a_oLhs, const Bytes& a_oRhs) {
     return a_oLhs;
 }
 
+inline Bytes ToBytes(std::string_view a_oText) {
+    return Bytes(a_oText.begin(), a_oText.end());
+}
+
 // The version stamp ["1.0.0", {}] as written by the game.
 inline Bytes Stamp() {
     return Msg({0x92, 0xa5, "1.0.0", 0x80});
