@@ -1,8 +1,8 @@
 #include "tables/CTableRes.h"
 
+#include "engine/Resources.h"
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -11,15 +11,14 @@ CTableRes::STSource& Source() {
     return s_stSource;
 }
 
-std::filesystem::path AssetPath(const std::string& a_oFilepath, const char* a_pExtension) {
-    return std::filesystem::path(KESTROVA_ASSET_DIR) / (a_oFilepath + a_pExtension);
+std::optional<std::string> LoadAssetText(const std::string& a_oFilepath) {
+    auto oFile = eng::Resources::Resolve(a_oFilepath, {".csv", ".txt"});
+    return oFile ? eng::ReadFile(*oFile) : std::nullopt;
 }
 
-std::optional<std::string> LoadAssetText(const std::string& a_oFilepath) {
-    for (const char* pExtension : {".csv", ".txt"}) {
-        if (auto oText = CTableRes::ReadFileText(AssetPath(a_oFilepath, pExtension).string())) return oText;
-    }
-    return std::nullopt;
+std::optional<std::string> LoadAssetData(const std::string& a_oFilepath) {
+    auto oFile = eng::Resources::Resolve(a_oFilepath, {".json"});
+    return oFile ? eng::ReadFile(*oFile) : std::nullopt;
 }
 
 } // namespace
@@ -27,11 +26,7 @@ std::optional<std::string> LoadAssetText(const std::string& a_oFilepath) {
 std::optional<std::string> CTableRes::ReadFileText(const std::string& a_oFilepath) {
     std::error_code oError;
     if (!std::filesystem::is_regular_file(a_oFilepath, oError)) return std::nullopt;
-    std::ifstream oStream(a_oFilepath, std::ios::binary);
-    if (!oStream) return std::nullopt;
-    std::ostringstream oText;
-    oText << oStream.rdbuf();
-    return oText.str();
+    return eng::ReadFile(a_oFilepath);
 }
 
 std::string CTableRes::StripByteOrderMark(std::string a_oText) {
@@ -55,7 +50,7 @@ bool CTableRes::IsExistsText(const std::string& a_oFilepath) {
 
 std::optional<std::string> CTableRes::LoadDataAsset(const std::string& a_oFilepath) {
     if (Source().m_oLoadDataAsset) return Source().m_oLoadDataAsset(a_oFilepath);
-    return ReadFileText(AssetPath(a_oFilepath, ".json").string());
+    return LoadAssetData(a_oFilepath);
 }
 
 void CTableRes::SetSource(STSource a_stSource) {
