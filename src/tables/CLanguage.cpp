@@ -1,14 +1,13 @@
 #include "tables/CLanguage.h"
 
+#include "foundation/KDefine.h"
 #include "tables/CTableRes.h"
+#include "tables/KTableDefine.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace {
-
-// The common string table, whose file name takes the language suffix.
-constexpr std::string_view COMMON_STRING_TABLE_PATH = "Tables/Global/StringInfo/G_StringTable_Common";
 
 bool IsPlainName(std::string_view a_oName) {
     return !a_oName.empty() && std::all_of(a_oName.begin(), a_oName.end(), [](char c) {
@@ -39,7 +38,8 @@ std::string CLanguage::ToStoredLanguage(std::string_view a_oName) {
 }
 
 std::string CLanguage::GetLocalizedStringTablePath(std::string_view a_oLanguage) {
-    return fmt::format("{0}_{1}", COMMON_STRING_TABLE_PATH, a_oLanguage);
+    return fmt::format(fmt::runtime(KDefine::B_DEF_PATH_FORMAT_LOCALIZE),
+                       KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE, a_oLanguage);
 }
 
 std::string CLanguage::ChooseStartLanguage(std::string_view a_oStoredLanguage,

@@ -3,6 +3,7 @@
 #include "tables/CSVParser.h"
 #include "tables/CTableError.h"
 #include "tables/CTableRes.h"
+#include "tables/KTableDefine.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +15,8 @@ std::string CStringTable::GetString(const std::string& a_oKey) const {
 void CStringTable::LoadStrings(const std::string& a_oCSVString) {
     auto oRows = CSVParser::Parse(a_oCSVString);
     for (std::size_t i = 0; i < oRows.size(); ++i) {
-        auto itID = oRows[i].find("ID");
-        auto itString = oRows[i].find("String");
+        auto itID = oRows[i].find(std::string(KDefine::U_KEY_STRING_T_ID));
+        auto itString = oRows[i].find(std::string(KDefine::U_KEY_STRING_T_STRING));
         if (itID == oRows[i].end() || itString == oRows[i].end()) {
             throw CTableError(fmt::format("string table row {}: no \"{}\" column", i,
                                           itID == oRows[i].end() ? "ID" : "String"));

@@ -2,13 +2,13 @@
 // The localized texts of the game by key. Loading adds to what is there (a present key
 // keeps its text); an absent key reads as the key itself, so a missing translation shows
 // its key on screen.
+#include "framework/CSingleton.h"
+
 #include <string>
 #include <unordered_map>
 
-class CStringTable {
+class CStringTable : public CSingleton<CStringTable> {
 public:
-    virtual ~CStringTable() = default;
-
     std::string GetString(const std::string& a_oKey) const;
     // Adds only when the key is absent.
     void AddString(const std::string& a_oKey, const std::string& a_oString) {

@@ -3,6 +3,7 @@
 #include "tables/CSVParser.h"
 #include "tables/CTableError.h"
 #include "tables/CTableRes.h"
+#include "tables/KTableDefine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,10 +18,10 @@ T GetValue(const Map& a_oList, const std::string& a_oKey, const T& a_tDefValue) 
     return it != a_oList.end() ? it->second : a_tDefValue;
 }
 
-const std::string& GetCell(const CSVParser::Row& a_oRow, const char* a_pColumn, std::size_t a_nRow) {
-    auto it = a_oRow.find(a_pColumn);
+const std::string& GetCell(const CSVParser::Row& a_oRow, std::string_view a_oColumn, std::size_t a_nRow) {
+    auto it = a_oRow.find(std::string(a_oColumn));
     if (it == a_oRow.end())
-        throw CTableError(fmt::format("value table row {}: no \"{}\" column", a_nRow, a_pColumn));
+        throw CTableError(fmt::format("value table row {}: no \"{}\" column", a_nRow, a_oColumn));
     return it->second;
 }
 
@@ -73,9 +74,9 @@ void CValueTable::LoadValues(const std::string& a_oCSVString) {
     auto oRows = CSVParser::Parse(a_oCSVString);
     for (std::size_t i = 0; i < oRows.size(); ++i) {
         const auto& oRow = oRows[i];
-        const auto& oID = GetCell(oRow, "ID", i);
-        const auto& oValue = GetCell(oRow, "Value", i);
-        const auto& oType = GetCell(oRow, "ValueType", i);
+        const auto& oID = GetCell(oRow, KDefine::U_KEY_VALUE_T_ID, i);
+        const auto& oValue = GetCell(oRow, KDefine::U_KEY_VALUE_T_VALUE, i);
+        const auto& oType = GetCell(oRow, KDefine::U_KEY_VALUE_T_VALUE_TYPE, i);
         auto nType = CSVParser::ParseInt(oType);
         if (!nType) ThrowBadValue(i, oID, oType, "a value type");
 

@@ -2,16 +2,16 @@
 // Tunable values by key, in four typed maps (a key may occur in several). Loaded once at
 // start-up from a CSV text with the columns "ID", "Value" and "ValueType" and read-only
 // afterwards; every read names its own default for an absent key.
+#include "framework/CSingleton.h"
+
 #include <string>
 #include <unordered_map>
 
 // The "ValueType" column.
 enum class EValueType { NONE = -1, BOOL, INT, FLOAT, STRING, MAX_VALUE };
 
-class CValueTable {
+class CValueTable : public CSingleton<CValueTable> {
 public:
-    virtual ~CValueTable() = default;
-
     bool GetBool(const std::string& a_oKey, bool a_bDefValue) const;
     int GetInt(const std::string& a_oKey, int a_nDefValue) const;
     float GetFloat(const std::string& a_oKey, float a_fDefValue) const;
