@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, 45> KNOWN_LANGUAGE_NAMES = {
 
 } // namespace
 
-CAppInfo::CAppInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_APP_INFO)) {
+CAppInfo::CAppInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_APP_INFO)) {
     SetInstallTime(STDateTime::NowLocal());
 }
 
@@ -70,18 +70,17 @@ void CAppInfo::SetInstallTime(const STDateTime& a_stLocalTime) {
 }
 
 void CAppInfo::OnBeforeSerialize() {
-    SetString(KEY_INSTALL_TIME,
-              m_stInstallTime.ToString(KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
+    SetString(KEY_INSTALL_TIME, m_stInstallTime.ToString(KDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
 }
 
 void CAppInfo::OnAfterDeserialize() {
     CBaseInfo::OnAfterDeserialize();
     const std::string* pText = m_oStringList.Find(KEY_INSTALL_TIME);
     if (pText == nullptr) throw CInfoDecodeError("the app record has no InstallTime");
-    auto oTime = STDateTime::ParseExact(*pText, KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS);
+    auto oTime = STDateTime::ParseExact(*pText, KDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS);
     if (!oTime) {
         throw CInfoDecodeError(fmt::format("InstallTime \"{0}\" is not a time of the form {1}", *pText,
-                                           KDataDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
+                                           KDefine::B_DATE_TIME_FORMAT_YYYY_MM_DD_HH_MM_SS));
     }
     SetInstallTime(*oTime);
 

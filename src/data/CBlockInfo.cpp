@@ -2,7 +2,7 @@
 
 #include "data/KDataDefine.h"
 
-CBlockInfo::CBlockInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_BLOCK_INFO)) {}
+CBlockInfo::CBlockInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_BLOCK_INFO)) {}
 
 void CBlockInfo::OnBeforeSerialize() {
     SetFloat(KEY_POS_X, Pos.x);

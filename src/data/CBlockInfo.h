@@ -3,7 +3,8 @@
 // position relative to the board. The position is a plain field mirrored under "PosX",
 // "PosY" and "PosZ" when written.
 #include "data/CBaseInfo.h"
-#include "data/KBlockTypes.h"
+#include "data/EBlockKinds.h"
+#include "data/EBlockType.h"
 #include "engine/Math.h"
 
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "data/KDataDefine.h"
 
-CBoardInfo::CBoardInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_BOARD_INFO)) {}
+CBoardInfo::CBoardInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_BOARD_INFO)) {}
 
 void CBoardInfo::OnBeforeSerialize() {
     SetFloat(KEY_POS_X, Pos.x);

@@ -4,7 +4,7 @@
 // whether a saved game exists) and the position of the board root.
 #include "data/CBaseInfo.h"
 #include "data/CBlockInfo.h"
-#include "data/KBlockTypes.h"
+#include "data/EBlockType.h"
 #include "engine/Math.h"
 
 #include <string_view>

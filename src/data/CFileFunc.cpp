@@ -310,16 +310,17 @@ void CFileFunc::RemoveDirectory(const Path& a_oDirectoryPath, bool a_bIsRecursiv
 
 std::string CFileFunc::GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp) {
     const std::string oName = fs::path(a_oFilename).stem().string();
-    return ReplaceAll(a_oFilename, oName, fmt::format("{0} ({1})", oName, a_oTimeStamp));
+    return ReplaceAll(a_oFilename, oName,
+                      fmt::format(fmt::runtime(KDefine::B_FILENAME_FORMAT_BACKUP), oName, a_oTimeStamp));
 }
 
 void CFileFunc::Backup(const Path& a_oFilepath, std::string_view a_oBackupDirectoryName) {
     if (!IsExistsFile(a_oFilepath)) return;
-    const std::string oStamp = STDateTime::NowLocal().ToString(KDataDefine::B_NAME_FORMAT_BACKUP);
+    const std::string oStamp = STDateTime::NowLocal().ToString(KDefine::B_NAME_FORMAT_BACKUP);
     const std::string oBackupName = GetBackupFilename(a_oFilepath.filename().string(), oStamp);
     const Path oBackupDir =
         a_oFilepath.parent_path() /
-        (a_oBackupDirectoryName.empty() ? KDataDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
+        (a_oBackupDirectoryName.empty() ? KDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
     CreateDirectory(oBackupDir);
 
     const Path oBackupPath = oBackupDir / oBackupName;
@@ -332,7 +333,7 @@ void CFileFunc::Backup(const Path& a_oFilepath, std::string_view a_oBackupDirect
         }
         return oPaths;
     });
-    const std::size_t nKeep = KDataDefine::B_MAX_NUM_BACKUP_FILES - 1;
+    const std::size_t nKeep = KDefine::B_MAX_NUM_BACKUP_FILES - 1;
     if (oFiles.size() >= nKeep) {
         std::sort(oFiles.begin(), oFiles.end(), IsGreaterName);
         for (std::size_t i = nKeep; i < oFiles.size(); ++i) {

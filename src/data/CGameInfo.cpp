@@ -2,4 +2,4 @@
 
 #include "data/KDataDefine.h"
 
-CGameInfo::CGameInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_GAME_INFO)) {}
+CGameInfo::CGameInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_GAME_INFO)) {}

@@ -2,4 +2,4 @@
 
 #include "data/KDataDefine.h"
 
-CUserInfo::CUserInfo() : CBaseInfo(std::string(KDataDefine::G_VERSION_USER_INFO)) {}
+CUserInfo::CUserInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_USER_INFO)) {}

@@ -1,8 +1,8 @@
 #pragma once
 // The user record: settings, consent flags, coins, items, best results and statistics.
 #include "data/CBaseInfo.h"
+#include "data/EBlockType.h"
 #include "data/EUserType.h"
-#include "data/KBlockTypes.h"
 
 #include <string_view>
 
