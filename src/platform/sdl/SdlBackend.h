@@ -1,0 +1,74 @@
+#pragma once
+// The desktop back end: one SDL window with an SDL_Renderer (hardware where there is a
+// GPU, software otherwise, e.g. under Xvfb), text through SDL_ttf with HarfBuzz, sound
+// through SDL2_mixer. The mouse (or a touch screen) is the single touch; Escape and the
+// Android back key are the back key; minimising or hiding the window is the application
+// pause, restoring it the resume; closing it delivers the pause and then the quit.
+//
+// Frames: Run calls the frame function once per frame, then shows the frame, then waits
+// until the next frame is due at Time::targetFrameRate() (vsync where available). The
+// frame time handed to the function is measured on the real clock.
+#include "engine/Backend.h"
+#include "platform/sdl/SdlOptions.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+namespace sdl {
+class FontCatalog;
+class TextCache;
+} // namespace sdl
+
+class SdlBackend : public Backend {
+public:
+    // Opens the window; none (the reason on stderr) when there is no display.
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& a_oOptions);
+    ~SdlBackend() override;
+
+    void Run(const std::function<bool(float)>& a_oFrame) override;
+    void PollEvents(Engine& a_rEngine) override;
+    Renderer* renderer() override;
+    AudioDevice* audio() override;
+    // Writes the last frame as PNG: after Run, the frame that ended the run (it is left in
+    // the back buffer, unshown); at any other time, what has been drawn since the last show.
+    bool SaveScreenshot(const std::string& a_oPath) override;
+
+    // The pixels of the last frame, 0xAARRGGBB row by row from the top.
+    bool ReadPixels(std::vector<std::uint32_t>& a_oPixels, int& a_nWidth, int& a_nHeight);
+
+    // Drawable size in pixels (larger than the window's size in points on high-DPI screens).
+    int pixelWidth() const { return m_nPixelWidth; }
+    int pixelHeight() const { return m_nPixelHeight; }
+    SDL_Window* window() const { return m_pWindow; }
+    SDL_Renderer* sdlRenderer() const { return m_pRenderer; }
+    sdl::FontCatalog& fonts() { return *m_oFonts; }
+    sdl::TextCache& texts() { return *m_oTexts; }
+    // True once the window has been closed (the pause and quit have been delivered).
+    bool closed() const { return m_bClosed; }
+    bool paused() const { return m_bPaused; }
+
+private:
+    SdlBackend() = default;
+    bool Open(const SdlOptions& a_oOptions);
+    void UpdateDrawableSize();
+    void SetPaused(Engine& a_rEngine, bool a_bPaused);
+    void WaitForNextFrame(std::uint64_t a_nFrameStart);
+
+    SdlOptions m_oOptions;
+    SDL_Window* m_pWindow = nullptr;
+    SDL_Renderer* m_pRenderer = nullptr;
+    std::unique_ptr<sdl::FontCatalog> m_oFonts;
+    std::unique_ptr<sdl::TextCache> m_oTexts;
+    int m_nPixelWidth = 0, m_nPixelHeight = 0;
+    bool m_bVsync = false;
+    bool m_bClosed = false;
+    bool m_bPaused = false;
+    std::uint64_t m_nNextDeadline = 0;
+};
+
+} // namespace eng

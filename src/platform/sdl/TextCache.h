@@ -1,0 +1,83 @@
+#pragma once
+// Textures of rendered strings, made once per distinct (text, face, size, wrap width,
+// alignment, line spacing) and kept while they are drawn. Glyphs are white; the colour is
+// applied when the texture is drawn (colour and alpha modulation), so a string whose
+// colour changes, or fades, keeps its texture. Entries not drawn for a few seconds are
+// dropped. Lookups of a cached string allocate nothing.
+#include "platform/sdl/TextLayout.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace eng::sdl {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr; // null for an empty string or a failure
+    int width = 0, height = 0;
+    int lines = 0;
+    std::int64_t lastUsed = 0;
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* a_pRenderer, FontCatalog& a_oFonts);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The string's texture, rendered on first use. The reference stays valid until the
+    // next EndFrame or Clear.
+    const TextTexture& Get(std::string_view a_oText, const TextStyle& a_stStyle);
+    // Marks the end of a frame; drops entries unused for kKeepFrames frames.
+    void EndFrame();
+    void Clear();
+    std::size_t size() const { return m_oEntries.size(); }
+    // Strings rendered since the cache was made (misses), for tests and benchmarks.
+    std::int64_t rendered() const { return m_nRendered; }
+
+    static constexpr std::int64_t kKeepFrames = 300;
+
+private:
+    struct KeyView {
+        std::string_view text;
+        FaceId face;
+        int size, wrap;
+        TextAlign align;
+        int spacing; // line spacing in hundredths
+        bool operator==(const KeyView&) const = default;
+    };
+    struct Key {
+        std::string text;
+        FaceId face;
+        int size, wrap;
+        TextAlign align;
+        int spacing;
+        KeyView view() const { return {text, face, size, wrap, align, spacing}; }
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(k.view()); }
+    };
+    struct Eq {
+        using is_transparent = void;
+        bool operator()(const KeyView& a, const KeyView& b) const { return a == b; }
+        bool operator()(const Key& a, const KeyView& b) const { return a.view() == b; }
+        bool operator()(const KeyView& a, const Key& b) const { return a == b.view(); }
+        bool operator()(const Key& a, const Key& b) const { return a.view() == b.view(); }
+    };
+
+    SDL_Renderer* m_pRenderer;
+    FontCatalog& m_oFonts;
+    TextLayout m_oLayout;
+    TextBlock m_oBlock;
+    std::unordered_map<Key, TextTexture, Hash, Eq> m_oEntries;
+    std::int64_t m_nFrame = 0;
+    std::int64_t m_nRendered = 0;
+};
+
+} // namespace eng::sdl

@@ -1,0 +1,303 @@
+#include "platform/sdl/TextLayout.h"
+
+#include "platform/sdl/Bidi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+namespace {
+bool OneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
+// Characters a line may not start with, and characters it may not end with.
+constexpr std::u32string_view kNoBreakBefore =
+    U")]},.!?:;%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF09\u300D\u300F\u3011\u3015\u3009\u300B\uFF1A\uFF1B"
+    U"\u30FB\u30FC\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7"
+    U"\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u301C\uFF5E";
+constexpr std::u32string_view kNoBreakAfter = U"([{\uFF08\u300C\u300E\u3010\u3014\u3008\u300A";
+
+void SetShaping(TTF_Font* font, Script script, bool rtl) {
+    TTF_SetFontScriptName(font, ScriptTag(script));
+    TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+} // namespace
+
+void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& out) {
+    out.runs.clear();
+    out.width = out.height = out.lines = 0;
+    TTF_Font* primary = m_oFonts.Open(st.face, st.pixelSize);
+    if (text.empty() || !primary) return;
+    m_oText = text;
+    DecodeUtf8(text, m_oCps);
+    const int n = static_cast<int>(m_oCps.size());
+    m_oTypes.resize(n);
+    m_oLevels.resize(n);
+    m_oScripts.resize(n);
+    m_oFaces.resize(n);
+
+    std::vector<int> lineWidths;
+    int y = 0;
+    for (int p = 0;;) {
+        int q = p;
+        while (q < n && m_oCps[q].c != '\n')
+            ++q;
+        const int e = (q > p && m_oCps[q - 1].c == '\r') ? q - 1 : q;
+        Analyse(p, e, st);
+
+        // Break the paragraph into lines, in logical order.
+        m_oLines.clear();
+        if (st.wrapWidth <= 0 || p == e) {
+            m_oLines.push_back({p, e});
+        } else {
+            for (int start = p; start < e;) {
+                int fitEnd = -1, next = start;
+                while (next < e) {
+                    int nx = next + 1;
+                    while (nx < e && !SoftBreakBefore(nx))
+                        ++nx;
+                    if (Measure(start, TrimEnd(start, nx), st.pixelSize) > st.wrapWidth) {
+                        if (fitEnd < 0) {
+                            // The first word alone is too wide: cut it after the last
+                            // cluster that fits, keeping at least one.
+                            int cut = start + 1;
+                            while (cut < nx && !ClusterBreakBefore(cut))
+                                ++cut;
+                            for (int k = cut + 1; k < nx; ++k) {
+                                if (!ClusterBreakBefore(k)) continue;
+                                if (Measure(start, TrimEnd(start, k), st.pixelSize) > st.wrapWidth) break;
+                                cut = k;
+                            }
+                            fitEnd = cut;
+                        }
+                        break;
+                    }
+                    fitEnd = next = nx;
+                }
+                m_oLines.push_back({start, fitEnd});
+                start = fitEnd;
+                while (start < e && IsSpace(m_oCps[start].c))
+                    ++start;
+            }
+        }
+        for (auto [a, b] : m_oLines) {
+            const std::size_t first = out.runs.size();
+            PlaceLine(a, b, st, y, out);
+            int w = 0;
+            for (std::size_t r = first; r < out.runs.size(); ++r)
+                w = std::max(w, out.runs[r].x + out.runs[r].width);
+            lineWidths.push_back(w);
+            out.width = std::max(out.width, w);
+        }
+        if (q >= n) break;
+        p = q + 1;
+    }
+    out.lines = static_cast<int>(lineWidths.size());
+    out.height = y;
+    const float f = st.align == TextAlign::Left ? 0.0f : st.align == TextAlign::Center ? 0.5f : 1.0f;
+    for (auto& r : out.runs)
+        r.x += static_cast<int>(std::lround((out.width - lineWidths[r.line]) * f));
+}
+
+void TextLayout::Analyse(int b, int e, const TextStyle& st) {
+    for (int i = b; i < e; ++i) {
+        m_oTypes[i] = BidiClassOf(m_oCps[i].c);
+        m_oScripts[i] = ScriptOf(m_oCps[i].c);
+    }
+    const std::span<const BidiClass> types(m_oTypes.data() + b, e - b);
+    const int base = ParagraphLevel(types);
+    ResolveLevels(types, base, m_oParaLevels);
+    std::copy(m_oParaLevels.begin(), m_oParaLevels.end(), m_oLevels.begin() + b);
+
+    // Marks take their base's script; other common characters the script before them,
+    // or after them at the start.
+    Script last = Script::Common;
+    for (int i = b; i < e; ++i) {
+        Script& s = m_oScripts[i];
+        if (s == Script::Common || s == Script::Inherited)
+            s = last;
+        else
+            last = s;
+    }
+    last = Script::Latin;
+    for (int i = e; i-- > b;) {
+        Script& s = m_oScripts[i];
+        if (s == Script::Common)
+            s = last;
+        else
+            last = s;
+    }
+
+    const HanLocale locale = LocaleOf(b, e);
+    for (int i = b; i < e; ++i) {
+        const char32_t c = m_oCps[i].c;
+        if (i > b && IsClusterExtender(c))
+            m_oFaces[i] = m_oFaces[i - 1];
+        else if (ScriptOf(c) == Script::Common)
+            m_oFaces[i] = -1;
+        else
+            m_oFaces[i] = PickFace(c, m_oScripts[i], st.face, locale);
+    }
+    // Spaces and punctuation stay in the face around them when it has them, so that runs
+    // are not split needlessly.
+    for (int i = b; i < e; ++i) {
+        if (m_oFaces[i] >= 0) continue;
+        const char32_t c = m_oCps[i].c;
+        if (i > b && m_oFaces[i - 1] >= 0 && m_oFonts.Covers(m_oFaces[i - 1], c)) {
+            m_oFaces[i] = m_oFaces[i - 1];
+            continue;
+        }
+        int j = i + 1;
+        while (j < e && m_oFaces[j] < 0)
+            ++j;
+        if (j < e && m_oFonts.Covers(m_oFaces[j], c))
+            m_oFaces[i] = m_oFaces[j];
+        else
+            m_oFaces[i] = PickFace(c, m_oScripts[i], st.face, locale);
+    }
+}
+
+HanLocale TextLayout::LocaleOf(int b, int e) const {
+    bool hangul = false;
+    for (int i = b; i < e; ++i) {
+        if (IsKana(m_oCps[i].c)) return HanLocale::Japanese;
+        hangul = hangul || ScriptOf(m_oCps[i].c) == Script::Hangul;
+    }
+    return hangul ? HanLocale::Korean : m_oFonts.hanLocale();
+}
+
+FaceId TextLayout::PickFace(char32_t c, Script s, FaceId requested, HanLocale locale) {
+    if (m_oFonts.Covers(requested, c)) return requested;
+    for (FaceId f : m_oFonts.Fallbacks(s, locale))
+        if (m_oFonts.Covers(f, c)) return f;
+    return requested;
+}
+
+void TextLayout::Segments(int b, int e, std::vector<Segment>& out) const {
+    out.clear();
+    for (int i = b; i < e; ++i) {
+        if (!out.empty()) {
+            Segment& s = out.back();
+            if (s.face == m_oFaces[i] && s.level == m_oLevels[i] && s.script == m_oScripts[i]) {
+                s.end = i + 1;
+                continue;
+            }
+        }
+        out.push_back({i, i + 1, m_oFaces[i], m_oLevels[i], m_oScripts[i]});
+    }
+}
+
+int TextLayout::SegmentWidth(const Segment& seg, int size) {
+    TTF_Font* font = m_oFonts.Open(seg.face, size);
+    if (!font) return 0;
+    const std::uint32_t from = m_oCps[seg.begin].byte;
+    const std::uint32_t to = seg.end < static_cast<int>(m_oCps.size())
+                                 ? m_oCps[seg.end].byte
+                                 : static_cast<std::uint32_t>(m_oText.size());
+    m_oScratch.assign(m_oText.substr(from, to - from));
+    SetShaping(font, seg.script, seg.level % 2 == 1);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, m_oScratch.c_str(), &w, &h);
+    return w;
+}
+
+int TextLayout::Measure(int b, int e, int size) {
+    Segments(b, e, m_oMeasureSegs);
+    int w = 0;
+    for (const auto& s : m_oMeasureSegs)
+        w += SegmentWidth(s, size);
+    return w;
+}
+
+int TextLayout::TrimEnd(int b, int e) const {
+    while (e > b && IsSpace(m_oCps[e - 1].c))
+        --e;
+    return e;
+}
+
+bool TextLayout::SoftBreakBefore(int i) const {
+    const char32_t prev = m_oCps[i - 1].c, cur = m_oCps[i].c;
+    if (IsSpace(cur) || IsClusterExtender(cur)) return false;
+    if (IsSpace(prev)) return true;
+    if (ScriptOf(prev) == Script::Cjk || ScriptOf(cur) == Script::Cjk)
+        return !OneOf(cur, kNoBreakBefore) && !OneOf(prev, kNoBreakAfter);
+    return false;
+}
+
+bool TextLayout::ClusterBreakBefore(int i) const {
+    const char32_t prev = m_oCps[i - 1].c, cur = m_oCps[i].c;
+    // Not inside a cluster, after a Devanagari virama (a conjunct goes on) or after a Thai
+    // leading vowel (it belongs to the consonant after it).
+    return !IsClusterExtender(cur) && prev != 0x094D && !(prev >= 0x0E40 && prev <= 0x0E44);
+}
+
+void TextLayout::PlaceLine(int b, int e, const TextStyle& st, int& y, TextBlock& out) {
+    TTF_Font* primary = m_oFonts.Open(st.face, st.pixelSize);
+    int ascent = TTF_FontAscent(primary), descent = -TTF_FontDescent(primary);
+    const int lineIndex = out.runs.empty() ? 0 : out.runs.back().line + 1;
+    e = TrimEnd(b, e);
+    Segments(b, e, m_oSegs);
+    m_oSegLevels.resize(m_oSegs.size());
+    for (std::size_t i = 0; i < m_oSegs.size(); ++i)
+        m_oSegLevels[i] = m_oSegs[i].level;
+    VisualOrder(m_oSegLevels, m_oOrder);
+    const std::size_t first = out.runs.size();
+    int x = 0;
+    for (int k : m_oOrder) {
+        const Segment& s = m_oSegs[k];
+        TTF_Font* font = m_oFonts.Open(s.face, st.pixelSize);
+        if (!font) continue;
+        PlacedRun r;
+        r.font = font;
+        r.width = SegmentWidth(s, st.pixelSize);
+        r.utf8 = m_oScratch;
+        r.script = s.script;
+        r.rtl = s.level % 2 == 1;
+        r.x = x;
+        r.line = lineIndex;
+        r.firstByte = m_oCps[s.begin].byte;
+        x += r.width;
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::max(descent, -TTF_FontDescent(font));
+        out.runs.push_back(std::move(r));
+    }
+    for (std::size_t i = first; i < out.runs.size(); ++i)
+        out.runs[i].y = y + ascent - TTF_FontAscent(out.runs[i].font);
+    const int height = std::max(ascent + descent, TTF_FontLineSkip(primary));
+    y += static_cast<int>(std::lround(height * st.lineSpacing));
+}
+
+SDL_Surface* RasterizeText(const TextBlock& block) {
+    if (block.width <= 0 || block.height <= 0 || block.runs.empty()) return nullptr;
+    SDL_Surface* dst =
+        SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) return nullptr;
+    SDL_FillRect(dst, nullptr, 0x00FFFFFF);
+    for (const auto& r : block.runs) {
+        SetShaping(r.font, r.script, r.rtl);
+        SDL_Surface* src = TTF_RenderUTF8_Blended(r.font, r.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!src) continue;
+        SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? src
+                                : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            // Coverage adds up where neighbouring runs overlap; the colour stays white.
+            const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+            const int x1 = std::min(block.width, r.x + argb->w), y1 = std::min(block.height, r.y + argb->h);
+            for (int yy = y0; yy < y1; ++yy) {
+                const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                (yy - r.y) * argb->pitch);
+                auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + yy * dst->pitch);
+                for (int xx = x0; xx < x1; ++xx) {
+                    const Uint32 a = std::min<Uint32>(255, (d[xx] >> 24) + (s[xx - r.x] >> 24));
+                    d[xx] = (a << 24) | 0x00FFFFFF;
+                }
+            }
+            if (argb != src) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(src);
+    }
+    return dst;
+}
+
+} // namespace eng::sdl
