@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,15 @@ inline constexpr float B_WORLD_SCREEN_HEIGHT = B_SCREEN_HEIGHT * B_UNIT_SCALE;
 
 // Offset of Pacific standard time from universal time, in hours.
 inline constexpr int B_DELTA_TIME_UTC_TO_PST = -8;
+
+// Scheduling: poll interval of asynchronous operations, the smallest positive interval
+// (meaning "no delay"), endless repeat counts and the key of finished background tasks.
+inline constexpr float B_DELTA_TIME_ASYNC_OPERATION = 0.15f;
+inline constexpr float B_DELTA_TIME_INTERMEDIATE = std::numeric_limits<float>::denorm_min();
+inline constexpr std::uint32_t B_TIMES_UINT_INFINITE = 4294967295u;
+inline constexpr int B_TIMES_INT_INFINITE = -1;
+inline constexpr std::string_view B_KEY_FORMAT_ASYNC_TASK_CALLBACK = "AsyncTaskCallback_{0}";
+inline constexpr float U_DELTA_TIME_GC = 10.0f;
 
 inline constexpr std::string_view B_DEF_PATH_FORMAT_LOCALIZE = "{0}_{1}";
 inline constexpr std::string_view B_DATE_TIME_FORMAT_YYYY_MM_DD = "yyyyMMdd";

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Rigidbody.h"
 
 CComponent::Callback& CComponent::NavigationStackRemover() {
     static Callback remover;
@@ -14,7 +15,11 @@ void CComponent::SetNavigationStackRemover(Callback a_oRemover) {
 }
 
 void CComponent::Awake() {
-    m_oRectTransform = gameObject() ? gameObject()->rectTransform() : nullptr;
+    eng::GameObject* object = gameObject();
+    if (!object) return;
+    m_oRectTransform = object->rectTransform();
+    m_oRigidbody = object->GetComponentInChildren<eng::Rigidbody>(true);
+    m_oRigidbody2D = object->GetComponentInChildren<eng::Rigidbody2D>(true);
 }
 
 void CComponent::OnDestroy() {

@@ -12,7 +12,9 @@
 
 namespace eng {
 class RectTransform;
-}
+class Rigidbody;
+class Rigidbody2D;
+} // namespace eng
 
 class CComponent : public eng::Component {
 public:
@@ -24,6 +26,9 @@ public:
 
     // The object's own rectangle transform when it has one (set by the creation hook).
     eng::Ref<eng::RectTransform> m_oRectTransform;
+    // The first 3D and 2D rigid bodies on the object or its children (set by the creation hook).
+    eng::Ref<eng::Rigidbody> m_oRigidbody;
+    eng::Ref<eng::Rigidbody2D> m_oRigidbody2D;
 
     bool IsDestroy = false;
     bool IsIgnoreAnimation = false;

@@ -1,0 +1,42 @@
+#pragma once
+// Background work. The game hands jobs to the current runner and never creates threads
+// itself, so that a build without threads can run jobs another way. Jobs must not touch
+// engine objects; they hand results back through the scheduler's callback queue.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class TaskRunner {
+public:
+    virtual ~TaskRunner() = default;
+    // Starts the job away from the caller; never runs it inline.
+    virtual void Run(std::function<void()> a_oJob) = 0;
+
+    // The installed runner, or the process-wide thread runner when none is installed.
+    static TaskRunner& Current();
+    // Installs a runner (nullptr restores the default). The runner must outlive its use.
+    static void SetCurrent(TaskRunner* a_pRunner);
+};
+
+// One thread per job. Finished threads are joined at the next Run; the rest when the
+// runner is destroyed (so jobs must end).
+class ThreadTaskRunner final : public TaskRunner {
+public:
+    ~ThreadTaskRunner() override;
+    void Run(std::function<void()> a_oJob) override;
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex m_oMutex;
+    std::vector<Worker> m_oWorkers;
+};
+
+} // namespace eng
