@@ -1,0 +1,99 @@
+// Encoding and decoding the records saved most often: the user record (saved on every coin
+// change) and a full board record (5 x 6 blocks, saved at every application pause), each
+// as MessagePack alone and with the Base64 text layer of the save files.
+#include "data/CBase64.h"
+#include "data/CInfoCodec.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CUserInfo MakeUserInfo() {
+    CUserInfo oInfo;
+    oInfo.SetIsDisableVibrate(true);
+    oInfo.SetIsDisableNotification(true);
+    oInfo.SetIsEnableTutorial(true);
+    oInfo.SetUserType(EUserType::USER_A);
+    oInfo.SetIsAgree(true);
+    oInfo.SetIsAgreeTracking(true);
+    oInfo.SetIsEnableShowTrackingDescPopup(false);
+    oInfo.SetIsMuteBGSnd(false);
+    oInfo.SetIsMuteFXSnds(false);
+    oInfo.SetNumCoins(12345);
+    oInfo.SetNumGameItemsA(3);
+    oInfo.SetNumGameItemsB(1);
+    oInfo.SetBestScore(987654);
+    oInfo.SetSumSessions(42);
+    oInfo.SetSumPlayTimes(120);
+    oInfo.SetTotalPlayTime(36512.25f);
+    oInfo.SetBestBlockType(EBlockType::BLOCK_TYPE_K);
+    return oInfo;
+}
+
+// Every cell of the 5 x 6 board holds a block.
+CBoardInfo MakeFullBoardInfo() {
+    CBoardInfo oInfo;
+    oInfo.SetIsBuyBoostItemB(true);
+    oInfo.SetStartBlockType(EBlockType::BLOCK_TYPE_C);
+    oInfo.Pos = eng::Vec3(0.0f, -3.2f, 0.0f);
+    for (int nRow = 0; nRow < 6; ++nRow) {
+        for (int nCol = 0; nCol < 5; ++nCol) {
+            CBlockInfo oBlock;
+            oBlock.SetBlockType(static_cast<EBlockType>(2 << ((nRow * 5 + nCol) % 12)));
+            oBlock.SetBlockKinds(EBlockKinds::NORMAL);
+            oBlock.Pos = eng::Vec3(126.0f + 117.0f * nCol, 58.5f + 117.0f * nRow, 0.0f);
+            oInfo.BlockInfoList.push_back(oBlock);
+        }
+    }
+    return oInfo;
+}
+
+template <typename T>
+void Encode(benchmark::State& a_oState, T a_oInfo) {
+    std::size_t nBytes = 0;
+    for (auto _ : a_oState) {
+        CInfoCodec::Bytes oBytes = CInfoCodec::Serialize(&a_oInfo);
+        nBytes = oBytes.size();
+        benchmark::DoNotOptimize(oBytes.data());
+    }
+    a_oState.counters["bytes"] = static_cast<double>(nBytes);
+}
+
+template <typename T>
+void Decode(benchmark::State& a_oState, T a_oInfo) {
+    const CInfoCodec::Bytes oBytes = CInfoCodec::Serialize(&a_oInfo);
+    for (auto _ : a_oState) {
+        std::optional<T> oRead = CInfoCodec::Deserialize<T>(oBytes);
+        benchmark::DoNotOptimize(oRead);
+    }
+    a_oState.SetBytesProcessed(static_cast<std::int64_t>(a_oState.iterations() * oBytes.size()));
+}
+
+// The whole save-file text: encode then Base64, or Base64 then decode.
+template <typename T>
+void EncodeText(benchmark::State& a_oState, T a_oInfo) {
+    for (auto _ : a_oState) {
+        std::string oText = CBase64::Encode(CInfoCodec::Serialize(&a_oInfo));
+        benchmark::DoNotOptimize(oText.data());
+    }
+}
+
+template <typename T>
+void DecodeText(benchmark::State& a_oState, T a_oInfo) {
+    const std::string oText = CBase64::Encode(CInfoCodec::Serialize(&a_oInfo));
+    for (auto _ : a_oState) {
+        std::optional<T> oRead = CInfoCodec::Deserialize<T>(CBase64::Decode(oText));
+        benchmark::DoNotOptimize(oRead);
+    }
+}
+
+BENCHMARK_CAPTURE(Encode, UserRecord, MakeUserInfo());
+BENCHMARK_CAPTURE(Decode, UserRecord, MakeUserInfo());
+BENCHMARK_CAPTURE(Encode, FullBoardRecord, MakeFullBoardInfo());
+BENCHMARK_CAPTURE(Decode, FullBoardRecord, MakeFullBoardInfo());
+BENCHMARK_CAPTURE(EncodeText, UserFile, MakeUserInfo());
+BENCHMARK_CAPTURE(DecodeText, UserFile, MakeUserInfo());
+BENCHMARK_CAPTURE(EncodeText, FullBoardFile, MakeFullBoardInfo());
+BENCHMARK_CAPTURE(DecodeText, FullBoardFile, MakeFullBoardInfo());
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "CSaveInspector.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return CSaveInspector::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
