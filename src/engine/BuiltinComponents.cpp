@@ -1,11 +1,24 @@
 #include "engine/BuiltinComponents.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/ComponentFactory.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rigidbody.h"
 
 namespace eng {
 
 void RegisterBuiltinComponents() {
     // Transforms are made with their object; every other built-in registers here.
+    ComponentFactory::Register<AudioSource>("AudioSource");
+    ComponentFactory::Register<AudioListener>("AudioListener");
+    ComponentFactory::Register<Animator>("Animator");
+    ComponentFactory::Register<ParticleSystem>("ParticleSystem");
+    ComponentFactory::Register<BoxCollider>("BoxCollider");
+    ComponentFactory::Register<Rigidbody>("Rigidbody");
+    ComponentFactory::Register<Rigidbody2D>("Rigidbody2D");
 }
 
 } // namespace eng
