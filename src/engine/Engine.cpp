@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TimerSystem.h"
+#include "engine/TweenSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -26,6 +28,11 @@ Engine::Engine() {
     Application::SetQuitting(false);
     Application::ResetQuitRequest();
     RegisterBuiltinComponents();
+    // Timers run before tweens in the after-update pass.
+    m_oTimers = std::make_unique<TimerSystem>();
+    m_oTweens = std::make_unique<TweenSystem>();
+    AddSystem(m_oTimers.get());
+    AddSystem(m_oTweens.get());
 }
 
 Engine::~Engine() {

@@ -28,6 +28,8 @@ namespace eng {
 class Scene;
 class GameObject;
 class Component;
+class TweenSystem;
+class TimerSystem;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
@@ -111,6 +113,8 @@ public:
     void AddSystem(EngineSystem* a_pSystem);
     void RemoveSystem(EngineSystem* a_pSystem);
     RoutineRunner& routines() { return m_oRoutines; }
+    TweenSystem& tweens() { return *m_oTweens; }
+    TimerSystem& timers() { return *m_oTimers; }
 
     // Destroy requests are applied at the end of the frame.
     void RequestDestroy(Object* a_pObject);
@@ -138,6 +142,8 @@ private:
     Scene* m_pActiveScene = nullptr;
     std::vector<EngineSystem*> m_oSystems;
     RoutineRunner m_oRoutines;
+    std::unique_ptr<TimerSystem> m_oTimers;
+    std::unique_ptr<TweenSystem> m_oTweens;
     std::vector<InstanceId> m_oDestroyQueue;
     std::vector<PendingLoad> m_oPendingLoads;
     std::vector<Component*> m_oFrameComponents;
