@@ -6,15 +6,11 @@
 // unregistration; the destruction hook calls them in that order, except while the
 // application is quitting.
 #include "engine/Component.h"
+#include "engine/RectTransform.h"
+#include "engine/Rigidbody.h"
 #include "framework/ENavigationEventType.h"
 
 #include <functional>
-
-namespace eng {
-class RectTransform;
-class Rigidbody;
-class Rigidbody2D;
-} // namespace eng
 
 class CComponent : public eng::Component {
 public:
