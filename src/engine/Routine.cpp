@@ -55,10 +55,20 @@ RoutineRunner::~RoutineRunner() {
     Clear();
 }
 
-void RoutineRunner::Clear() {
-    for (auto& e : m_oEntries) {
-        if (e.handle) e.handle.destroy();
+namespace {
+// Frees a routine and the chain of children it waits on.
+void DestroyChain(Routine::Handle h) {
+    while (h) {
+        Routine::Handle child = h.promise().child;
+        h.destroy();
+        h = child;
     }
+}
+} // namespace
+
+void RoutineRunner::Clear() {
+    for (auto& e : m_oEntries)
+        DestroyChain(e.handle);
     m_oEntries.clear();
 }
 
@@ -158,12 +168,7 @@ void RoutineRunner::Compact() {
     std::size_t out = 0;
     for (std::size_t i = 0; i < m_oEntries.size(); ++i) {
         if (m_oEntries[i].stopped) {
-            // Free the routine and the chain of children it waits on.
-            for (Routine::Handle h = m_oEntries[i].handle; h;) {
-                Routine::Handle child = h.promise().child;
-                h.destroy();
-                h = child;
-            }
+            DestroyChain(m_oEntries[i].handle);
         } else {
             m_oEntries[out++] = m_oEntries[i];
         }

@@ -3,7 +3,6 @@
 #include "engine/TweenSystem.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 
@@ -25,7 +24,6 @@ Sequence& Sequence::Add(Tween a_oTween, bool a_bJoin) {
     bool partFree = part->parent == TweenSystem::kNone && !part->started && part->elapsed == 0;
     for (std::uint32_t p = seq->parent; partFree && p != TweenSystem::kNone; p = sys->m_oRecords[p].parent)
         partFree = p != a_oTween.m_nSlot;
-    assert(seqOpen && partFree && "a part must be added to a sequence before either has begun");
     if (!seqOpen || !partFree) return *this;
 
     const float start = a_bJoin ? seq->lastStart : seq->duration;

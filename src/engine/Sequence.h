@@ -8,12 +8,12 @@
 //       .AppendCallback([this] { OnDone(); })
 //       .SetUnscaled();
 //
-// Build it in the frame it was made in (before it begins); parts added later are
-// ignored. Each appended tween stops running on its own and plays at its place in the
-// timeline on the sequence's clock; its start value is read when its part begins, so
-// consecutive tweens of one property chain smoothly. Within one frame parts run in
-// timeline order. A sequence ends quietly once any object it animates (or is linked to)
-// is gone, since its remaining parts and callbacks belong to those objects.
+// Build it in the frame it was made in (before it begins); parts added later, and
+// tweens that have begun or already belong to a sequence, are ignored. Each appended tween stops running on
+// its own and plays at its place in the timeline on the sequence's clock; its start value is read when its
+// part begins, so consecutive tweens of one property chain smoothly. Within one frame parts run in timeline
+// order. A sequence ends quietly once any object it animates (or is linked to) is gone, since its remaining
+// parts and callbacks belong to those objects.
 #include "engine/Tween.h"
 
 namespace eng {
