@@ -4,6 +4,7 @@
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "engine/Application.h"
+#include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -11,6 +12,9 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/headless/HeadlessBackend.h"
+#ifdef KESTROVA_HAS_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +35,46 @@ std::string FindAssetDir() {
 }
 
 std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
-    (void)a_oOptions;
+    if (a_oOptions.headless) return std::make_unique<eng::HeadlessBackend>();
+#ifdef KESTROVA_HAS_SDL
+    eng::SdlOptions sdl;
+    if (!a_oOptions.windowSize.empty()) {
+        auto size = eng::ParseWindowSize(a_oOptions.windowSize);
+        if (!size) {
+            fmt::print(stderr, "kestrova: --window: not a size: {}\n", a_oOptions.windowSize);
+            return nullptr;
+        }
+        sdl.windowWidth = size->first;
+        sdl.windowHeight = size->second;
+    }
+    // A screenshot run ends by itself: no need to wait for the display between frames.
+    if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
+    if (auto backend = eng::SdlBackend::Create(sdl)) return backend;
+    fmt::print(stderr, "kestrova: no window could be opened (use --headless to run without one)\n");
+    return nullptr;
+#else
     return std::make_unique<eng::HeadlessBackend>();
+#endif
 }
+
+bool WriteText(const std::string& a_oPath, const std::string& a_oText) {
+    std::ofstream out(a_oPath, std::ios::binary | std::ios::trunc);
+    out << a_oText;
+    return bool(out);
+}
+
+// Writes the state dump when the engine quits, before its objects are destroyed, however
+// the run ends (frame bound, script, window closed).
+class StateDumpOnQuit : public eng::EngineSystem {
+public:
+    explicit StateDumpOnQuit(std::string a_oPath) : m_oPath(std::move(a_oPath)) {}
+    void OnQuit() override;
+    bool failed() const { return m_bFailed; }
+
+private:
+    std::string m_oPath;
+    bool m_bFailed = false;
+};
 
 // The script's view of the running game.
 class AppScriptHost : public ScriptHost {
@@ -58,10 +99,8 @@ private:
     bool m_bQuit = false;
 };
 
-bool WriteText(const std::string& a_oPath, const std::string& a_oText) {
-    std::ofstream out(a_oPath, std::ios::binary | std::ios::trunc);
-    out << a_oText;
-    return bool(out);
+void StateDumpOnQuit::OnQuit() {
+    m_bFailed = !WriteText(m_oPath, DumpState().dump(2) + "\n");
 }
 
 } // namespace
@@ -103,7 +142,13 @@ int RunApp(int argc, char** argv) {
     std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
     if (!backend) return 1;
 
+    eng::AudioDevice::SetCurrent(backend->audio());
     eng::Engine engine;
+    std::unique_ptr<StateDumpOnQuit> dump;
+    if (!opts.dumpStateFile.empty()) {
+        dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
+        engine.AddSystem(dump.get());
+    }
     std::string first = opts.startScene;
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
@@ -130,10 +175,6 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;
     }
-    if (!opts.dumpStateFile.empty() && !WriteText(opts.dumpStateFile, DumpState().dump(2) + "\n")) {
-        fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
-        exitCode = 1;
-    }
     if (script) {
         for (const auto& p : script->Problems()) {
             fmt::print(stderr, "script: {}\n", p);
@@ -141,6 +182,11 @@ int RunApp(int argc, char** argv) {
         }
     }
     engine.Quit();
+    if (dump && dump->failed()) {
+        fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
+        exitCode = 1;
+    }
+    eng::AudioDevice::SetCurrent(nullptr);
     return exitCode;
 }
 

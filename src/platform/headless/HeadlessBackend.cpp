@@ -1,8 +1,12 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/headless/NullAudio.h"
+
 namespace eng {
 
-struct HeadlessBackend::Devices {};
+struct HeadlessBackend::Devices {
+    NullAudio audio;
+};
 
 HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
 HeadlessBackend::~HeadlessBackend() = default;
