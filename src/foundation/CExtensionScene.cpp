@@ -117,4 +117,8 @@ void ExBroadcastMsg(const eng::GameObject* a_oObj, std::string_view a_oMsg, cons
     if (a_oObj) a_oObj->BroadcastMessage(a_oMsg, a_oParam);
 }
 
+void ExPlay(eng::ParticleSystem* a_oParticle, bool a_bIsRestart) {
+    if (a_oParticle) a_oParticle->Play(a_bIsRestart);
+}
+
 } // namespace CExtension

@@ -5,6 +5,7 @@
 // missing object and then does nothing (or finds nothing).
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -76,5 +77,8 @@ eng::Vec3 ExToLocal(const eng::Transform* a_oTrans, const eng::Vec3& a_oWorldPos
 // --- messages by name: to the object's components, or to its active subtree too.
 void ExSendMsg(const eng::GameObject* a_oObj, std::string_view a_oMsg, const std::any& a_oParam = {});
 void ExBroadcastMsg(const eng::GameObject* a_oObj, std::string_view a_oMsg, const std::any& a_oParam = {});
+
+// --- effects: plays the particle effect, from its start when a_bIsRestart.
+void ExPlay(eng::ParticleSystem* a_oParticle, bool a_bIsRestart = false);
 
 } // namespace CExtension

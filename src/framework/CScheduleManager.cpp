@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "foundation/Func.h"
+#include "foundation/KDefine.h"
 
 #include <algorithm>
 #include <exception>
@@ -109,6 +110,39 @@ void CScheduleManager::Update() {
         eng::GameObject* object = component->gameObject();
         if (object && object->activeSelf()) component->OnUpdate(DeltaTime);
     }
+}
+
+namespace {
+eng::TimerId AddEngineTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
+                            std::function<void()> a_oCallback, eng::TimerMode a_eMode) {
+    eng::TimerSystem* timers = eng::TimerSystem::Current();
+    return timers ? timers->Add(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback), a_eMode)
+                  : 0;
+}
+} // namespace
+
+static_assert(KDefine::B_TIMES_UINT_INFINITE == eng::TimerSystem::kEndless);
+
+eng::TimerId CScheduleManager::AddTimer(CComponent* a_oComponent, float a_fDeltaTime,
+                                        std::uint32_t a_nRepeatTimes, std::function<void()> a_oCallback) {
+    return AddEngineTimer(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback),
+                          eng::TimerMode::GameTime);
+}
+
+eng::TimerId CScheduleManager::AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime,
+                                                std::uint32_t a_nRepeatTimes,
+                                                std::function<void()> a_oCallback) {
+    return AddEngineTimer(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback),
+                          eng::TimerMode::RealTime);
+}
+
+eng::TimerId CScheduleManager::AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime,
+                                              std::function<void()> a_oCallback) {
+    return AddTimer(a_oComponent, a_fDeltaTime, KDefine::B_TIMES_UINT_INFINITE, std::move(a_oCallback));
+}
+
+void CScheduleManager::RemoveTimer(eng::TimerId a_nTimerID) {
+    if (eng::TimerSystem* timers = eng::TimerSystem::Current()) timers->Remove(a_nTimerID);
 }
 
 void CScheduleManager::AddCallback(const std::string& a_oKey, Callback a_oCallback) {

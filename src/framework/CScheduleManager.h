@@ -5,9 +5,11 @@
 // the next frame; posted callbacks in the next after-updates pass. The callback queue is
 // the only structure shared with other threads and is guarded by one re-entrant lock.
 #include "engine/Ref.h"
+#include "engine/TimerSystem.h"
 #include "framework/CComponent.h"
 #include "framework/CSingleton.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -48,6 +50,21 @@ public:
     // AddCallback on the live scheduler, if there is one; safe from any thread even while
     // the scheduler is being torn down (the post is then dropped).
     static void PostCallback(const std::string& a_oKey, Callback a_oCallback);
+
+    // Timers owned by the component, called every a_fDeltaTime seconds a_nRepeatTimes
+    // times (KDefine::B_TIMES_UINT_INFINITE: until removed), in game time or real time.
+    // They end with their owner and pause while it is inactive. Each returns the timer's
+    // id for RemoveTimer (0 when nothing was scheduled). Main thread.
+    eng::TimerId AddTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
+                          std::function<void()> a_oCallback);
+    eng::TimerId AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, std::uint32_t a_nRepeatTimes,
+                                  std::function<void()> a_oCallback);
+    // A game-time timer without end.
+    eng::TimerId AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime,
+                                std::function<void()> a_oCallback);
+    // Removes the timer at once; an unknown or finished id does nothing. Safe from the
+    // timer's own callback.
+    void RemoveTimer(eng::TimerId a_nTimerID);
 
     void Awake() override;
     void Update() override;

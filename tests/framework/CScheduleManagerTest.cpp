@@ -194,4 +194,23 @@ TEST_F(CScheduleManagerTest, CallbacksPostedFromOtherThreadsRunOnTheMainThread) 
     EXPECT_EQ(ranElsewhere.load(), 0);
 }
 
+TEST_F(CScheduleManagerTest, TimersCountInGameOrRealTimeAndAreRemovedById) {
+    CTicker* owner = MakeTicker("owner");
+    int game = 0, real = 0, endless = 0;
+    m_pScheduler->AddTimer(owner, 0.1f, 2, [&] { ++game; });
+    m_pScheduler->AddRealtimeTimer(owner, 0.1f, 3, [&] { ++real; });
+    const eng::TimerId tick = m_pScheduler->AddRealtimeTimer(
+        owner, KDefine::B_DELTA_TIME_INTERMEDIATE, KDefine::B_TIMES_UINT_INFINITE, [&] { ++endless; });
+    eng::Time::SetTimeScale(0);
+    Step(30); // 0.5 s of real time, none of game time
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 3);
+    EXPECT_EQ(endless, 30); // every frame
+    m_pScheduler->RemoveTimer(tick);
+    eng::Time::SetTimeScale(1);
+    Step(30);
+    EXPECT_EQ(game, 2);
+    EXPECT_EQ(endless, 30);
+}
+
 } // namespace
