@@ -140,6 +140,15 @@ FaceId FontCatalog::Find(std::string_view resource) const {
     return m_nDefault;
 }
 
+FaceId FontCatalog::FaceFor(std::string_view resource, const std::string& file, int index) {
+    constexpr std::string_view kFolder = "Fonts/";
+    if (resource.substr(0, kFolder.size()) == kFolder) resource.remove_prefix(kFolder.size());
+    for (std::size_t i = 0; i < m_oFaces.size(); ++i)
+        if (m_oFaces[i].name == resource) return static_cast<FaceId>(i);
+    if (file.empty()) return m_nDefault;
+    return AddFace(std::string(resource), file, index);
+}
+
 std::span<const FaceId> FontCatalog::Fallbacks(Script s, HanLocale l) const {
     return m_oChains[ChainIndex(s, l)];
 }

@@ -39,6 +39,8 @@ public:
     // for an empty or unknown name.
     FaceId Find(std::string_view a_oResource) const;
     FaceId defaultFace() const { return m_nDefault; }
+    // The face of that name; a face not in the catalog is added with its file.
+    FaceId FaceFor(std::string_view a_oResource, const std::string& a_oFile, int a_nIndex);
 
     void SetHanLocale(HanLocale a_eLocale) { m_eHanLocale = a_eLocale; }
     HanLocale hanLocale() const { return m_eHanLocale; }

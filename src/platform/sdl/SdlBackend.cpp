@@ -2,9 +2,14 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "platform/headless/NullAudio.h"
 #include "platform/sdl/FontCatalog.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
 
 #include <SDL2/SDL_image.h>
@@ -46,6 +51,11 @@ bool SdlBackend::Open(const SdlOptions& options) {
         std::fprintf(stderr, "kestrova: cannot start the font renderer: %s\n", TTF_GetError());
         return false;
     }
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0)
+        Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
     int w = options.windowWidth, h = options.windowHeight;
     if (w <= 0 || h <= 0) {
         SDL_Rect usable{0, 0, 720, 1280};
@@ -81,10 +91,18 @@ bool SdlBackend::Open(const SdlOptions& options) {
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
     if (!assets.empty()) m_oFonts->LoadManifest(assets / "Fonts" / "manifest.json");
     m_oTexts = std::make_unique<sdl::TextCache>(m_pRenderer, *m_oFonts);
+    m_oRenderer = std::make_unique<SdlRenderer>(m_pRenderer, *m_oFonts, *m_oTexts);
+    if (options.audio) m_oSdlAudio = SdlAudio::Open();
+    if (!m_oSdlAudio) m_oNullAudio = std::make_unique<NullAudio>();
     return true;
 }
 
 SdlBackend::~SdlBackend() {
+    if (AudioDevice::Current() == audio()) AudioDevice::SetCurrent(nullptr);
+    m_oSdlAudio.reset();
+    m_oNullAudio.reset();
+    if (Renderer::Current() == m_oRenderer.get()) Renderer::SetCurrent(nullptr);
+    m_oRenderer.reset();
     m_oTexts.reset();
     m_oFonts.reset();
     if (TTF_WasInit()) TTF_Quit();
@@ -96,14 +114,29 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::UpdateDrawableSize() {
     if (SDL_GetRendererOutputSize(m_pRenderer, &m_nPixelWidth, &m_nPixelHeight) != 0)
         SDL_GetWindowSize(m_pWindow, &m_nPixelWidth, &m_nPixelHeight);
+    if (m_nPixelWidth != Screen::width() || m_nPixelHeight != Screen::height())
+        Screen::SetSize(m_nPixelWidth, m_nPixelHeight);
+}
+
+void SdlBackend::ApplyResolutionRequest() {
+    const auto request = Screen::TakeResolutionRequest();
+    // A size given on the command line wins over the game's own request.
+    if (!request || (m_oOptions.windowWidth > 0 && m_oOptions.windowHeight > 0)) return;
+    SDL_SetWindowFullscreen(m_pWindow, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!request->fullScreen && request->width > 0 && request->height > 0) {
+        SDL_SetWindowSize(m_pWindow, request->width, request->height);
+        SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    UpdateDrawableSize();
 }
 
 Renderer* SdlBackend::renderer() {
-    return nullptr;
+    return m_oRenderer.get();
 }
 
 AudioDevice* SdlBackend::audio() {
-    return nullptr;
+    if (m_oSdlAudio) return m_oSdlAudio.get();
+    return m_oNullAudio.get();
 }
 
 void SdlBackend::Run(const std::function<bool(float)>& frame) {
@@ -143,6 +176,47 @@ void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
     }
 }
 
+namespace {
+KeyCode KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    default:
+        return KeyCode::None;
+    }
+}
+} // namespace
+
+Vec2 SdlBackend::ToPixels(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_pWindow, &w, &h);
+    const float sx = w > 0 ? float(m_nPixelWidth) / w : 1, sy = h > 0 ? float(m_nPixelHeight) / h : 1;
+    return {(x + 0.5f) * sx, (y + 0.5f) * sy};
+}
+
 void SdlBackend::SetPaused(Engine& engine, bool paused) {
     if (paused == m_bPaused) return;
     m_bPaused = paused;
@@ -150,6 +224,7 @@ void SdlBackend::SetPaused(Engine& engine, bool paused) {
 }
 
 void SdlBackend::PollEvents(Engine& engine) {
+    ApplyResolutionRequest();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -161,6 +236,34 @@ void SdlBackend::PollEvents(Engine& engine) {
                 engine.Quit();
                 m_bClosed = true;
             }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as the mouse too (SDL turns the first finger into it).
+            if (e.button.button == SDL_BUTTON_LEFT && !m_bPointerDown) {
+                m_bPointerDown = true;
+                m_oPointer = ToPixels(e.button.x, e.button.y);
+                SDL_CaptureMouse(SDL_TRUE); // follow a drag that leaves the window
+                Input::PushPointerDown(m_oPointer);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            m_oPointer = ToPixels(e.motion.x, e.motion.y);
+            Input::PushPointerMove(m_oPointer);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && m_bPointerDown) {
+                m_bPointerDown = false;
+                m_oPointer = ToPixels(e.button.x, e.button.y);
+                SDL_CaptureMouse(SDL_FALSE);
+                Input::PushPointerUp(m_oPointer);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat)
+                if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::PushKeyDown(k);
+            break;
+        case SDL_KEYUP:
+            if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::PushKeyUp(k);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             SetPaused(engine, true);
@@ -184,6 +287,11 @@ void SdlBackend::PollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Application::SetFocused(false);
+                // A press the window will not see the end of ends here.
+                if (m_bPointerDown) {
+                    m_bPointerDown = false;
+                    Input::PushPointerUp(m_oPointer);
+                }
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateDrawableSize();

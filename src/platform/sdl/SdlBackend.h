@@ -7,8 +7,11 @@
 //
 // Frames: Run calls the frame function once per frame, then shows the frame, then waits
 // until the next frame is due at Time::targetFrameRate() (vsync where available). The
-// frame time handed to the function is measured on the real clock.
+// frame time handed to the function is measured on the real clock. Screen's size follows
+// the window's drawable size in pixels; a window size the game asks for through Screen
+// is applied at the next PollEvents unless the window size was given on the command line.
 #include "engine/Backend.h"
+#include "engine/Math.h"
 #include "platform/sdl/SdlOptions.h"
 
 #include <SDL2/SDL.h>
@@ -18,6 +21,10 @@
 #include <vector>
 
 namespace eng {
+
+class SdlAudio;
+class SdlRenderer;
+class NullAudio;
 
 namespace sdl {
 class FontCatalog;
@@ -48,6 +55,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_pRenderer; }
     sdl::FontCatalog& fonts() { return *m_oFonts; }
     sdl::TextCache& texts() { return *m_oTexts; }
+    // False when sound goes to the silent device (no sound device, or audio turned off).
+    bool hasSound() const { return m_oSdlAudio != nullptr; }
     // True once the window has been closed (the pause and quit have been delivered).
     bool closed() const { return m_bClosed; }
     bool paused() const { return m_bPaused; }
@@ -55,7 +64,11 @@ public:
 private:
     SdlBackend() = default;
     bool Open(const SdlOptions& a_oOptions);
+    // Keeps Screen's size equal to the drawable size.
     void UpdateDrawableSize();
+    void ApplyResolutionRequest();
+    // A mouse position in window points as drawable pixels (the pixel's centre).
+    Vec2 ToPixels(int a_nX, int a_nY) const;
     void SetPaused(Engine& a_rEngine, bool a_bPaused);
     void WaitForNextFrame(std::uint64_t a_nFrameStart);
 
@@ -64,10 +77,15 @@ private:
     SDL_Renderer* m_pRenderer = nullptr;
     std::unique_ptr<sdl::FontCatalog> m_oFonts;
     std::unique_ptr<sdl::TextCache> m_oTexts;
+    std::unique_ptr<SdlRenderer> m_oRenderer;
+    std::unique_ptr<SdlAudio> m_oSdlAudio;
+    std::unique_ptr<NullAudio> m_oNullAudio; // when there is no sound device
     int m_nPixelWidth = 0, m_nPixelHeight = 0;
     bool m_bVsync = false;
     bool m_bClosed = false;
     bool m_bPaused = false;
+    bool m_bPointerDown = false;
+    Vec2 m_oPointer;
     std::uint64_t m_nNextDeadline = 0;
 };
 

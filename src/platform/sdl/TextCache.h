@@ -1,9 +1,10 @@
 #pragma once
 // Textures of rendered strings, made once per distinct (text, face, size, wrap width,
-// alignment, line spacing) and kept while they are drawn. Glyphs are white; the colour is
-// applied when the texture is drawn (colour and alpha modulation), so a string whose
-// colour changes, or fades, keeps its texture. Entries not drawn for a few seconds are
-// dropped. Lookups of a cached string allocate nothing.
+// alignment, line spacing, styled runs) and kept while they are drawn. Plain glyphs are
+// white; the colour is applied when the texture is drawn (colour and alpha modulation),
+// so a plain string whose colour changes, or fades, keeps its texture (styled runs carry
+// their colours in the texture). Entries not drawn for a few seconds are dropped. Lookups
+// of a cached string allocate nothing.
 #include "platform/sdl/TextLayout.h"
 
 #include <SDL2/SDL.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace eng::sdl {
 
@@ -48,7 +50,8 @@ private:
         int size, wrap;
         TextAlign align;
         int spacing; // line spacing in hundredths
-        bool operator==(const KeyView&) const = default;
+        std::span<const TextRun> runs;
+        bool operator==(const KeyView& o) const;
     };
     struct Key {
         std::string text;
@@ -56,7 +59,8 @@ private:
         int size, wrap;
         TextAlign align;
         int spacing;
-        KeyView view() const { return {text, face, size, wrap, align, spacing}; }
+        std::vector<TextRun> runs;
+        KeyView view() const { return {text, face, size, wrap, align, spacing, runs}; }
     };
     struct Hash {
         using is_transparent = void;

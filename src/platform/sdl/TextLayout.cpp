@@ -29,12 +29,19 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
     TTF_Font* primary = m_oFonts.Open(st.face, st.pixelSize);
     if (text.empty() || !primary) return;
     m_oText = text;
+    m_pStyle = &st;
     DecodeUtf8(text, m_oCps);
     const int n = static_cast<int>(m_oCps.size());
     m_oTypes.resize(n);
     m_oLevels.resize(n);
     m_oScripts.resize(n);
     m_oFaces.resize(n);
+    m_oStyles.assign(n, -1);
+    for (int r = 0; r < static_cast<int>(st.runs.size()); ++r) {
+        const TextRun& run = st.runs[r];
+        for (int i = 0; i < n; ++i)
+            if (m_oCps[i].byte >= run.begin && m_oCps[i].byte < run.begin + run.length) m_oStyles[i] = r;
+    }
 
     std::vector<int> lineWidths;
     int y = 0;
@@ -56,7 +63,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
                     int nx = next + 1;
                     while (nx < e && !SoftBreakBefore(nx))
                         ++nx;
-                    if (Measure(start, TrimEnd(start, nx), st.pixelSize) > st.wrapWidth) {
+                    if (Measure(start, TrimEnd(start, nx)) > st.wrapWidth) {
                         if (fitEnd < 0) {
                             // The first word alone is too wide: cut it after the last
                             // cluster that fits, keeping at least one.
@@ -65,7 +72,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
                                 ++cut;
                             for (int k = cut + 1; k < nx; ++k) {
                                 if (!ClusterBreakBefore(k)) continue;
-                                if (Measure(start, TrimEnd(start, k), st.pixelSize) > st.wrapWidth) break;
+                                if (Measure(start, TrimEnd(start, k)) > st.wrapWidth) break;
                                 cut = k;
                             }
                             fitEnd = cut;
@@ -178,17 +185,23 @@ void TextLayout::Segments(int b, int e, std::vector<Segment>& out) const {
     for (int i = b; i < e; ++i) {
         if (!out.empty()) {
             Segment& s = out.back();
-            if (s.face == m_oFaces[i] && s.level == m_oLevels[i] && s.script == m_oScripts[i]) {
+            if (s.face == m_oFaces[i] && s.level == m_oLevels[i] && s.script == m_oScripts[i] &&
+                s.style == m_oStyles[i]) {
                 s.end = i + 1;
                 continue;
             }
         }
-        out.push_back({i, i + 1, m_oFaces[i], m_oLevels[i], m_oScripts[i]});
+        out.push_back({i, i + 1, m_oFaces[i], m_oLevels[i], m_oScripts[i], m_oStyles[i]});
     }
 }
 
-int TextLayout::SegmentWidth(const Segment& seg, int size) {
-    TTF_Font* font = m_oFonts.Open(seg.face, size);
+int TextLayout::SizeOf(int style) const {
+    if (style < 0 || m_pStyle->runs[style].size <= 0) return m_pStyle->pixelSize;
+    return std::max(1, static_cast<int>(std::lround(m_pStyle->runs[style].size)));
+}
+
+int TextLayout::SegmentWidth(const Segment& seg) {
+    TTF_Font* font = m_oFonts.Open(seg.face, SizeOf(seg.style));
     if (!font) return 0;
     const std::uint32_t from = m_oCps[seg.begin].byte;
     const std::uint32_t to = seg.end < static_cast<int>(m_oCps.size())
@@ -201,11 +214,11 @@ int TextLayout::SegmentWidth(const Segment& seg, int size) {
     return w;
 }
 
-int TextLayout::Measure(int b, int e, int size) {
+int TextLayout::Measure(int b, int e) {
     Segments(b, e, m_oMeasureSegs);
     int w = 0;
     for (const auto& s : m_oMeasureSegs)
-        w += SegmentWidth(s, size);
+        w += SegmentWidth(s);
     return w;
 }
 
@@ -245,11 +258,18 @@ void TextLayout::PlaceLine(int b, int e, const TextStyle& st, int& y, TextBlock&
     int x = 0;
     for (int k : m_oOrder) {
         const Segment& s = m_oSegs[k];
-        TTF_Font* font = m_oFonts.Open(s.face, st.pixelSize);
+        TTF_Font* font = m_oFonts.Open(s.face, SizeOf(s.style));
         if (!font) continue;
         PlacedRun r;
         r.font = font;
-        r.width = SegmentWidth(s, st.pixelSize);
+        r.width = SegmentWidth(s);
+        if (s.style >= 0) {
+            const Color& c = st.runs[s.style].color;
+            auto byte = [](float v) {
+                return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+            };
+            r.color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        }
         r.utf8 = m_oScratch;
         r.script = s.script;
         r.rtl = s.level % 2 == 1;
@@ -275,13 +295,15 @@ SDL_Surface* RasterizeText(const TextBlock& block) {
     SDL_FillRect(dst, nullptr, 0x00FFFFFF);
     for (const auto& r : block.runs) {
         SetShaping(r.font, r.script, r.rtl);
-        SDL_Surface* src = TTF_RenderUTF8_Blended(r.font, r.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* src =
+            TTF_RenderUTF8_Blended(r.font, r.utf8.c_str(), SDL_Color{r.color.r, r.color.g, r.color.b, 255});
         if (!src) continue;
         SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
                                 ? src
                                 : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
-            // Coverage adds up where neighbouring runs overlap; the colour stays white.
+            // Straight-alpha "over": a run's edge over its neighbour's keeps both colours.
+            const Uint32 runAlpha = r.color.a;
             const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
             const int x1 = std::min(block.width, r.x + argb->w), y1 = std::min(block.height, r.y + argb->h);
             for (int yy = y0; yy < y1; ++yy) {
@@ -289,8 +311,16 @@ SDL_Surface* RasterizeText(const TextBlock& block) {
                                                                 (yy - r.y) * argb->pitch);
                 auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + yy * dst->pitch);
                 for (int xx = x0; xx < x1; ++xx) {
-                    const Uint32 a = std::min<Uint32>(255, (d[xx] >> 24) + (s[xx - r.x] >> 24));
-                    d[xx] = (a << 24) | 0x00FFFFFF;
+                    const Uint32 sp = s[xx - r.x], dp = d[xx];
+                    const Uint32 sa = (sp >> 24) * runAlpha / 255;
+                    if (sa == 0) continue;
+                    const Uint32 da = dp >> 24;
+                    const Uint32 keep = da * (255 - sa) / 255; // destination weight
+                    const Uint32 oa = sa + keep;
+                    auto mix = [&](int shift) {
+                        return (((sp >> shift) & 0xFF) * sa + ((dp >> shift) & 0xFF) * keep) / oa;
+                    };
+                    d[xx] = (oa << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
                 }
             }
             if (argb != src) SDL_FreeSurface(argb);

@@ -6,11 +6,13 @@
 // runs for display (right to left lines for Arabic and Hebrew paragraphs) and aligns the
 // lines. Measuring and shaping go through SDL_ttf with HarfBuzz. A layout is meant to be
 // made once per distinct string and kept (see TextCache).
+#include "engine/Renderer.h"
 #include "platform/sdl/FontCatalog.h"
 #include "platform/sdl/Utf8.h"
 
 #include <SDL2/SDL.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,9 @@ struct TextStyle {
     int wrapWidth = 0;  // pixels; 0 or less: no wrapping (only at line feeds)
     TextAlign align = TextAlign::Left;
     float lineSpacing = 1; // multiple of the natural line height
+    // Stretches of the text in their own colour and size (byte ranges); text outside
+    // them is white at pixelSize. Must outlive the Layout call.
+    std::span<const TextRun> runs;
 };
 
 // One piece of text shaped in one font and one direction, at its place in the block.
@@ -36,6 +41,7 @@ struct PlacedRun {
     int x = 0, y = 0; // top-left of the run's image inside the block
     int width = 0;
     int line = 0;
+    SDL_Color color{255, 255, 255, 255};
     std::uint32_t firstByte = 0; // where the run starts in the source string
 };
 
@@ -57,13 +63,15 @@ private:
         FaceId face;
         std::uint8_t level;
         Script script;
+        int style; // index into the style's runs, -1 for the plain text
     };
     void Analyse(int a_nBegin, int a_nEnd, const TextStyle& a_stStyle);
     HanLocale LocaleOf(int a_nBegin, int a_nEnd) const;
     FaceId PickFace(char32_t a_c, Script a_eScript, FaceId a_nRequested, HanLocale a_eLocale);
     void Segments(int a_nBegin, int a_nEnd, std::vector<Segment>& a_oOut) const;
-    int Measure(int a_nBegin, int a_nEnd, int a_nSize);
-    int SegmentWidth(const Segment& a_stSeg, int a_nSize);
+    int SizeOf(int a_nStyle) const;
+    int Measure(int a_nBegin, int a_nEnd);
+    int SegmentWidth(const Segment& a_stSeg);
     int TrimEnd(int a_nBegin, int a_nEnd) const;
     bool SoftBreakBefore(int i) const;
     bool ClusterBreakBefore(int i) const;
@@ -76,6 +84,8 @@ private:
     std::vector<std::uint8_t> m_oLevels; // per code point of the whole text
     std::vector<Script> m_oScripts;
     std::vector<FaceId> m_oFaces;
+    std::vector<int> m_oStyles;
+    const TextStyle* m_pStyle = nullptr;
     std::vector<std::uint8_t> m_oParaLevels;
     std::vector<Segment> m_oSegs, m_oMeasureSegs;
     std::vector<std::uint8_t> m_oSegLevels;
@@ -84,9 +94,9 @@ private:
     std::string m_oScratch;
 };
 
-// Draws a laid-out block into a new ARGB surface of the block's size: white glyphs whose
-// alpha is their coverage, so that a texture of it can be tinted to any colour. Null for
-// an empty block.
+// Draws a laid-out block into a new ARGB surface of the block's size, each run in its
+// colour (white unless styled, so that a texture of it can be tinted to any colour) with
+// its coverage as alpha. Null for an empty block.
 SDL_Surface* RasterizeText(const TextBlock& a_oBlock);
 
 } // namespace eng::sdl

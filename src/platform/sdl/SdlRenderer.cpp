@@ -1,0 +1,168 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/Font.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "platform/sdl/TextCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+float Quantize(float v) {
+    return Byte(v) / 255.0f;
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
+    : m_pRenderer(renderer), m_rFonts(fonts), m_rTexts(texts) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, tex] : m_oTextures)
+        if (tex) SDL_DestroyTexture(tex);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
+    auto it = m_oTextures.find(texture.id());
+    if (it != m_oTextures.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* img = IMG_Load(texture.file().c_str())) {
+        tex = SDL_CreateTextureFromSurface(m_pRenderer, img);
+        SDL_FreeSurface(img);
+    }
+    if (tex)
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    else
+        Log::Error(fmt::format("Cannot load the texture {}: {}", texture.file().string(), SDL_GetError()));
+    m_oTextures.emplace(texture.id(), tex);
+    return tex;
+}
+
+sdl::FaceId SdlRenderer::FaceOf(const Font* font) const {
+    if (!font) return m_rFonts.defaultFace();
+    auto it = m_oFaces.find(font);
+    if (it != m_oFaces.end()) return it->second;
+    const sdl::FaceId face = m_rFonts.FaceFor(font->name(), font->file(), font->faceIndex());
+    m_oFaces.emplace(font, face);
+    return face;
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+    for (const DrawCommand& cmd : list.commands) {
+        switch (cmd.kind) {
+        case DrawKind::Clear:
+            Clear(cmd);
+            break;
+        case DrawKind::Image:
+            DrawImage(cmd);
+            break;
+        case DrawKind::Text:
+            DrawText(list, cmd);
+            break;
+        }
+    }
+}
+
+void SdlRenderer::Clear(const DrawCommand& cmd) {
+    SDL_SetRenderDrawColor(m_pRenderer, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
+                           Byte(cmd.color.a));
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_pRenderer, &w, &h);
+    const PixelRect& a = cmd.area;
+    if (a.w <= 0 || a.h <= 0 || (a.x <= 0 && a.y <= 0 && a.x + a.w >= w && a.y + a.h >= h)) {
+        SDL_RenderClear(m_pRenderer);
+        return;
+    }
+    const SDL_FRect r{a.x, a.y, a.w, a.h};
+    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(m_pRenderer, &r);
+    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawImage(const DrawCommand& cmd) {
+    SDL_Texture* tex = nullptr;
+    if (cmd.texture) {
+        tex = TextureOf(*cmd.texture);
+        if (!tex) return;
+    }
+    m_oMesh.clear();
+    TessellateImage(cmd, m_oMesh);
+    if (m_oMesh.empty()) return;
+    m_oVertices.resize(m_oMesh.size());
+    for (std::size_t i = 0; i < m_oMesh.size(); ++i) {
+        const MeshVertex& v = m_oMesh[i];
+        m_oVertices[i] = {{v.position.x, v.position.y},
+                          {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                          {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(m_pRenderer, tex, m_oVertices.data(), static_cast<int>(m_oVertices.size()), nullptr,
+                       0);
+}
+
+void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
+    const std::string_view text = list.TextOf(cmd);
+    if (text.empty() || cmd.fontSize <= 0) return;
+    // Corners: bottom-left, top-left, top-right, bottom-right of the layout rectangle.
+    const Vec2 tl = cmd.corners[1], tr = cmd.corners[2], bl = cmd.corners[0];
+    const float w = (tr - tl).Length(), h = (bl - tl).Length();
+    const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
+
+    sdl::TextStyle st;
+    st.face = FaceOf(cmd.font);
+    st.pixelSize = std::max(1, static_cast<int>(std::lround(cmd.fontSize)));
+    st.wrapWidth = cmd.wrap ? static_cast<int>(std::floor(w)) : 0;
+    st.align = column == 0   ? sdl::TextAlign::Left
+               : column == 1 ? sdl::TextAlign::Center
+                             : sdl::TextAlign::Right;
+    st.lineSpacing = cmd.lineSpacing;
+    // Styled runs carry their colours into the texture, relative to the text's alpha so
+    // that fading a styled text does not render it again; the alpha goes on when drawn.
+    const float alpha = cmd.color.a;
+    m_oRuns.clear();
+    for (std::uint32_t i = 0; i < cmd.runCount && cmd.runBegin + i < list.runs.size(); ++i) {
+        TextRun run = list.runs[cmd.runBegin + i];
+        run.color = {Quantize(run.color.r), Quantize(run.color.g), Quantize(run.color.b),
+                     Quantize(alpha > 0 ? run.color.a / alpha : 1)};
+        run.size = std::round(run.size);
+        m_oRuns.push_back(run);
+    }
+    st.runs = m_oRuns;
+    const sdl::TextTexture& t = m_rTexts.Get(text, st);
+    if (!t.texture) return;
+    if (m_oRuns.empty())
+        SDL_SetTextureColorMod(t.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+    else
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, Byte(alpha));
+
+    // Place the block in the rectangle as if unrotated, then turn it about the corner.
+    const float x = (w - t.width) * column * 0.5f, y = (h - t.height) * row * 0.5f;
+    const float angle = std::atan2(tr.y - tl.y, tr.x - tl.x) * 57.2957795f;
+    if (std::abs(angle) < 0.01f) {
+        const SDL_FRect dst{std::round(tl.x + x), std::round(tl.y + y), float(t.width), float(t.height)};
+        SDL_RenderCopyF(m_pRenderer, t.texture, nullptr, &dst);
+    } else {
+        const SDL_FRect dst{tl.x + x, tl.y + y, float(t.width), float(t.height)};
+        const SDL_FPoint pivot{-x, -y};
+        SDL_RenderCopyExF(m_pRenderer, t.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+Vec2 SdlRenderer::MeasureText(const TextMeasureRequest& req) const {
+    if (req.text.empty() || req.fontSize <= 0) return {0, 0};
+    sdl::TextStyle st;
+    st.face = FaceOf(req.font);
+    st.pixelSize = std::max(1, static_cast<int>(std::lround(req.fontSize)));
+    st.wrapWidth = req.wrapWidth > 0 ? static_cast<int>(std::floor(req.wrapWidth)) : 0;
+    st.lineSpacing = req.lineSpacing;
+    const sdl::TextTexture& t = m_rTexts.Get(req.text, st);
+    return {float(t.width), float(t.height)};
+}
+
+} // namespace eng
