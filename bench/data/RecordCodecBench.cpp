@@ -1,8 +1,10 @@
 // Encoding and decoding the records saved most often: the user record (saved on every coin
 // change) and a full board record (5 x 6 blocks, saved at every application pause), each
-// as MessagePack alone and with the Base64 text layer of the save files.
+// as MessagePack alone and with the Base64 text layer of the save files; and a whole save
+// of the user file, which waits for the device to take the bytes.
 #include "data/CBase64.h"
 #include "data/CInfoCodec.h"
+#include "data/FuncFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,18 @@ void DecodeText(benchmark::State& a_oState, T a_oInfo) {
     }
 }
 
+// A save through the file functions: temporary file, flush to the device, rename.
+void SaveUserFile(benchmark::State& a_oState) {
+    CUserInfo oInfo = MakeUserInfo();
+    const std::filesystem::path oPath =
+        std::filesystem::temp_directory_path() / "kestrova-bench/UserInfo.bytes";
+    for (auto _ : a_oState) {
+        Func::WriteSecurityBytes(oPath, CInfoCodec::Serialize(&oInfo), true, false, "");
+    }
+    std::filesystem::remove_all(oPath.parent_path());
+}
+
+BENCHMARK(SaveUserFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Encode, UserRecord, MakeUserInfo());
 BENCHMARK_CAPTURE(Decode, UserRecord, MakeUserInfo());
 BENCHMARK_CAPTURE(Encode, FullBoardRecord, MakeFullBoardInfo());

@@ -1,9 +1,9 @@
 #pragma once
 // One record file: the Base64 text of the record's MessagePack form, written whole (see
-// CFileFunc) with its directory created and without backups.
-#include "data/CFileFunc.h"
+// FuncFile) with its directory created and without backups.
 #include "data/CInfoCodec.h"
 #include "data/CInfoDecodeError.h"
+#include "data/FuncFile.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ public:
     // so a reader always ends with a record of its own or an error.
     template <typename T>
     static std::optional<T> Read(const std::string& a_oFilepath) {
-        std::optional<CFileFunc::Bytes> oBytes = CFileFunc::ReadSecurityBytes(a_oFilepath);
+        std::optional<std::vector<std::uint8_t>> oBytes = Func::ReadSecurityBytes(a_oFilepath);
         if (!oBytes) return std::nullopt;
         std::optional<T> oInfo = CInfoCodec::Deserialize<T>(*oBytes);
         if (!oInfo) throw CInfoDecodeError("the file holds nil, not a record");
@@ -26,6 +26,6 @@ public:
     // Throws CSaveFileError when the file cannot be written; the previous file then stays.
     template <typename T>
     static void Write(const std::string& a_oFilepath, T& a_oInfo) {
-        CFileFunc::WriteSecurityBytes(a_oFilepath, CInfoCodec::Serialize(&a_oInfo), true, false, "");
+        Func::WriteSecurityBytes(a_oFilepath, CInfoCodec::Serialize(&a_oInfo), true, false, "");
     }
 };

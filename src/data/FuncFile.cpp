@@ -1,4 +1,4 @@
-#include "data/CFileFunc.h"
+#include "data/FuncFile.h"
 
 #include "data/CBase64.h"
 #include "data/CSaveFileError.h"
@@ -102,8 +102,8 @@ void ReplaceFile(const fs::path& a_oPath, std::string_view a_oData) {
 void PrepareWrite(const fs::path& a_oPath, bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
                   std::string_view a_oBackupDirectoryName) {
     if (a_bIsAutoCreateDirectory && !a_oPath.parent_path().empty())
-        CFileFunc::CreateDirectory(a_oPath.parent_path());
-    if (a_bIsAutoBackup) CFileFunc::Backup(a_oPath, a_oBackupDirectoryName);
+        Func::CreateDirectory(a_oPath.parent_path());
+    if (a_bIsAutoBackup) Func::Backup(a_oPath, a_oBackupDirectoryName);
 }
 
 // Order of backup names: case-insensitive first, then by code unit, as a person reading
@@ -147,7 +147,7 @@ std::vector<std::string> SplitLines(std::string_view a_oText) {
 }
 
 bool ShouldCopy(const fs::path& a_oSrc, const fs::path& a_oDest, bool a_bIsOverwrite) {
-    return CFileFunc::IsExistsFile(a_oSrc) && (a_bIsOverwrite || !CFileFunc::IsExistsFile(a_oDest));
+    return Func::IsExistsFile(a_oSrc) && (a_bIsOverwrite || !Func::IsExistsFile(a_oDest));
 }
 
 std::string_view AsText(std::span<const std::uint8_t> a_oBytes) {
@@ -156,32 +156,32 @@ std::string_view AsText(std::span<const std::uint8_t> a_oBytes) {
 
 } // namespace
 
-bool CFileFunc::IsExistsFile(const Path& a_oFilepath) {
+bool Func::IsExistsFile(const fs::path& a_oFilepath) {
     std::error_code oError;
     return fs::is_regular_file(a_oFilepath, oError);
 }
 
-std::string CFileFunc::ReadString(const Path& a_oFilepath) {
+std::string Func::ReadString(const fs::path& a_oFilepath) {
     return IsExistsFile(a_oFilepath) ? ReadWhole(a_oFilepath) : std::string();
 }
 
-CFileFunc::Bytes CFileFunc::ReadBytes(const Path& a_oFilepath) {
+std::vector<std::uint8_t> Func::ReadBytes(const fs::path& a_oFilepath) {
     std::string oText = ReadString(a_oFilepath);
-    return Bytes(oText.begin(), oText.end());
+    return std::vector<std::uint8_t>(oText.begin(), oText.end());
 }
 
-std::unique_ptr<std::ifstream> CFileFunc::GetReadStream(const Path& a_oFilepath) {
+std::unique_ptr<std::ifstream> Func::GetReadStream(const fs::path& a_oFilepath) {
     if (!IsExistsFile(a_oFilepath)) return nullptr;
     auto oStream = std::make_unique<std::ifstream>(a_oFilepath, std::ios::binary);
     if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
     return oStream;
 }
 
-std::vector<std::string> CFileFunc::ReadStringLines(const Path& a_oFilepath) {
+std::vector<std::string> Func::ReadStringLines(const fs::path& a_oFilepath) {
     return SplitLines(ReadString(a_oFilepath));
 }
 
-std::optional<CFileFunc::Bytes> CFileFunc::ReadSecurityBytes(const Path& a_oFilepath) {
+std::optional<std::vector<std::uint8_t>> Func::ReadSecurityBytes(const fs::path& a_oFilepath) {
     if (!IsExistsFile(a_oFilepath)) return std::nullopt;
     std::string oText = ReadWhole(a_oFilepath);
     std::string_view oView = oText;
@@ -189,66 +189,66 @@ std::optional<CFileFunc::Bytes> CFileFunc::ReadSecurityBytes(const Path& a_oFile
     return CBase64::Decode(oView);
 }
 
-std::string CFileFunc::ReadSecurityString(const Path& a_oFilepath) {
-    std::optional<Bytes> oBytes = ReadSecurityBytes(a_oFilepath);
+std::string Func::ReadSecurityString(const fs::path& a_oFilepath) {
+    std::optional<std::vector<std::uint8_t>> oBytes = ReadSecurityBytes(a_oFilepath);
     return oBytes ? std::string(oBytes->begin(), oBytes->end()) : std::string();
 }
 
-bool CFileFunc::IsEqualsFile(const Path& a_oFilepathA, const Path& a_oFilepathB) {
+bool Func::IsEqualsFile(const fs::path& a_oFilepathA, const fs::path& a_oFilepathB) {
     return ReadString(a_oFilepathA) == ReadString(a_oFilepathB);
 }
 
-std::unique_ptr<std::ofstream> CFileFunc::GetWriteStream(const Path& a_oFilepath,
-                                                         bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                                         std::string_view a_oBackupDirectoryName) {
+std::unique_ptr<std::ofstream> Func::GetWriteStream(const fs::path& a_oFilepath,
+                                                    bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                                                    std::string_view a_oBackupDirectoryName) {
     PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
     auto oStream = std::make_unique<std::ofstream>(a_oFilepath, std::ios::binary | std::ios::trunc);
     if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
     return oStream;
 }
 
-void CFileFunc::WriteBytes(const Path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
-                           bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                           std::string_view a_oBackupDirectoryName) {
+void Func::WriteBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                      bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                      std::string_view a_oBackupDirectoryName) {
     WriteString(a_oFilepath, AsText(a_oBytes), a_bIsAutoCreateDirectory, a_bIsAutoBackup,
                 a_oBackupDirectoryName);
 }
 
-void CFileFunc::WriteString(const Path& a_oFilepath, std::string_view a_oText, bool a_bIsAutoCreateDirectory,
-                            bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName) {
+void Func::WriteString(const fs::path& a_oFilepath, std::string_view a_oText, bool a_bIsAutoCreateDirectory,
+                       bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName) {
     PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
     ReplaceFile(a_oFilepath, a_oText);
 }
 
-void CFileFunc::WriteSecurityBytes(const Path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
-                                   bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                   std::string_view a_oBackupDirectoryName) {
+void Func::WriteSecurityBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                              bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                              std::string_view a_oBackupDirectoryName) {
     WriteString(a_oFilepath, CBase64::Encode(a_oBytes), a_bIsAutoCreateDirectory, a_bIsAutoBackup,
                 a_oBackupDirectoryName);
 }
 
-void CFileFunc::WriteSecurityString(const Path& a_oFilepath, std::string_view a_oText,
-                                    bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                    std::string_view a_oBackupDirectoryName) {
+void Func::WriteSecurityString(const fs::path& a_oFilepath, std::string_view a_oText,
+                               bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                               std::string_view a_oBackupDirectoryName) {
     std::span<const std::uint8_t> oBytes(reinterpret_cast<const std::uint8_t*>(a_oText.data()),
                                          a_oText.size());
     WriteSecurityBytes(a_oFilepath, oBytes, a_bIsAutoCreateDirectory, a_bIsAutoBackup,
                        a_oBackupDirectoryName);
 }
 
-CFileFunc::Path CFileFunc::CreateDirectory(const Path& a_oDirectoryPath) {
+std::filesystem::path Func::CreateDirectory(const fs::path& a_oDirectoryPath) {
     Guard("cannot create directory", a_oDirectoryPath,
           [&] { return fs::create_directories(a_oDirectoryPath); });
     return a_oDirectoryPath;
 }
 
-void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath, bool a_bIsOverwrite) {
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath, bool a_bIsOverwrite) {
     if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
     WriteString(a_oDestFilepath, ReadWhole(a_oSrcFilepath), true, false, "");
 }
 
-void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
-                         std::string_view a_oIgnoreText, bool a_bIsOverwrite) {
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath,
+                    std::string_view a_oIgnoreText, bool a_bIsOverwrite) {
     if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
     std::string oText;
     for (const std::string& oLine : ReadStringLines(a_oSrcFilepath)) {
@@ -259,9 +259,8 @@ void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath
     WriteString(a_oDestFilepath, oText, true, false, "");
 }
 
-void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
-                         std::string_view a_oSearchText, std::string_view a_oReplaceText,
-                         bool a_bIsOverwrite) {
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath,
+                    std::string_view a_oSearchText, std::string_view a_oReplaceText, bool a_bIsOverwrite) {
     if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
     std::string oText;
     for (std::string oLine : ReadStringLines(a_oSrcFilepath)) {
@@ -279,7 +278,7 @@ void CFileFunc::CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath
     WriteString(a_oDestFilepath, oText, true, false, "");
 }
 
-void CFileFunc::CopyDirectory(const Path& a_oSrcPath, const Path& a_oDestPath, bool a_bIsOverwrite) {
+void Func::CopyDirectory(const fs::path& a_oSrcPath, const fs::path& a_oDestPath, bool a_bIsOverwrite) {
     std::error_code oError;
     if (!fs::is_directory(a_oSrcPath, oError)) return;
     Guard("cannot copy directory", a_oSrcPath, [&] {
@@ -288,7 +287,7 @@ void CFileFunc::CopyDirectory(const Path& a_oSrcPath, const Path& a_oDestPath, b
             fs::create_directories(a_oDestPath);
         }
         for (const fs::directory_entry& oEntry : fs::directory_iterator(a_oSrcPath)) {
-            const Path oDest = a_oDestPath / oEntry.path().filename();
+            const fs::path oDest = a_oDestPath / oEntry.path().filename();
             if (oEntry.is_directory())
                 CopyDirectory(oEntry.path(), oDest, a_bIsOverwrite);
             else if (oEntry.is_regular_file())
@@ -297,7 +296,7 @@ void CFileFunc::CopyDirectory(const Path& a_oSrcPath, const Path& a_oDestPath, b
     });
 }
 
-void CFileFunc::RemoveDirectory(const Path& a_oDirectoryPath, bool a_bIsRecursive) {
+void Func::RemoveDirectory(const fs::path& a_oDirectoryPath, bool a_bIsRecursive) {
     std::error_code oError;
     if (!fs::is_directory(a_oDirectoryPath, oError)) return;
     Guard("cannot remove directory", a_oDirectoryPath, [&] {
@@ -308,22 +307,22 @@ void CFileFunc::RemoveDirectory(const Path& a_oDirectoryPath, bool a_bIsRecursiv
     });
 }
 
-std::string CFileFunc::GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp) {
+std::string Func::GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp) {
     const std::string oName = fs::path(a_oFilename).stem().string();
     return ReplaceAll(a_oFilename, oName,
                       fmt::format(fmt::runtime(KDefine::B_FILENAME_FORMAT_BACKUP), oName, a_oTimeStamp));
 }
 
-void CFileFunc::Backup(const Path& a_oFilepath, std::string_view a_oBackupDirectoryName) {
+void Func::Backup(const fs::path& a_oFilepath, std::string_view a_oBackupDirectoryName) {
     if (!IsExistsFile(a_oFilepath)) return;
     const std::string oStamp = STDateTime::NowLocal().ToString(KDefine::B_NAME_FORMAT_BACKUP);
     const std::string oBackupName = GetBackupFilename(a_oFilepath.filename().string(), oStamp);
-    const Path oBackupDir =
+    const fs::path oBackupDir =
         a_oFilepath.parent_path() /
         (a_oBackupDirectoryName.empty() ? KDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
     CreateDirectory(oBackupDir);
 
-    const Path oBackupPath = oBackupDir / oBackupName;
+    const fs::path oBackupPath = oBackupDir / oBackupName;
     if (IsExistsFile(oBackupPath)) return;
 
     std::vector<std::string> oFiles = Guard("cannot list", oBackupDir, [&] {

@@ -1,5 +1,5 @@
 #pragma once
-// The file layer every save goes through: whole-file reads and writes, the Base64 text
+// The file functions every save goes through: whole-file reads and writes, the Base64 text
 // layer of the save files, directory creation and timestamped backups.
 //
 // Writes of whole files (WriteBytes, WriteString, the two WriteSecurity operations and
@@ -20,81 +20,79 @@
 #include <string_view>
 #include <vector>
 
-class CFileFunc {
-public:
-    using Bytes = std::vector<std::uint8_t>;
-    using Path = std::filesystem::path;
+namespace Func {
 
-    // Whole file as text; empty when there is no file.
-    static std::string ReadString(const Path& a_oFilepath);
-    // Whole file; no bytes when there is no file.
-    static Bytes ReadBytes(const Path& a_oFilepath);
-    // A stream opened for reading, or none when there is no file.
-    static std::unique_ptr<std::ifstream> GetReadStream(const Path& a_oFilepath);
-    // The file's lines, split at "\r\n", "\n" or "\r"; a final line break ends the last
-    // line rather than starting an empty one. No lines when there is no file.
-    static std::vector<std::string> ReadStringLines(const Path& a_oFilepath);
-    // The Base64 decoding of the file's text (a leading UTF-8 byte-order mark is not part
-    // of the text); none when there is no file. Text that is not Base64 throws CSaveFileError.
-    static std::optional<Bytes> ReadSecurityBytes(const Path& a_oFilepath);
-    // ReadSecurityBytes as text; empty when there is no file.
-    static std::string ReadSecurityString(const Path& a_oFilepath);
-    // True when the two files hold the same text (a missing file reads as empty text).
-    static bool IsEqualsFile(const Path& a_oFilepathA, const Path& a_oFilepathB);
+// Whole file as text; empty when there is no file.
+std::string ReadString(const std::filesystem::path& a_oFilepath);
+// Whole file; no bytes when there is no file.
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& a_oFilepath);
+// A stream opened for reading, or none when there is no file.
+std::unique_ptr<std::ifstream> GetReadStream(const std::filesystem::path& a_oFilepath);
+// The file's lines, split at "\r\n", "\n" or "\r"; a final line break ends the last
+// line rather than starting an empty one. No lines when there is no file.
+std::vector<std::string> ReadStringLines(const std::filesystem::path& a_oFilepath);
+// The Base64 decoding of the file's text (a leading UTF-8 byte-order mark is not part
+// of the text); none when there is no file. Text that is not Base64 throws CSaveFileError.
+std::optional<std::vector<std::uint8_t>> ReadSecurityBytes(const std::filesystem::path& a_oFilepath);
+// ReadSecurityBytes as text; empty when there is no file.
+std::string ReadSecurityString(const std::filesystem::path& a_oFilepath);
+// True when the two files hold the same text (a missing file reads as empty text).
+bool IsEqualsFile(const std::filesystem::path& a_oFilepathA, const std::filesystem::path& a_oFilepathB);
 
-    // Prepares a write of the path (creates its directory when asked; keeps a timestamped
-    // copy of an existing file when asked, see Backup) and returns a stream that writes the
-    // file from its start, creating it or cutting it to zero length.
-    static std::unique_ptr<std::ofstream> GetWriteStream(const Path& a_oFilepath,
-                                                         bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                                         std::string_view a_oBackupDirectoryName);
-    // Writes the bytes as they are, replacing the file as a whole.
-    static void WriteBytes(const Path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
-                           bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                           std::string_view a_oBackupDirectoryName);
-    static void WriteString(const Path& a_oFilepath, std::string_view a_oText, bool a_bIsAutoCreateDirectory,
-                            bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName);
-    // Writes the Base64 text of the bytes (one line, no line break).
-    static void WriteSecurityBytes(const Path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
-                                   bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                   std::string_view a_oBackupDirectoryName);
-    static void WriteSecurityString(const Path& a_oFilepath, std::string_view a_oText,
-                                    bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
-                                    std::string_view a_oBackupDirectoryName);
+// Prepares a write of the path (creates its directory when asked; keeps a timestamped
+// copy of an existing file when asked, see Backup) and returns a stream that writes the
+// file from its start, creating it or cutting it to zero length.
+std::unique_ptr<std::ofstream> GetWriteStream(const std::filesystem::path& a_oFilepath,
+                                              bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                                              std::string_view a_oBackupDirectoryName);
+// Writes the bytes as they are, replacing the file as a whole.
+void WriteBytes(const std::filesystem::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName);
+void WriteString(const std::filesystem::path& a_oFilepath, std::string_view a_oText,
+                 bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                 std::string_view a_oBackupDirectoryName);
+// Writes the Base64 text of the bytes (one line, no line break).
+void WriteSecurityBytes(const std::filesystem::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                        bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                        std::string_view a_oBackupDirectoryName);
+void WriteSecurityString(const std::filesystem::path& a_oFilepath, std::string_view a_oText,
+                         bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                         std::string_view a_oBackupDirectoryName);
 
-    // Creates the directory with all missing parents when it does not exist; returns it.
-    static Path CreateDirectory(const Path& a_oDirectoryPath);
-    // Copies the file whole (directory created, no backup). Does nothing when the source
-    // is missing, or when the destination exists and a_bIsOverwrite is false.
-    static void CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath, bool a_bIsOverwrite);
-    // Copies line by line, leaving out every line that contains a_oIgnoreText; each kept
-    // line ends with "\n". Same conditions as the whole-file copy.
-    static void CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
-                         std::string_view a_oIgnoreText, bool a_bIsOverwrite);
-    // Copies line by line, replacing a_oSearchText by a_oReplaceText in each non-empty line
-    // until it no longer occurs (at most 32767 passes; one pass when the replacement holds
-    // the search text, which repeating would only grow); each line ends with "\n".
-    static void CopyFile(const Path& a_oSrcFilepath, const Path& a_oDestFilepath,
-                         std::string_view a_oSearchText, std::string_view a_oReplaceText,
-                         bool a_bIsOverwrite);
-    // Copies every file and, recursively, every subdirectory. When overwriting, or when the
-    // destination does not exist, the destination is deleted and recreated first. Does
-    // nothing when the source is not a directory.
-    static void CopyDirectory(const Path& a_oSrcPath, const Path& a_oDestPath, bool a_bIsOverwrite);
-    // Deletes the directory when it exists; without a_bIsRecursive it must be empty.
-    static void RemoveDirectory(const Path& a_oDirectoryPath, bool a_bIsRecursive);
+// Creates the directory with all missing parents when it does not exist; returns it.
+std::filesystem::path CreateDirectory(const std::filesystem::path& a_oDirectoryPath);
+// Copies the file whole (directory created, no backup). Does nothing when the source
+// is missing, or when the destination exists and a_bIsOverwrite is false.
+void CopyFile(const std::filesystem::path& a_oSrcFilepath, const std::filesystem::path& a_oDestFilepath,
+              bool a_bIsOverwrite);
+// Copies line by line, leaving out every line that contains a_oIgnoreText; each kept
+// line ends with "\n". Same conditions as the whole-file copy.
+void CopyFile(const std::filesystem::path& a_oSrcFilepath, const std::filesystem::path& a_oDestFilepath,
+              std::string_view a_oIgnoreText, bool a_bIsOverwrite);
+// Copies line by line, replacing a_oSearchText by a_oReplaceText in each non-empty line
+// until it no longer occurs (at most 32767 passes; one pass when the replacement holds
+// the search text, which repeating would only grow); each line ends with "\n".
+void CopyFile(const std::filesystem::path& a_oSrcFilepath, const std::filesystem::path& a_oDestFilepath,
+              std::string_view a_oSearchText, std::string_view a_oReplaceText, bool a_bIsOverwrite);
+// Copies every file and, recursively, every subdirectory. When overwriting, or when the
+// destination does not exist, the destination is deleted and recreated first. Does
+// nothing when the source is not a directory.
+void CopyDirectory(const std::filesystem::path& a_oSrcPath, const std::filesystem::path& a_oDestPath,
+                   bool a_bIsOverwrite);
+// Deletes the directory when it exists; without a_bIsRecursive it must be empty.
+void RemoveDirectory(const std::filesystem::path& a_oDirectoryPath, bool a_bIsRecursive);
 
-    // Backup of the file at the path before it is rewritten: a copy named
-    // "<name> (yyyy_MM_dd HH_mm_ss)<extension>" in the backup directory (the file's
-    // directory joined with a_oBackupDirectoryName, or "Backup" when that is empty). When
-    // the directory already holds 49 or more files, only the 49 whose full paths sort
-    // highest are kept, so with the new copy at most 50 remain. A second backup within the
-    // same second is not made. Does nothing when there is no file.
-    static void Backup(const Path& a_oFilepath, std::string_view a_oBackupDirectoryName);
-    // The backup name of a file name at a time stamp: every occurrence of the name without
-    // its extension is replaced by "{0} ({1})" filled with that name and the stamp.
-    static std::string GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp);
+// Backup of the file at the path before it is rewritten: a copy named
+// "<name> (yyyy_MM_dd HH_mm_ss)<extension>" in the backup directory (the file's
+// directory joined with a_oBackupDirectoryName, or "Backup" when that is empty). When
+// the directory already holds 49 or more files, only the 49 whose full paths sort
+// highest are kept, so with the new copy at most 50 remain. A second backup within the
+// same second is not made. Does nothing when there is no file.
+void Backup(const std::filesystem::path& a_oFilepath, std::string_view a_oBackupDirectoryName);
+// The backup name of a file name at a time stamp: every occurrence of the name without
+// its extension is replaced by "{0} ({1})" filled with that name and the stamp.
+std::string GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp);
 
-    // True when a regular file exists at the path.
-    static bool IsExistsFile(const Path& a_oFilepath);
-};
+// True when a regular file exists at the path.
+bool IsExistsFile(const std::filesystem::path& a_oFilepath);
+} // namespace Func

@@ -2,12 +2,12 @@
 #include "data/CAppInfoStorage.h"
 #include "data/CBase64.h"
 #include "data/CBoardInfoStorage.h"
-#include "data/CFileFunc.h"
 #include "data/CGameInfoStorage.h"
 #include "data/CInfoCodec.h"
 #include "data/CSaveFileError.h"
 #include "data/CUserInfoStorage.h"
 #include "data/DataTestUtil.h"
+#include "data/FuncFile.h"
 #include "data/KDataDefine.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -23,10 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadText(const fs::path& a_oPath) {
-    return CFileFunc::ReadString(a_oPath);
+    return Func::ReadString(a_oPath);
 }
 void WriteText(const fs::path& a_oPath, std::string_view a_oText) {
-    CFileFunc::WriteString(a_oPath, a_oText, true, false, "");
+    Func::WriteString(a_oPath, a_oText, true, false, "");
 }
 std::string Base64Of(const Bytes& a_oBytes) {
     return CBase64::Encode(a_oBytes);
@@ -85,7 +85,7 @@ TEST_F(InfoStorageTest, FreshUserRecordReadsBackWithItsFourKeys) {
     const std::string oPath = KDefine::B_DATA_PATH_USER_INFO();
     CUserInfoStorage* pStorage = CUserInfoStorage::Instance();
     pStorage->SaveUserInfo(oPath); // creates the directory
-    EXPECT_EQ(CFileFunc::ReadSecurityBytes(oPath)->size(), 82u);
+    EXPECT_EQ(Func::ReadSecurityBytes(oPath)->size(), 82u);
     EXPECT_FALSE(fs::exists(m_oDir / "Kestrova/Backup"));
 
     pStorage->UserInfo().SetNumCoins(99);
@@ -256,8 +256,7 @@ TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsResetSilently) {
         const CAppInfo& oInfo = pStorage->AppInfo();
         EXPECT_EQ(oInfo.Language(), "Unknown");
         EXPECT_TRUE(oInfo.InstallTime() == stBefore || oInfo.InstallTime() == stAfter);
-        std::optional<CAppInfo> oWritten =
-            CInfoCodec::Deserialize<CAppInfo>(*CFileFunc::ReadSecurityBytes(oPath));
+        std::optional<CAppInfo> oWritten = CInfoCodec::Deserialize<CAppInfo>(*Func::ReadSecurityBytes(oPath));
         ASSERT_TRUE(oWritten.has_value());
         EXPECT_EQ(oWritten->InstallTime(), oInfo.InstallTime());
         EXPECT_TRUE(oWritten->m_oStringList.Contains("InstallTime"));

@@ -1,6 +1,6 @@
 // kestrova-save, run as support would run it.
-#include "data/CFileFunc.h"
 #include "data/DataTestUtil.h"
+#include "data/FuncFile.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SaveInspectorTest, NewUserRecordDumpsAsTheResetRecord) {
     ASSERT_EQ(RunTool(fmt::format("new user '{0}'", Path("UserInfo.bytes"))).m_nStatus, 0);
-    EXPECT_EQ(CFileFunc::ReadSecurityBytes(Path("UserInfo.bytes"))->size(), 82u);
+    EXPECT_EQ(Func::ReadSecurityBytes(Path("UserInfo.bytes"))->size(), 82u);
 
     const STRun stRun = RunTool(fmt::format("dump '{0}'", Path("UserInfo.bytes")));
     ASSERT_EQ(stRun.m_nStatus, 0) << stRun.m_oOutput;
@@ -71,8 +71,8 @@ TEST_F(SaveInspectorTest, EveryKindIsWrittenAndDumpedWithItsLists) {
 }
 
 TEST_F(SaveInspectorTest, UnreadableFilesFailWithAClearMessage) {
-    CFileFunc::WriteString(Path("UserInfo.bytes"), "wA==", true, false, ""); // nil
-    CFileFunc::WriteString(Path("GameInfo.bytes"), "not base64", true, false, "");
+    Func::WriteString(Path("UserInfo.bytes"), "wA==", true, false, ""); // nil
+    Func::WriteString(Path("GameInfo.bytes"), "not base64", true, false, "");
     const std::vector<std::pair<std::string, std::string>> oCases = {
         {fmt::format("dump '{0}'", Path("UserInfo.bytes")), "the file holds nil, not a record"},
         {fmt::format("dump '{0}'", Path("GameInfo.bytes")), "not a valid Base-64 string"},

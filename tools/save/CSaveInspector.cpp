@@ -2,10 +2,10 @@
 
 #include "data/CAppInfoStorage.h"
 #include "data/CBoardInfoStorage.h"
-#include "data/CFileFunc.h"
 #include "data/CGameInfoStorage.h"
 #include "data/CInfoFile.h"
 #include "data/CUserInfoStorage.h"
+#include "data/FuncFile.h"
 #include "data/KDataDefine.h"
 #include "engine/Engine.h"
 
