@@ -116,7 +116,9 @@ TEST(InfoDecodeTest, NilTextInAStringMapReadsAsEmpty) {
     const Bytes oUser = Msg({0x95}) + Stamp() + Msg({0x80, 0x80, 0x80, 0x81, 0xa1, "s", 0xc0});
     std::optional<CUserInfo> oInfo = CInfoCodec::Deserialize<CUserInfo>(oUser);
     ASSERT_TRUE(oInfo.has_value());
-    EXPECT_EQ(oInfo->m_oStringList.Find("s") != nullptr ? *oInfo->m_oStringList.Find("s") : "absent", "");
+    const std::string* pText = oInfo->m_oStringList.Find("s");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(*pText, "");
 }
 
 TEST(InfoDecodeTest, RefusedInputsThrowTheDecodeError) {
