@@ -1,0 +1,138 @@
+// Cost of one tween pass with 1, 10 and 100 running tweens (alone and inside sequences),
+// and with tweens that end and are replaced every frame, and the heap allocations a pass
+// makes. Allocations are counted by replacing the global operator new in this binary;
+// the target is zero per frame in steady state, replacement included (storage is reused).
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/TweenSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long long> g_nAllocations{0};
+} // namespace
+
+// The replacements pair malloc with free; GCC cannot see that new and delete match here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t a_nSize) {
+    ++g_nAllocations;
+    if (void* p = std::malloc(a_nSize ? a_nSize : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t a_nSize) {
+    return operator new(a_nSize);
+}
+void operator delete(void* a_pPtr) noexcept {
+    std::free(a_pPtr);
+}
+void operator delete[](void* a_pPtr) noexcept {
+    std::free(a_pPtr);
+}
+void operator delete(void* a_pPtr, std::size_t) noexcept {
+    std::free(a_pPtr);
+}
+void operator delete[](void* a_pPtr, std::size_t) noexcept {
+    std::free(a_pPtr);
+}
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kForever = 1e9f; // tweens that outlast the benchmark
+
+struct TweenSetup {
+    eng::Engine m_oEngine;
+    std::vector<eng::Transform*> m_oTargets;
+
+    explicit TweenSetup(int a_nTargets) {
+        for (int i = 0; i < a_nTargets; ++i)
+            m_oTargets.push_back(eng::GameObject::Create("Target")->transform());
+    }
+    // One frame's tween pass (with its time step), apart from the rest of the frame.
+    void Frame() {
+        eng::Time::BeginFrame(kDt);
+        m_oEngine.tweens().PostUpdate();
+    }
+    void Warm() {
+        for (int i = 0; i < 3; ++i)
+            Frame();
+    }
+};
+
+void ReportAllocations(benchmark::State& a_oState, long long a_nBefore) {
+    a_oState.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_nAllocations.load() - a_nBefore), benchmark::Counter::kAvgIterations);
+}
+
+void BM_TweenPass(benchmark::State& a_oState) {
+    TweenSetup setup(static_cast<int>(a_oState.range(0)));
+    for (eng::Transform* t : setup.m_oTargets)
+        eng::Tween::LocalMove(t, {100, 100, 0}, kForever).SetEase(eng::Ease::OutBack);
+    setup.Warm();
+    const long long before = g_nAllocations.load();
+    for (auto _ : a_oState)
+        setup.Frame();
+    ReportAllocations(a_oState, before);
+}
+BENCHMARK(BM_TweenPass)->Arg(1)->Arg(10)->Arg(100);
+
+// The same number of tweens, four to a sequence (move and scale, then again).
+void BM_SequencePass(benchmark::State& a_oState) {
+    TweenSetup setup(static_cast<int>(a_oState.range(0)) / 4);
+    for (eng::Transform* t : setup.m_oTargets) {
+        eng::Sequence::Create()
+            .Append(eng::Tween::LocalMove(t, {100, 0, 0}, kForever))
+            .Join(eng::Tween::LocalScale(t, {2, 2, 1}, kForever))
+            .Append(eng::Tween::LocalMove(t, {0, 0, 0}, 1))
+            .Join(eng::Tween::LocalScale(t, {1, 1, 1}, 1))
+            .AppendCallback([] {});
+    }
+    setup.Warm();
+    const long long before = g_nAllocations.load();
+    for (auto _ : a_oState)
+        setup.Frame();
+    ReportAllocations(a_oState, before);
+}
+BENCHMARK(BM_SequencePass)->Arg(100);
+
+// 100 tweens of 6 frames, staggered, each replaced from its completion callback: about 17
+// end and start every frame, as floating texts and merges do.
+struct Replacer {
+    eng::Transform* target;
+    float x = 0;
+    void Start() {
+        x = x > 0 ? 0 : 100;
+        eng::Tween::LocalMove(target, {x, 0, 0}, 0.1f).OnComplete([this] { Start(); });
+    }
+};
+
+void BM_TweenPassWithReplacement(benchmark::State& a_oState) {
+    TweenSetup setup(100);
+    std::vector<Replacer> replacers;
+    replacers.reserve(setup.m_oTargets.size());
+    for (std::size_t i = 0; i < setup.m_oTargets.size(); ++i) {
+        replacers.push_back({setup.m_oTargets[i]});
+        if (i % 6 == 0) setup.Frame(); // stagger the ends
+        replacers.back().Start();
+    }
+    for (int i = 0; i < 20; ++i)
+        setup.Frame();
+    const long long before = g_nAllocations.load();
+    for (auto _ : a_oState)
+        setup.Frame();
+    ReportAllocations(a_oState, before);
+}
+BENCHMARK(BM_TweenPassWithReplacement);
+
+} // namespace
