@@ -6,6 +6,7 @@
 #include <msgpack.hpp>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <type_traits>

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const Bytes EMPTY_MAPS = Msg({0x80, 0x80, 0x80, 0x80});
@@ -35,6 +37,16 @@ TEST(InfoDecodeTest, ReadsEveryWidthOfTheExpectedKinds) {
     EXPECT_FLOAT_EQ(oInfo->TotalPlayTime(), 1.5f);
     EXPECT_FLOAT_EQ(oInfo->m_oFloatList.GetValue("f", 0), 7.0f);
     EXPECT_EQ(oInfo->m_oStringList.GetValue("s", ""), "ok");
+}
+
+TEST(InfoDecodeTest, Float64BeyondFloatRangeReadsAsInfinity) {
+    const Bytes oUser = Msg({0x95}) + Stamp() +
+                        Msg({0x80, 0x80, 0x82, 0xa1, "a",  0xcb, 0x7f, 0xef, 0xff, 0xff, 0xff, 0xff, 0xff,
+                             0xff, 0xa1, "b",  0xcb, 0xc4, 0x00, 0,    0,    0,    0,    0,    0,    0x80});
+    std::optional<CUserInfo> oInfo = CInfoCodec::Deserialize<CUserInfo>(oUser);
+    ASSERT_TRUE(oInfo.has_value());
+    EXPECT_EQ(oInfo->m_oFloatList.GetValue("a", 0), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(oInfo->m_oFloatList.GetValue("b", 0), -std::numeric_limits<float>::infinity());
 }
 
 TEST(InfoDecodeTest, ExtraElementsAreSkippedAndDisappearAtTheNextSave) {
