@@ -42,7 +42,7 @@ TEST(InfoDecodeTest, ReadsEveryWidthOfTheExpectedKinds) {
 TEST(InfoDecodeTest, Float64BeyondFloatRangeReadsAsInfinity) {
     const Bytes oUser = Msg({0x95}) + Stamp() +
                         Msg({0x80, 0x80, 0x82, 0xa1, "a",  0xcb, 0x7f, 0xef, 0xff, 0xff, 0xff, 0xff, 0xff,
-                             0xff, 0xa1, "b",  0xcb, 0xc4, 0x00, 0,    0,    0,    0,    0,    0,    0x80});
+                             0xff, 0xa1, "b",  0xcb, 0xff, 0xef, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x80});
     std::optional<CUserInfo> oInfo = CInfoCodec::Deserialize<CUserInfo>(oUser);
     ASSERT_TRUE(oInfo.has_value());
     EXPECT_EQ(oInfo->m_oFloatList.GetValue("a", 0), std::numeric_limits<float>::infinity());
