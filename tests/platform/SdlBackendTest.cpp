@@ -2,6 +2,8 @@
 #include "LanguageSamples.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "platform/sdl/TextCache.h"
 
 #include <SDL2/SDL_image.h>
@@ -95,6 +97,53 @@ TEST_F(SdlBackendTest, MinimiseAndRestoreDeliverPauseOnce) {
     SDL_PushEvent(&quit);
     backend->PollEvents(engine);
     EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
+}
+
+TEST_F(SdlBackendTest, MouseIsTheTouchAndEscapeAndBackAreTheBackKey) {
+    eng::Input::Reset();
+    EXPECT_EQ(eng::Screen::width(), backend->pixelWidth());
+    EXPECT_EQ(eng::Screen::height(), backend->pixelHeight());
+    auto push = [](Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION)
+            e.motion.x = x, e.motion.y = y;
+        else
+            e.button.x = x, e.button.y = y, e.button.button = button;
+        SDL_PushEvent(&e);
+    };
+    auto key = [](Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT); // not the touch
+    push(SDL_MOUSEBUTTONDOWN, 100, 200);
+    push(SDL_MOUSEMOTION, 150, 220);
+    push(SDL_MOUSEBUTTONUP, 160, 230);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    backend->PollEvents(engine);
+    eng::Input::BeginFrame();
+    const auto& ev = eng::Input::frameEvents();
+    using K = eng::InputEvent::Kind;
+    ASSERT_EQ(ev.size(), 5u);
+    EXPECT_EQ(ev[0].kind, K::PointerDown);
+    EXPECT_EQ(ev[1].kind, K::PointerMove);
+    EXPECT_EQ(ev[2].kind, K::PointerUp);
+    EXPECT_EQ(ev[3].kind, K::KeyDown);
+    EXPECT_EQ(ev[3].key, eng::KeyCode::Escape);
+    // Screen pixels from the bottom-left.
+    EXPECT_NEAR(ev[0].position.x, 100, 1);
+    EXPECT_NEAR(ev[0].position.y, eng::Screen::height() - 200, 1);
+    EXPECT_NEAR(ev[2].position.x, 160, 1);
+    // The Android back key is the back key too.
+    key(SDL_KEYDOWN, SDLK_AC_BACK);
+    backend->PollEvents(engine);
+    eng::Input::BeginFrame();
+    EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
+    eng::Input::Reset();
 }
 
 TEST_F(SdlBackendTest, ScreenshotHoldsTheLastFrame) {

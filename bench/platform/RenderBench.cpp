@@ -1,0 +1,182 @@
+// The desktop render path under a real window (run under xvfb-run -a): per-frame CPU of
+// submitting a frame of 40 sprites and 20 texts, with and without showing it, the frames
+// per second of the demo scene, and the heap allocations a steady frame makes (none is
+// the goal: textures and text textures are cached, scratch buffers reused).
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/TextCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> g_nAllocs{0};
+} // namespace
+
+// Counting replacements of the global allocation functions (malloc and free underneath).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++g_nAllocs;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+using namespace eng;
+
+const char* const kTexts[] = {
+    "Merge the blocks!",      "블록을 합치세요!",
+    "ブロックを合わせよう！", "合并方块，获得高分！",
+    "合併方塊，獲得高分！",   "รวมบล็อกเข้าด้วยกัน",
+    "ادمج الكتل واربح!",      "ब्लॉक मिलाएँ और जीतें!",
+    "Объединяйте блоки!",     "¡Combina los bloques!",
+    "Fusionnez les blocs !",  "Blöcke verbinden!",
+    "Unisci i blocchi!",      "Junte os blocos!",
+    "Ghép các khối!",         "Gabungkan balok!",
+    "Blokları birleştir!",    "Gabungkan blok dan menang!",
+    "Score 123456",           "Best 2048",
+};
+
+std::unique_ptr<SdlBackend> OpenWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run -a");
+        return nullptr;
+    }
+    Application::SetAssetPath(KESTROVA_ASSET_DIR);
+    SdlOptions o;
+    o.windowWidth = 720;
+    o.windowHeight = 1280;
+    o.vsync = false;
+    o.pace = false;
+    o.audio = false;
+    auto backend = SdlBackend::Create(o);
+    if (!backend) state.SkipWithError("cannot open a window");
+    return backend;
+}
+
+// A clear, 40 sprites from the game's first atlas (tinted, some sliced, some rotated, one
+// radial fill) and 20 texts in the game's languages.
+void BuildFrame(DrawList& list, const Texture* atlas) {
+    list.Clear();
+    DrawCommand clear;
+    clear.kind = DrawKind::Clear;
+    clear.color = {0.1f, 0.12f, 0.2f, 1};
+    list.commands.push_back(clear);
+    for (int i = 0; i < 40; ++i) {
+        DrawCommand d;
+        d.kind = DrawKind::Image;
+        d.texture = atlas;
+        d.texels = {float((i % 6) * 114), float((i / 6) * 114), 112, 112};
+        const float x = 20.0f + (i % 5) * 140, y = 200.0f + (i / 5) * 130, s = 112;
+        const float k = (i % 7 == 0) ? 0.2f : 0; // a slight turn on some
+        d.corners = {Vec2{x - k * s, y + s}, Vec2{x, y}, Vec2{x + s, y + k * s},
+                     Vec2{x + s - k * s, y + s + k * s}};
+        d.color = {1, 1 - 0.02f * i, 1, 1};
+        if (i % 4 == 1) {
+            d.imageType = ImageType::Sliced;
+            d.border = d.borderPixels = {20, 20, 20, 20};
+        }
+        if (i == 39) {
+            d.imageType = ImageType::Filled;
+            d.fillAmount = 0.6f;
+        }
+        list.commands.push_back(d);
+    }
+    for (int i = 0; i < 20; ++i) {
+        DrawCommand d;
+        d.kind = DrawKind::Text;
+        const float y = 10.0f + i * 60;
+        d.corners = {Vec2{20, y + 50}, Vec2{20, y}, Vec2{700, y}, Vec2{700, y + 50}};
+        d.color = {1, 1, 1, 1};
+        d.textBegin = std::uint32_t(list.text.size());
+        list.text += kTexts[i];
+        d.textLength = std::uint32_t(list.text.size() - d.textBegin);
+        d.fontSize = 32;
+        d.alignment = TextAnchor::MiddleCenter;
+        list.commands.push_back(d);
+    }
+}
+
+void RenderFrames(benchmark::State& state, bool present) {
+    auto backend = OpenWindow(state);
+    if (!backend) return;
+    auto atlas = Texture::Load("SpriteAtlases/Global/G_SpriteAtlas_01.png");
+    if (!atlas) {
+        state.SkipWithError("no sprite atlas");
+        return;
+    }
+    DrawList list;
+    BuildFrame(list, atlas.get());
+    Renderer* renderer = backend->renderer();
+    renderer->Submit(list); // uploads the atlas and renders the texts once
+    SDL_RenderPresent(backend->sdlRenderer());
+    const long allocsBefore = g_nAllocs;
+    const auto textsBefore = backend->texts().rendered();
+    for (auto _ : state) {
+        renderer->Submit(list);
+        if (present)
+            SDL_RenderPresent(backend->sdlRenderer());
+        else
+            SDL_RenderFlush(backend->sdlRenderer());
+        backend->texts().EndFrame();
+    }
+    state.counters["allocs/frame"] = double(g_nAllocs - allocsBefore) / double(state.iterations());
+    state.counters["texts rendered"] = double(backend->texts().rendered() - textsBefore);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Submitting the list: tessellation, cache lookups and SDL's own command queue.
+void BM_Submit40Sprites20Texts(benchmark::State& state) {
+    RenderFrames(state, false);
+}
+BENCHMARK(BM_Submit40Sprites20Texts)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The whole frame including the driver's drawing and the swap (software GL under Xvfb).
+void BM_Frame40Sprites20Texts(benchmark::State& state) {
+    RenderFrames(state, true);
+}
+BENCHMARK(BM_Frame40Sprites20Texts)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The demo scene's frames through the engine and the window, as fast as they go.
+void BM_DemoSceneFrame(benchmark::State& state) {
+    auto backend = OpenWindow(state);
+    if (!backend) return;
+    Engine engine;
+    if (!engine.LoadSceneNow("Demo")) {
+        state.SkipWithError("no demo scene");
+        return;
+    }
+    Renderer::SetCurrent(backend->renderer());
+    for (int i = 0; i < 10; ++i) { // settle: first frames load textures and texts
+        backend->PollEvents(engine);
+        engine.Step(1.0f / 60);
+        SDL_RenderPresent(backend->sdlRenderer());
+    }
+    const long allocsBefore = g_nAllocs;
+    for (auto _ : state) {
+        backend->PollEvents(engine);
+        engine.Step(1.0f / 60);
+        SDL_RenderPresent(backend->sdlRenderer());
+        backend->texts().EndFrame();
+    }
+    state.counters["allocs/frame"] = double(g_nAllocs - allocsBefore) / double(state.iterations());
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    Renderer::SetCurrent(nullptr);
+}
+BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
