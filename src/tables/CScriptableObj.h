@@ -26,11 +26,11 @@ public:
     // cannot be found or read (every use of a missing table fails).
     static T& Instance() {
         if (!m_tInstance) {
-            auto oText = CTableRes::LoadDataAsset(m_oFilepath);
-            if (!oText) throw CTableError(fmt::format("no data asset at \"{}\"", m_oFilepath));
+            auto oData = CTableRes::LoadDataAsset(m_oFilepath);
+            if (!oData) throw CTableError(fmt::format("no data asset at \"{}\"", m_oFilepath));
             auto tInstance = std::make_unique<T>();
             try {
-                static_cast<CScriptableObj&>(*tInstance).Load(nlohmann::json::parse(*oText));
+                static_cast<CScriptableObj&>(*tInstance).Load(*oData);
             } catch (const nlohmann::json::exception& oError) {
                 throw CTableError(fmt::format("data asset \"{}\": {}", m_oFilepath, oError.what()));
             }

@@ -1,9 +1,12 @@
 #pragma once
 // Where the tables get their resources: text resources (the CSV tables) and data assets
-// (the design-time tables, JSON text). Paths are resource paths without extension. By
-// default both come straight from the packaged assets; the resource manager, or a test,
-// reroutes them with SetSource so the tables go through its cache.
+// (the design-time tables, JSON). Paths are resource paths without extension. While an
+// engine runs they go through the resource manager's cache; without one (tools,
+// benchmarks) they are read from the packaged assets. A test may reroute them with
+// SetSource.
 #include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -14,8 +17,8 @@ public:
         std::function<std::optional<std::string>(const std::string&)> m_oLoadText;
         // Drops the text from whatever cache holds it.
         std::function<void(const std::string&)> m_oReleaseText;
-        // The JSON text of the data asset at the path, or nothing.
-        std::function<std::optional<std::string>(const std::string&)> m_oLoadDataAsset;
+        // The data asset at the path, or nothing when there is none or it is no JSON.
+        std::function<std::shared_ptr<const nlohmann::json>(const std::string&)> m_oLoadDataAsset;
     };
 
     // Text of the resource without a leading UTF-8 byte-order mark, or nothing.
@@ -23,9 +26,9 @@ public:
     static void ReleaseText(const std::string& a_oFilepath);
     // True when a text resource exists at the path.
     static bool IsExistsText(const std::string& a_oFilepath);
-    static std::optional<std::string> LoadDataAsset(const std::string& a_oFilepath);
+    static std::shared_ptr<const nlohmann::json> LoadDataAsset(const std::string& a_oFilepath);
 
-    // Replaces the source; members left empty use the packaged assets.
+    // Replaces the source; members left empty use the default route.
     static void SetSource(STSource a_stSource);
     static void ResetSource() { SetSource({}); }
 

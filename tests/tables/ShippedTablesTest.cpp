@@ -1,5 +1,7 @@
 // The tables the game ships load, and hold what the game needs of them.
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "framework/CResManager.h"
 #include "tables/CBuildInfoTable.h"
 #include "tables/CBuildOptionTable.h"
 #include "tables/CDefineSymbolTable.h"
@@ -10,6 +12,7 @@
 #include "tables/CProjectInfoTable.h"
 #include "tables/CSVParser.h"
 #include "tables/CStringTable.h"
+#include "tables/CTableError.h"
 #include "tables/CValueTable.h"
 
 #include <filesystem>
@@ -127,6 +130,18 @@ TEST_F(ShippedTablesTest, ProjectPluginAndBuildTablesLoad) {
     EXPECT_FALSE(oPlugin.AppLovinPluginInfo().m_oSDKKey.empty());
     EXPECT_FALSE(oPlugin.AppLovinPluginInfo().m_oRewardAdsID.empty());
     EXPECT_FALSE(oPlugin.FlurryPluginInfo().m_oAPIKey.empty());
+}
+
+TEST_F(ShippedTablesTest, WithAnEngineTablesGoThroughTheResourceCacheAndTextIsDroppedAfterParsing) {
+    eng::Engine oEngine;
+    auto& rTable = *CValueTable::Instance();
+    rTable.LoadValuesFromRes(VALUE_TABLE);
+    EXPECT_GT(rTable.GetInt("RETRY_PRICE", 0), 0);
+    EXPECT_EQ(CResManager::Instance()->TextAssetList().count(VALUE_TABLE), 0u);
+
+    // A missing table is cached as nothing and fails the load.
+    EXPECT_THROW(CStringTable::Instance()->LoadStringsFromRes("Tables/Global/StringInfo/Missing"), CTableError);
+    EXPECT_EQ(CResManager::Instance()->TextAssetList().count("Tables/Global/StringInfo/Missing"), 1u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 class TableResFixture : public ::testing::Test {
@@ -18,11 +19,12 @@ protected:
                 return it->second;
             },
             [this](const std::string& a_oPath) { ++m_oReleaseCount[a_oPath]; },
-            [this](const std::string& a_oPath) -> std::optional<std::string> {
+            [this](const std::string& a_oPath) -> std::shared_ptr<const nlohmann::json> {
                 ++m_oLoadCount[a_oPath];
                 auto it = m_oAssets.find(a_oPath);
-                if (it == m_oAssets.end()) return std::nullopt;
-                return it->second;
+                if (it == m_oAssets.end()) return nullptr;
+                auto oData = nlohmann::json::parse(it->second, nullptr, false);
+                return oData.is_discarded() ? nullptr : std::make_shared<const nlohmann::json>(std::move(oData));
             },
         });
     }
