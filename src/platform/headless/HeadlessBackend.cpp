@@ -1,11 +1,14 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "engine/Screen.h"
 #include "platform/headless/NullAudio.h"
+#include "platform/headless/NullRenderer.h"
 
 namespace eng {
 
 struct HeadlessBackend::Devices {
     NullAudio audio;
+    NullRenderer renderer;
 };
 
 HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
@@ -16,8 +19,13 @@ void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
     }
 }
 
+void HeadlessBackend::PollEvents(Engine&) {
+    // A window request takes effect as it would on a desktop: the screen becomes that size.
+    if (auto request = Screen::TakeResolutionRequest()) Screen::SetSize(request->width, request->height);
+}
+
 Renderer* HeadlessBackend::renderer() {
-    return nullptr;
+    return &m_oDevices->renderer;
 }
 AudioDevice* HeadlessBackend::audio() {
     return nullptr;

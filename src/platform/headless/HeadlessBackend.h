@@ -13,7 +13,7 @@ public:
     HeadlessBackend();
     ~HeadlessBackend() override;
     void Run(const std::function<bool(float)>& a_oFrame) override;
-    void PollEvents(Engine&) override {}
+    void PollEvents(Engine& a_rEngine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;
     bool SaveScreenshot(const std::string&) override { return false; }

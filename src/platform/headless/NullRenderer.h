@@ -1,0 +1,24 @@
+#pragma once
+// The renderer of the back end without a window: it draws nothing and keeps what it was
+// given, so tests and tools can look at the frames.
+#include "engine/Renderer.h"
+
+#include <cstdint>
+
+namespace eng {
+
+class NullRenderer : public Renderer {
+public:
+    void Submit(const DrawList& a_rList) override;
+
+    std::int64_t framesSubmitted() const { return m_nFrames; }
+    std::size_t lastCommandCount() const { return m_oLast.commands.size(); }
+    // A copy of the last list (its texture and font pointers are only for comparison).
+    const DrawList& lastList() const { return m_oLast; }
+
+private:
+    std::int64_t m_nFrames = 0;
+    DrawList m_oLast;
+};
+
+} // namespace eng
