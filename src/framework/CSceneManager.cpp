@@ -1,6 +1,13 @@
 #include "framework/CSceneManager.h"
 
 #include "engine/Application.h"
+#include "engine/AudioListener.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -14,8 +21,13 @@
 #include "framework/CScheduleManager.h"
 #include "framework/CSndManager.h"
 #include "framework/FuncScene.h"
+#include "framework/FuncScreen.h"
+
+#include "foundation/Func.h"
 
 #include <fmt/format.h>
+
+#include <cassert>
 
 namespace {
 
@@ -31,6 +43,21 @@ eng::GameObject* FindIn(eng::Scene* a_oScene, std::string_view a_oName) {
     return a_oScene ? a_oScene->Find(a_oName) : nullptr;
 }
 
+eng::Camera* CameraOf(eng::GameObject* a_oObject) {
+    return a_oObject ? a_oObject->GetComponent<eng::Camera>() : nullptr;
+}
+
+eng::Canvas* CanvasIn(eng::GameObject* a_oObject) {
+    return a_oObject ? a_oObject->GetComponentInChildren<eng::Canvas>(true) : nullptr;
+}
+
+void ResetTransform(eng::GameObject* a_oObject, eng::Vec3 a_stScale, eng::Vec3 a_stPos) {
+    if (!a_oObject) return;
+    a_oObject->transform()->SetLocalScale(a_stScale);
+    a_oObject->transform()->SetLocalPosition(a_stPos);
+    a_oObject->transform()->SetLocalRotation(0);
+}
+
 float AnimationDuration(float a_fDuration) {
     return a_fDuration > 0 ? a_fDuration : KDefine::U_DEF_DURATION_ANIMATION;
 }
@@ -40,11 +67,13 @@ float AnimationDuration(float a_fDuration) {
 // --- run state
 
 bool CSceneManager::IsBackKeyDown() {
-    return false;
+    return eng::Input::GetKeyDown(eng::KeyCode::Escape);
 }
 
 eng::Vec3 CSceneManager::MainCameraPosition() {
-    return {0, 0, 0};
+    eng::Camera* camera = MainCamera.Get();
+    if (!camera) camera = eng::Camera::main();
+    return camera ? camera->transform()->position() : eng::Vec3{0, 0, 0};
 }
 
 std::string CSceneManager::RootSceneName() {
@@ -144,15 +173,100 @@ void CSceneManager::OnApplicationQuit() {
     IsAppQuit = true;
 }
 
+// --- object pools
+
+eng::ObjectPool* CSceneManager::GetObjPool(const std::string& a_oKey) const {
+    auto it = m_oObjPoolList.find(a_oKey);
+    return it == m_oObjPoolList.end() ? nullptr : it->second.get();
+}
+
+void CSceneManager::AddObjPool(const std::string& a_oKey, std::shared_ptr<eng::ObjectPool> a_oObjPool) {
+    if (a_oObjPool) m_oObjPoolList.try_emplace(a_oKey, std::move(a_oObjPool));
+}
+
+void CSceneManager::RemoveObjPool(const std::string& a_oKey, bool a_bIsDestroy) {
+    auto it = m_oObjPoolList.find(a_oKey);
+    if (it == m_oObjPoolList.end()) return;
+    it->second->Clear(a_bIsDestroy);
+    m_oObjPoolList.erase(it);
+}
+
+eng::GameObject* CSceneManager::SpawnObj(const std::string& a_oKey, const eng::Vec3& a_stPos,
+                                         const eng::Vec3& a_stScale, const eng::Vec3& a_stRotation,
+                                         const std::string& a_oName, bool a_bIsWorld) {
+    eng::ObjectPool* pool = GetObjPool(a_oKey);
+    assert(pool && "SpawnObj needs a registered pool key");
+    if (!pool) return nullptr;
+    // Handed-out objects live beside the pool, under the parent it was made with.
+    eng::GameObject* root = pool->root();
+    eng::GameObject* object = pool->Get(root ? root->parent() : nullptr);
+    if (!object) return nullptr;
+    eng::Transform* transform = object->transform();
+    transform->SetLocalScale(a_stScale);
+    if (!a_oName.empty()) object->SetName(a_oName);
+    if (a_bIsWorld) {
+        transform->SetPosition(a_stPos);
+        float parentRotation = 0;
+        for (eng::Transform* parent = transform->parent(); parent; parent = parent->parent())
+            parentRotation += parent->localRotation();
+        transform->SetLocalRotation(a_stRotation.z - parentRotation);
+    } else {
+        transform->SetLocalPosition(a_stPos);
+        transform->SetLocalRotation(a_stRotation.z);
+    }
+    return object;
+}
+
+void CSceneManager::DespawnObj(const std::string& a_oKey, eng::GameObject* a_oObj, bool a_bIsDestroy) {
+    eng::ObjectPool* pool = GetObjPool(a_oKey);
+    if (!pool || !a_oObj) return;
+    if (a_bIsDestroy) eng::Destroy(a_oObj);
+    pool->Release(a_oObj);
+}
+
 // --- set-up
 
 void CSceneManager::SetupScene() {
     SetupLights();
     SetupDefaultObjects();
-    if (IsRootScene())
+    const bool isRoot = IsRootScene();
+    if (isRoot)
         SetupRootScene();
     else
         SetupSubScene();
+
+    // One camera draws the screen: the root scene's main camera, cleared to the root
+    // scene's colour. UI cameras are kept only as set-up references.
+    if (eng::Camera* camera = SubUICamera.Get()) {
+        eng::GameObject* object = camera->gameObject();
+        if (auto* listener = object->GetComponent<eng::AudioListener>()) object->RemoveComponent(listener);
+        camera->SetBackgroundColor(ClearColor());
+        camera->SetCullingMask(KDefine::U_DEF_LAYER_MASK_UI_CAMERA);
+        camera->SetClearFlags(eng::CameraClearFlags::Nothing);
+        camera->SetMain(false);
+        object->SetActive(false);
+    }
+    if (eng::Camera* camera = SubMainCamera.Get(); camera && MainCamera) {
+        eng::GameObject* object = camera->gameObject();
+        auto* listener = object->GetComponent<eng::AudioListener>();
+        if (!listener) listener = object->AddComponent<eng::AudioListener>();
+        listener->SetEnabled(isRoot);
+        camera->SetBackgroundColor(ClearColor());
+        camera->SetClearFlags(isRoot ? eng::CameraClearFlags::SolidColor : eng::CameraClearFlags::Nothing);
+        camera->SetCullingMask(KDefine::U_DEF_LAYER_MASK_MAIN_CAMERA);
+        camera->SetMain(isRoot);
+        object->SetActive(isRoot);
+    }
+    if (eng::Canvas* canvas = SubUICanvas.Get()) {
+        const STSortingOrderInfo info = UICanvasSortingOrderInfo();
+        canvas->SetSortingLayerName(info.m_oSortingLayer);
+        canvas->SetSortingOrder(info.m_nOrder);
+    }
+    if (eng::Canvas* canvas = SubObjectCanvas.Get()) {
+        const STSortingOrderInfo info = ObjCanvasSortingOrderInfo();
+        canvas->SetSortingLayerName(info.m_oSortingLayer);
+        canvas->SetSortingOrder(info.m_nOrder);
+    }
 }
 
 void CSceneManager::SetupDefaultObjects() {
@@ -197,6 +311,10 @@ void CSceneManager::SetupDefaultObjects() {
         *entry.m_pStatic = object;
         *entry.m_pSub = object;
     }
+    UICamera = SubUICamera = CameraOf(FindIn(rootScene, KDefine::U_OBJ_NAME_SCENE_UI_CAMERA));
+    MainCamera = SubMainCamera = CameraOf(FindIn(rootScene, KDefine::U_OBJ_NAME_SCENE_MAIN_CAMERA));
+    UICanvas = SubUICanvas = CanvasIn(UIBase.Get());
+    ObjectCanvas = SubObjectCanvas = CanvasIn(ObjectCanvasBase.Get());
 }
 
 void CSceneManager::SetupRootScene() {
@@ -205,6 +323,10 @@ void CSceneManager::SetupRootScene() {
     StartScreenFadeOutAnimation(FadeOutAnimationDuration());
     CScheduleManager::Instance()->AddComponent(this);
     CNavigationManager::Instance()->AddComponent(this);
+    for (const auto& root :
+         {ScreenBlindUIRoot, ScreenPopupUIRoot, ScreenTopmostUIRoot, ScreenAbsoluteUIRoot}) {
+        if (eng::GameObject* object = root.Get()) SetupCanvas(object->GetComponentInParent<eng::Canvas>());
+    }
 }
 
 void CSceneManager::SetupSubScene() {
@@ -238,47 +360,300 @@ void CSceneManager::SetupSubScene() {
     };
     for (const STNamedRef& entry : named)
         *entry.m_pSub = FindIn(scene, entry.m_oName);
+    SubUICamera = CameraOf(FindIn(scene, KDefine::U_OBJ_NAME_SCENE_UI_CAMERA));
+    SubMainCamera = CameraOf(FindIn(scene, KDefine::U_OBJ_NAME_SCENE_MAIN_CAMERA));
+    SubUICanvas = CanvasIn(SubUIBase.Get());
+    SubObjectCanvas = CanvasIn(SubObjectCanvasBase.Get());
     SetupCamera();
     SetupRootObjects();
-}
 
-void CSceneManager::SetupLights() {}
-void CSceneManager::SetupOffsets() {}
-void CSceneManager::SetupCanvas(eng::Canvas*) {}
-void CSceneManager::SetupCamera() {}
-void CSceneManager::SetupUICamera(eng::Camera*, bool) {}
-void CSceneManager::SetupMainCamera(eng::Camera*, bool) {}
-
-void CSceneManager::SetupRootObjects() {
-    for (eng::GameObject* object : {gameObject(), SubBase.Get(), SubUITop.Get()}) {
-        if (!object) continue;
-        object->transform()->SetLocalScale(KDefine::B_SCALE_NORMAL);
-        object->transform()->SetLocalPosition({0, 0, 0});
-        object->transform()->SetLocalRotation(0);
+    // Only the root main camera listens.
+    if (scene) {
+        std::vector<eng::AudioListener*> listeners;
+        for (auto& root : scene->rootObjects())
+            root->GetComponentsInChildren(listeners, true);
+        for (eng::AudioListener* listener : listeners)
+            eng::Destroy(listener);
     }
 }
 
+// The engine draws unlit and has no lights to switch off.
+void CSceneManager::SetupLights() {}
+
+void CSceneManager::SetupOffsets() {
+    eng::Canvas* canvas = UICanvas.Get();
+    if (canvas && canvas->drawingCamera()) {
+        canvas->Refresh();
+        CanvasSize = canvas->rectTransform()->size();
+        CanvasScale = canvas->transform()->localScale();
+    }
+    LeftUIOffset = LeftObjectOffset = Func::GetLeftScreenScale() * CanvasSize.x;
+    RightUIOffset = RightObjectOffset = -Func::GetRightScreenScale() * CanvasSize.x;
+    TopUIOffset = TopObjectOffset = -Func::GetTopScreenScale() * CanvasSize.y;
+    BottomUIOffset = BottomObjectOffset = Func::GetBottomScreenScale() * CanvasSize.y;
+}
+
+void CSceneManager::SetupCamera() {
+    if (eng::Canvas* canvas = SubUICanvas.Get()) {
+        canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+        SetupCanvas(canvas);
+    }
+    if (eng::Canvas* canvas = SubObjectCanvas.Get()) {
+        canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+        SetupCanvas(canvas);
+    }
+    SetupUICamera(SubUICamera.Get(), true);
+    SetupMainCamera(SubMainCamera.Get(), true);
+}
+
+namespace {
+void SetupOrthographicCamera(eng::Camera* a_oCamera, bool a_bIsResetPos, float a_fPlaneDistance,
+                             eng::Rect a_stRect, float a_fDepth) {
+    if (!a_oCamera) return;
+    eng::Transform* transform = a_oCamera->transform();
+    if (a_bIsResetPos) transform->SetLocalPosition({0, 0, -a_fPlaneDistance});
+    transform->SetLocalScale(KDefine::B_SCALE_NORMAL);
+    transform->SetLocalRotation(0);
+    a_oCamera->SetFarClipPlane(KDefine::U_DISTANCE_CAMERA_FAR_PLANE);
+    a_oCamera->SetNearClipPlane(KDefine::U_DISTANCE_CAMERA_NEAR_PLANE);
+    a_oCamera->SetRect(a_stRect);
+    a_oCamera->SetDepth(a_fDepth);
+    a_oCamera->SetOrthographicSize(KDefine::B_WORLD_SCREEN_HEIGHT / 2);
+}
+} // namespace
+
+void CSceneManager::SetupUICamera(eng::Camera* a_oCamera, bool a_bIsResetPos) {
+    SetupOrthographicCamera(a_oCamera, a_bIsResetPos, PlaneDistance(), KDefine::U_RECT_UI_CAMERA,
+                            KDefine::U_DEPTH_UI_CAMERA);
+}
+
+void CSceneManager::SetupMainCamera(eng::Camera* a_oCamera, bool a_bIsResetPos) {
+    SetupOrthographicCamera(a_oCamera, a_bIsResetPos, PlaneDistance(), KDefine::U_RECT_MAIN_CAMERA,
+                            KDefine::U_DEPTH_MAIN_CAMERA);
+}
+
+void CSceneManager::SetupCanvas(eng::Canvas* a_oCanvas) {
+    if (!a_oCanvas) return;
+    eng::GameObject* object = a_oCanvas->gameObject();
+    const float halfWidth = KDefine::B_SCREEN_WIDTH / 2, halfHeight = KDefine::B_SCREEN_HEIGHT / 2;
+    struct STRootLayout {
+        std::string_view m_oName;
+        eng::Vec2 m_stPos;
+        eng::Vec2 m_stSize;
+    };
+    const STRootLayout layouts[] = {
+        {KDefine::U_OBJ_NAME_SCENE_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_FIX_UI_ROOT, {0, 0}, CanvasSize},
+        {KDefine::U_OBJ_NAME_SCENE_LEFT_UI_ROOT, {LeftUIOffset - CanvasSize.x / 2, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_RIGHT_UI_ROOT, {RightUIOffset + CanvasSize.x / 2, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_TOP_UI_ROOT, {-halfWidth, TopUIOffset + CanvasSize.y / 2}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_BOTTOM_UI_ROOT, {-halfWidth, BottomUIOffset - CanvasSize.y / 2}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_POPUP_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_TOPMOST_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCENE_OBJECT_CANVAS_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCREEN_BLIND_UI_ROOT, {0, 0}, CanvasSize},
+        {KDefine::U_OBJ_NAME_SCREEN_POPUP_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCREEN_TOPMOST_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+        {KDefine::U_OBJ_NAME_SCREEN_ABSOLUTE_UI_ROOT, {-halfWidth, -halfHeight}, {}},
+    };
+    for (const STRootLayout& layout : layouts) {
+        eng::GameObject* root = object->Find(layout.m_oName);
+        eng::RectTransform* rect = root ? root->rectTransform() : nullptr;
+        if (!rect) continue;
+        rect->SetAnchors(KDefine::B_ANCHOR_MIDDLE_CENTER, KDefine::B_ANCHOR_MIDDLE_CENTER);
+        rect->SetPivot(KDefine::B_ANCHOR_MIDDLE_CENTER);
+        rect->SetLocalRotation(0);
+        rect->SetAnchoredPosition(layout.m_stPos);
+        rect->SetSizeDelta(layout.m_stSize);
+    }
+
+    // The blind images cover the strips between the screen edges and the safe area.
+    if (eng::GameObject* blindRoot = object->Find(KDefine::U_OBJ_NAME_SCREEN_BLIND_UI_ROOT)) {
+        struct STBlindLayout {
+            std::string_view m_oName;
+            eng::Vec2 m_stPivot;
+            eng::Vec2 m_stAnchor;
+            eng::Vec2 m_stPos;
+        };
+        const STBlindLayout blinds[] = {
+            {KDefine::U_OBJ_NAME_LEFT_BLIND_IMG, {1, 0.5f}, {0, 0.5f}, {LeftUIOffset, 0}},
+            {KDefine::U_OBJ_NAME_RIGHT_BLIND_IMG, {0, 0.5f}, {1, 0.5f}, {RightUIOffset, 0}},
+            {KDefine::U_OBJ_NAME_TOP_BLIND_IMG, {0.5f, 0}, {0.5f, 1}, {0, 0}},
+            {KDefine::U_OBJ_NAME_BOTTOM_BLIND_IMG, {0.5f, 1}, {0.5f, 0}, {0, BottomUIOffset}},
+        };
+        for (const STBlindLayout& blind : blinds) {
+            eng::GameObject* image = blindRoot->Find(blind.m_oName, false);
+            eng::RectTransform* rect = image ? image->rectTransform() : nullptr;
+            if (!rect) continue;
+            if (auto* graphic = image->GetComponent<eng::Image>())
+                graphic->SetColor(KDefine::U_DEF_COLOR_BLIND_UI);
+            rect->SetPivot(blind.m_stPivot);
+            rect->SetAnchors(blind.m_stAnchor, blind.m_stAnchor);
+            rect->SetSizeDelta(CanvasSize);
+            rect->SetAnchoredPosition(blind.m_stPos);
+        }
+    }
+
+    a_oCanvas->SetWorldCamera(MainCamera.Get());
+    if (a_oCanvas != SubUICanvas.Get() && a_oCanvas != SubObjectCanvas.Get() && a_oCanvas->drawingCamera()) {
+        a_oCanvas->SetPlaneDistance(PlaneDistance());
+        a_oCanvas->SetSortingLayerName(KDefine::U_SORTING_LAYER_DEFAULT);
+    }
+    a_oCanvas->SetPixelPerfect(false);
+    for (eng::CanvasScaler* scaler : object->GetComponents<eng::CanvasScaler>()) {
+        if (object->name() == KDefine::U_OBJ_NAME_SCENE_UI_BASE ||
+            object->name() == KDefine::U_OBJ_NAME_SCENE_OBJECT_CANVAS_BASE)
+            scaler->SetScaleMode(eng::CanvasScaleMode::ScaleWithScreenSize);
+        if (scaler->scaleMode() != eng::CanvasScaleMode::ScaleWithScreenSize) continue;
+        scaler->SetScreenMatchMode(eng::ScreenMatchMode::Expand);
+        scaler->SetReferenceResolution({KDefine::B_SCREEN_WIDTH, KDefine::B_SCREEN_HEIGHT});
+        scaler->SetReferencePixelsPerUnit(KDefine::B_REF_PIXELS_UNIT);
+    }
+}
+
+void CSceneManager::SetupRootObjects() {
+    for (eng::GameObject* object : {gameObject(), SubBase.Get(), SubUITop.Get()})
+        ResetTransform(object, KDefine::B_SCALE_NORMAL, {0, 0, 0});
+    ResetTransform(SubObjBase.Get(), CanvasScale, {0, 0, 0});
+
+    const float halfWidth = KDefine::B_SCREEN_WIDTH / 2, halfHeight = KDefine::B_SCREEN_HEIGHT / 2;
+    ResetTransform(SubObjRoot.Get(), KDefine::B_SCALE_NORMAL, {-halfWidth, -halfHeight, 0});
+    ResetTransform(SubFixObjRoot.Get(), KDefine::B_SCALE_NORMAL, {0, 0, 0});
+    ResetTransform(SubLeftObjRoot.Get(), KDefine::B_SCALE_NORMAL,
+                   {LeftObjectOffset - CanvasSize.x / 2, -halfHeight, 0});
+    ResetTransform(SubRightObjRoot.Get(), KDefine::B_SCALE_NORMAL,
+                   {CanvasSize.x / 2 + RightObjectOffset, -halfHeight, 0});
+    ResetTransform(SubTopObjRoot.Get(), KDefine::B_SCALE_NORMAL,
+                   {-halfWidth, CanvasSize.y / 2 + TopObjectOffset, 0});
+    ResetTransform(SubBottomObjRoot.Get(), KDefine::B_SCALE_NORMAL,
+                   {-halfWidth, BottomObjectOffset - CanvasSize.y / 2, 0});
+    ResetTransform(SubObjectCanvasTop.Get(), KDefine::B_SCALE_NORMAL, {0, 0, 0});
+
+    // How far each edge root of the root scene lies from the matching reference edge.
+    auto anchored = [](const eng::Ref<eng::GameObject>& a_oRoot) {
+        eng::GameObject* object = a_oRoot.Get();
+        eng::RectTransform* rect = object ? object->rectTransform() : nullptr;
+        return rect ? rect->anchoredPosition() : eng::Vec2{};
+    };
+    auto position = [](const eng::Ref<eng::GameObject>& a_oRoot) {
+        eng::GameObject* object = a_oRoot.Get();
+        return object ? object->transform()->localPosition() : eng::Vec3{};
+    };
+    const eng::Vec2 ui = anchored(UIRoot);
+    LeftUIRootOffset = ui.x - anchored(LeftUIRoot).x;
+    RightUIRootOffset = ui.x + KDefine::B_SCREEN_WIDTH - anchored(RightUIRoot).x;
+    TopUIRootOffset = ui.y + KDefine::B_SCREEN_HEIGHT - anchored(TopUIRoot).y;
+    BottomUIRootOffset = ui.y - anchored(BottomUIRoot).y;
+    const eng::Vec3 obj = position(ObjectRoot);
+    LeftObjectRootOffset = obj.x - position(LeftObjectRoot).x;
+    RightObjectRootOffset = obj.x + KDefine::B_SCREEN_WIDTH - position(RightObjectRoot).x;
+    TopObjectRootOffset = obj.y + KDefine::B_SCREEN_HEIGHT - position(TopObjectRoot).y;
+    BottomObjectRootOffset = obj.y - position(BottomObjectRoot).y;
+}
+
 // --- touch responders
+
+namespace {
+
+// The responder's touch blocker: the framework component its template carries.
+CComponent* DispatcherOf(eng::GameObject* a_oResponder) {
+    return a_oResponder ? a_oResponder->GetComponent<CComponent>() : nullptr;
+}
+
+eng::Image* ImageOf(eng::GameObject* a_oResponder) {
+    return a_oResponder ? a_oResponder->GetComponent<eng::Image>() : nullptr;
+}
+
+// A clone of the responder template, covering the canvas, transparent.
+eng::GameObject* CreateResponder(const std::string& a_oName, eng::GameObject* a_oParent) {
+    auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::U_OBJ_PATH_TOUCH_RESPONDER), true);
+    if (!prefab) {
+        Func::ShowLogError("missing touch responder template {0}", KDefine::U_OBJ_PATH_TOUCH_RESPONDER);
+        return nullptr;
+    }
+    eng::GameObject* responder = eng::Instantiate(*prefab, a_oParent);
+    if (!responder) return nullptr;
+    responder->SetName(a_oName);
+    if (eng::RectTransform* rect = responder->rectTransform()) {
+        rect->SetSize(CSceneManager::CanvasSize);
+        rect->SetAnchoredPosition(KDefine::B_POS_MIDDLE_CENTER.xy());
+    }
+    if (eng::Image* image = ImageOf(responder)) image->SetColor(KDefine::U_DEF_COLOR_TRANSPARENT);
+    return responder;
+}
+
+// Fades the responder's image to the colour on real time, linearly, then calls back.
+eng::Tween FadeResponder(eng::GameObject* a_oResponder, const eng::Color& a_stColor, float a_fDuration,
+                         std::function<void()> a_oCallback) {
+    eng::Image* image = ImageOf(a_oResponder);
+    if (!image) {
+        if (a_oCallback) a_oCallback();
+        return {};
+    }
+    eng::Tween tween = eng::Tween::Colour(image, a_stColor, AnimationDuration(a_fDuration));
+    tween.SetEase(eng::Ease::Linear).SetUnscaled().OnComplete(std::move(a_oCallback));
+    return tween;
+}
+
+} // namespace
 
 void CSceneManager::ShowTouchResponder(const std::string& a_oKey, eng::GameObject* a_oParent,
                                        const eng::Color& a_stColor, TouchResponderCallback a_oCallback,
                                        bool a_bIsAnimation, bool a_bIsEnableNavigation, float a_fDuration) {
     if (m_oTouchResponderInfoList.count(a_oKey)) return;
-    (void)a_oParent;
-    (void)a_stColor;
-    (void)a_oCallback;
-    (void)a_bIsAnimation;
-    (void)a_bIsEnableNavigation;
-    (void)a_fDuration;
+    eng::GameObject* responder = CreateResponder(
+        fmt::format(fmt::runtime(KDefine::U_KEY_FORMAT_SCENE_M_TOUCH_RESPONDER), a_oKey), a_oParent);
+    if (!responder) return;
+    const eng::Ref<eng::GameObject> ref(responder);
+    STTouchResponderInfo& info = m_oTouchResponderInfoList[a_oKey];
+    info.m_oTouchResponder = ref;
+
+    if (CComponent* dispatcher = DispatcherOf(responder)) {
+        dispatcher->IsIgnoreNavigationEvent = true;
+        dispatcher->DestroyCallback = [a_oKey, id = ref.Id()](CComponent*) {
+            auto it = m_oTouchResponderInfoList.find(a_oKey);
+            if (it != m_oTouchResponderInfoList.end() && it->second.m_oTouchResponder.Id() == id)
+                m_oTouchResponderInfoList.erase(it);
+        };
+        if (a_bIsEnableNavigation) CNavigationManager::Instance()->AddComponent(dispatcher);
+    }
+
+    auto done = [ref, callback = std::move(a_oCallback)] {
+        if (callback && ref) callback(ref.Get());
+    };
+    if (!a_bIsAnimation) {
+        if (eng::Image* image = ImageOf(responder)) image->SetColor(a_stColor);
+        done();
+        return;
+    }
+    eng::Tween tween = FadeResponder(responder, a_stColor, a_fDuration, std::move(done));
+    auto it = m_oTouchResponderInfoList.find(a_oKey);
+    if (it != m_oTouchResponderInfoList.end() && it->second.m_oTouchResponder == ref)
+        it->second.m_oStopAnimation = [tween]() mutable { tween.Kill(); };
 }
 
 void CSceneManager::CloseTouchResponder(const std::string& a_oKey, const eng::Color& a_stColor,
                                         bool a_bIsAnimation, float a_fDuration) {
     auto it = m_oTouchResponderInfoList.find(a_oKey);
     if (it == m_oTouchResponderInfoList.end()) return;
-    (void)a_stColor;
-    (void)a_bIsAnimation;
-    (void)a_fDuration;
+    STTouchResponderInfo info = std::move(it->second);
+    m_oTouchResponderInfoList.erase(it);
+
+    eng::GameObject* responder = info.m_oTouchResponder.Get();
+    if (CComponent* dispatcher = DispatcherOf(responder)) {
+        dispatcher->DestroyCallback = nullptr;
+        if (dispatcher->NavigationCallback && CNavigationManager::IsCreated())
+            CNavigationManager::Instance()->RemoveComponent(dispatcher);
+    }
+    if (info.m_oStopAnimation) info.m_oStopAnimation();
+    if (!responder) return;
+    if (!a_bIsAnimation) {
+        eng::Destroy(responder);
+        return;
+    }
+    FadeResponder(responder, a_stColor, a_fDuration, [ref = eng::Ref<eng::GameObject>(responder)] {
+        if (eng::GameObject* object = ref.Get()) eng::Destroy(object);
+    });
 }
 
 eng::GameObject* CSceneManager::GetTouchResponder(const std::string& a_oKey) {

@@ -109,6 +109,30 @@ public:
                                     bool a_bIsAnimation = false, float a_fDuration = 0);
     static eng::GameObject* GetTouchResponder(const std::string& a_oKey);
 
+    // --- object pools of this scene
+    // The pool registered under the key, or none.
+    eng::ObjectPool* GetObjPool(const std::string& a_oKey) const;
+    // Registers the pool; a key already registered keeps its first pool.
+    void AddObjPool(const std::string& a_oKey, std::shared_ptr<eng::ObjectPool> a_oObjPool);
+    // Frees the pool's idle objects, takes back its handed-out ones (destroying them with
+    // a_bIsDestroy) and forgets the key. An unknown key does nothing.
+    void RemoveObjPool(const std::string& a_oKey, bool a_bIsDestroy = true);
+    // An object from the key's pool (the key must be registered) with the local scale,
+    // renamed unless a_oName is empty, placed at the position and rotation (degrees about
+    // z) in world space when a_bIsWorld, else in its parent's space.
+    eng::GameObject* SpawnObj(const std::string& a_oKey, const eng::Vec3& a_stPos, const eng::Vec3& a_stScale,
+                              const eng::Vec3& a_stRotation, const std::string& a_oName = "",
+                              bool a_bIsWorld = false);
+    template <typename T>
+    T* SpawnObj(const std::string& a_oKey, const eng::Vec3& a_stPos, const eng::Vec3& a_stScale,
+                const eng::Vec3& a_stRotation, const std::string& a_oName = "", bool a_bIsWorld = false) {
+        eng::GameObject* object = SpawnObj(a_oKey, a_stPos, a_stScale, a_stRotation, a_oName, a_bIsWorld);
+        return object ? object->GetComponentInChildren<T>(true) : nullptr;
+    }
+    // Gives the object back to the key's pool (destroying it with a_bIsDestroy). An
+    // unknown key does nothing.
+    void DespawnObj(const std::string& a_oKey, eng::GameObject* a_oObj, bool a_bIsDestroy = false);
+
     // --- this scene
     // This manager's scene.
     virtual std::string SceneName() const = 0;
@@ -167,6 +191,8 @@ public:
     static eng::Vec3 MainCameraPosition();
 
 protected:
+    std::map<std::string, std::shared_ptr<eng::ObjectPool>> m_oObjPoolList;
+
     virtual void SetupScene();
     virtual void SetupRootScene();
     virtual void SetupSubScene();

@@ -1,0 +1,10 @@
+#include "framework/FrameworkComponents.h"
+
+#include "engine/ComponentFactory.h"
+#include "framework/CLoadingSceneManager.h"
+#include "framework/CSnd.h"
+
+void RegisterFrameworkComponents() {
+    eng::ComponentFactory::Register<CSnd>("CSnd");
+    eng::ComponentFactory::Register<CSubLoadingSceneManager>("CSubLoadingSceneManager");
+}

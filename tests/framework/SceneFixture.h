@@ -1,0 +1,160 @@
+#pragma once
+// A running engine with the framework's components registered and scenes made from small
+// JSON strings: each scene is the layout skeleton a scene manager expects, carrying a
+// TestSceneManager that answers the scene's name. Frames are fixed 1/60 s steps.
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/ComponentFactory.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/JsonRead.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "framework/CLoadingSceneManager.h"
+#include "framework/CNavigationManager.h"
+#include "framework/CResManager.h"
+#include "framework/CSceneManager.h"
+#include "framework/CScheduleManager.h"
+#include "framework/FrameworkComponents.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TestSceneManager : public CSceneManager {
+public:
+    std::string m_oSceneName;
+    std::vector<ENavigationEventType> m_oEvents;
+
+    std::string SceneName() const override { return m_oSceneName; }
+    void Load(const nlohmann::json& a_oData) override {
+        m_oSceneName = eng::json::Get<std::string>(a_oData, "sceneName", "");
+    }
+    void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override {
+        m_oEvents.push_back(a_eEventType);
+        CSceneManager::OnReceiveNavigationEvent(a_eEventType);
+    }
+    // The start-up's first scene computes the safe-area offsets.
+    void RunSetupOffsets() { SetupOffsets(); }
+};
+
+// Stands in for the touch dispatcher of the responder template where the real one is
+// not registered.
+class TestTouchBlocker : public CComponent {};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    SceneFixture() {
+        eng::Application::SetAssetPath(KESTROVA_SOURCE_DIR "/assets");
+        eng::Screen::Reset();
+        CSceneManager::ResetRunState();
+        // As if a scene manager had run already: the jump to the first scene is tested
+        // on its own.
+        CSceneManager::IsAwake = true;
+        CLoadingSceneManager::Callback = nullptr;
+        RegisterFrameworkComponents();
+        eng::ComponentFactory::Register<TestSceneManager>("TestSceneManager");
+        eng::ComponentFactory::Register<eng::Canvas>("Canvas");
+        eng::ComponentFactory::Register<eng::CanvasScaler>("CanvasScaler");
+        eng::ComponentFactory::Register<eng::Camera>("Camera");
+        eng::ComponentFactory::Register<eng::Image>("Image");
+        eng::ComponentFactory::Register<TestTouchBlocker>("CTouchDispatcher");
+        if (!eng::EventSystem::current()) {
+            m_oEvents = std::make_unique<eng::EventSystem>();
+            m_oEngine.AddSystem(m_oEvents.get());
+        }
+    }
+    ~SceneFixture() override {
+        if (m_oEvents) m_oEngine.RemoveSystem(m_oEvents.get());
+    }
+
+    void Step(int a_nFrames = 1) {
+        for (int i = 0; i < a_nFrames; ++i)
+            m_oEngine.Step(kFrame);
+    }
+    template <typename Condition>
+    int StepUntil(Condition a_oCondition, int a_nMaxFrames = 600) {
+        int frames = 0;
+        while (!a_oCondition() && frames < a_nMaxFrames) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // The skeleton of a scene named a_oName, with extra top-level objects.
+    static std::string SceneJson(const std::string& a_oName,
+                                 nlohmann::json a_oExtra = nlohmann::json::array()) {
+        using nlohmann::json;
+        auto rect = [](json a_oPos = {0, 0}, json a_oSize = {0, 0}) {
+            return json{{"anchor", {0.5, 0.5}},
+                        {"pivot", {0.5, 0.5}},
+                        {"anchoredPosition", a_oPos},
+                        {"size", a_oSize}};
+        };
+        json uiRoots = json::array();
+        for (const char* name :
+             {"UIs", "FixUIs", "LeftUIs", "RightUIs", "TopUIs", "BottomUIs", "PopupUIs", "TopmostUIs"})
+            uiRoots.push_back({{"name", name}, {"rect", rect()}});
+        json objRoots = json::array();
+        for (const char* name : {"Objs", "FixObjs", "LeftObjs", "RightObjs", "TopObjs", "BottomObjs"})
+            objRoots.push_back({{"name", name}});
+        json objects = {
+            {{"name", "SceneManager"},
+             {"components", {{{"type", "TestSceneManager"}, {"sceneName", a_oName}}}}},
+            {{"name", "UIRoot"},
+             {"children",
+              {{{"name", "Canvas"},
+                {"rect", rect({0, 0}, {720, 1280})},
+                {"components",
+                 {{{"type", "Canvas"}, {"renderMode", "Camera"}},
+                  {{"type", "CanvasScaler"}, {"scaleMode", "ScaleWithScreenSize"}}}},
+                {"children", uiRoots}}}}},
+            {{"name", "Base"}},
+            {{"name", "ObjRoot"}, {"children", objRoots}},
+            {{"name", "UI Camera"}, {"components", {{{"type", "Camera"}}}}},
+            {{"name", "Main Camera"}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+        };
+        for (auto& extra : a_oExtra)
+            objects.push_back(extra);
+        return json{{"objects", objects}}.dump();
+    }
+
+    void RegisterScene(const std::string& a_oName, nlohmann::json a_oExtra = nlohmann::json::array()) {
+        m_oEngine.RegisterSceneData(a_oName, SceneJson(a_oName, std::move(a_oExtra)));
+    }
+
+    static TestSceneManager* ManagerOf(const std::string& a_oName) {
+        return CSceneManager::GetSubSceneManager<TestSceneManager>(a_oName);
+    }
+
+    std::string ActiveSceneName() const {
+        eng::Scene* scene = m_oEngine.activeScene();
+        return scene ? scene->name() : std::string();
+    }
+
+    // The screen-wide canvas from its template, kept across scene loads; returns its root.
+    eng::GameObject* MakeScreenCanvas(const std::string& a_oTemplate, const std::string& a_oRoot) {
+        auto prefab = eng::Resources::LoadPrefab("Prefabs/InitScene/" + a_oTemplate);
+        EXPECT_TRUE(prefab) << a_oTemplate;
+        if (!prefab) return nullptr;
+        eng::GameObject* canvas = eng::Instantiate(*prefab, nullptr);
+        m_oEngine.DontDestroyOnLoad(canvas);
+        return canvas->Find(a_oRoot);
+    }
+
+    eng::Engine m_oEngine;
+    std::unique_ptr<eng::EventSystem> m_oEvents;
+};
