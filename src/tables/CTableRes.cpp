@@ -14,7 +14,9 @@ CTableRes::STSource& Source() {
     return s_stSource;
 }
 
-bool IsEngineRunning() { return eng::Engine::Current() != nullptr; }
+bool IsEngineRunning() {
+    return eng::Engine::Current() != nullptr;
+}
 
 std::optional<std::string> LoadDefaultText(const std::string& a_oFilepath) {
     if (IsEngineRunning()) {
@@ -60,10 +62,15 @@ void CTableRes::ReleaseText(const std::string& a_oFilepath) {
     }
 }
 
-bool CTableRes::IsExistsText(const std::string& a_oFilepath) { return LoadText(a_oFilepath).has_value(); }
-
-std::shared_ptr<const nlohmann::json> CTableRes::LoadDataAsset(const std::string& a_oFilepath) {
-    return Source().m_oLoadDataAsset ? Source().m_oLoadDataAsset(a_oFilepath) : LoadDefaultDataAsset(a_oFilepath);
+bool CTableRes::IsExistsText(const std::string& a_oFilepath) {
+    return LoadText(a_oFilepath).has_value();
 }
 
-void CTableRes::SetSource(STSource a_stSource) { Source() = std::move(a_stSource); }
+std::shared_ptr<const nlohmann::json> CTableRes::LoadDataAsset(const std::string& a_oFilepath) {
+    return Source().m_oLoadDataAsset ? Source().m_oLoadDataAsset(a_oFilepath)
+                                     : LoadDefaultDataAsset(a_oFilepath);
+}
+
+void CTableRes::SetSource(STSource a_stSource) {
+    Source() = std::move(a_stSource);
+}

@@ -140,7 +140,8 @@ TEST_F(ShippedTablesTest, WithAnEngineTablesGoThroughTheResourceCacheAndTextIsDr
     EXPECT_EQ(CResManager::Instance()->TextAssetList().count(VALUE_TABLE), 0u);
 
     // A missing table is cached as nothing and fails the load.
-    EXPECT_THROW(CStringTable::Instance()->LoadStringsFromRes("Tables/Global/StringInfo/Missing"), CTableError);
+    EXPECT_THROW(CStringTable::Instance()->LoadStringsFromRes("Tables/Global/StringInfo/Missing"),
+                 CTableError);
     EXPECT_EQ(CResManager::Instance()->TextAssetList().count("Tables/Global/StringInfo/Missing"), 1u);
 }
 

@@ -24,7 +24,8 @@ protected:
                 auto it = m_oAssets.find(a_oPath);
                 if (it == m_oAssets.end()) return nullptr;
                 auto oData = nlohmann::json::parse(it->second, nullptr, false);
-                return oData.is_discarded() ? nullptr : std::make_shared<const nlohmann::json>(std::move(oData));
+                return oData.is_discarded() ? nullptr
+                                            : std::make_shared<const nlohmann::json>(std::move(oData));
             },
         });
     }
