@@ -1,7 +1,9 @@
 #include "services/CDeviceMsgSender.h"
 
+#include "engine/Application.h"
 #include "engine/DevicePlugin.h"
 #include "foundation/Func.h"
+#include "framework/CSndManager.h"
 #include "services/KDeviceDefine.h"
 
 #include <algorithm>
@@ -23,6 +25,22 @@ std::string Dump(const nlohmann::ordered_json& a_oJson) {
 }
 
 } // namespace
+
+void CDeviceMsgSender::Awake() {
+    CSingleton::Awake();
+    eng::Ref<CDeviceMsgSender> oSelf(this);
+    CSndManager::SetVibrateSender([oSelf](float a_fDuration, int a_nType, int a_nStyle, float a_fIntensity) {
+        if (auto* pSender = oSelf.Get()) {
+            pSender->SendVibrateMsg(static_cast<EVibrateType>(a_nType), static_cast<EVibrateStyle>(a_nStyle),
+                                    a_fDuration, a_fIntensity);
+        }
+    });
+}
+
+void CDeviceMsgSender::OnDestroy() {
+    if (!eng::Application::isQuitting()) CSndManager::SetVibrateSender(nullptr);
+    CSingleton::OnDestroy();
+}
 
 void CDeviceMsgSender::SendMsg(const std::string& a_oCmd, const std::string& a_oMsg, Callback a_oCallback,
                                bool a_bIsAutoRemove) {

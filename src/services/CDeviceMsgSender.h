@@ -41,6 +41,10 @@ public:
     void SendShareMsg(const std::string& a_oMsg, ShareCallback a_oCallback = nullptr,
                       const std::string& a_oFilepath = "");
 
+    // Creating the sender makes it the sound manager's way to vibrate the device.
+    void Awake() override;
+    void OnDestroy() override;
+
     // The platform's share facility; without one, sharing is logged and reports failure.
     static void SetShareHandler(ShareHandler a_oHandler);
 

@@ -1,5 +1,7 @@
 #include "DeviceBridgeFixture.h"
 
+#include "framework/CSndManager.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -99,6 +101,19 @@ TEST_F(CDeviceMsgSenderTest, ShareGoesToTheShareFacility) {
     CDeviceMsgSender::SetShareHandler(nullptr);
     EXPECT_TRUE(bIsShared);
     EXPECT_EQ(oShared, (std::vector<std::string>{"score 96", "no callback"}));
+}
+
+TEST_F(CDeviceMsgSenderTest, SoundManagerVibratesThroughTheSender) {
+    auto& rPhone = UsePhone();
+    Sender();
+    auto* pSnd = CSndManager::Instance();
+    pSnd->Vibrate(2.0f, EVibrateType::IMPACT, EVibrateStyle::HEAVY, 1.0f);
+    ASSERT_EQ(rPhone.vibrations().size(), 1u);
+    EXPECT_EQ(rPhone.vibrations()[0].style, 2);
+    EXPECT_FLOAT_EQ(rPhone.vibrations()[0].duration, 1.0f);
+    pSnd->IsDisableVibrate = true;
+    pSnd->Vibrate(0.05f, EVibrateType::IMPACT, EVibrateStyle::LIGHT, 1.0f);
+    EXPECT_EQ(rPhone.vibrations().size(), 1u);
 }
 
 } // namespace
