@@ -144,6 +144,23 @@ TEST_F(CSceneManagerTest, BackKeyReachesOnlyTheTopAndNothingUnderATouchBlocker) 
     EXPECT_EQ(CNavigationManager::Instance()->ComponentInfoList().size(), 1u);
 }
 
+TEST_F(CSceneManagerTest, QuittingCompletesTweensAndSkipsUnregistering) {
+    RegisterScene("A");
+    m_oEngine.LoadSceneNow("A");
+    TestSceneManager* a = ManagerOf("A");
+    CSceneManager::CanvasSize = {720, 1280};
+    int calls = 0;
+    CSceneManager::ShowTouchResponder("Key", a->SubTopmostUIRoot.Get(), {0, 0, 0, 1},
+                                      [&](eng::GameObject*) { ++calls; });
+    Step(2);
+    m_oEngine.Quit();
+    EXPECT_TRUE(CSceneManager::IsAppQuit);
+    EXPECT_EQ(calls, 1); // the fade was completed
+    // Destruction during the quit left the registries alone.
+    EXPECT_EQ(CSceneManager::m_oSubSceneManagerList.count("A"), 1u);
+    EXPECT_EQ(CSceneManager::m_oTouchResponderInfoList.count("Key"), 1u);
+}
+
 class TouchResponderTest : public SceneFixture {
 protected:
     void SetUp() override {

@@ -66,10 +66,6 @@ protected:
         CLoadingSceneManager::Callback = nullptr;
         RegisterFrameworkComponents();
         eng::ComponentFactory::Register<TestSceneManager>("TestSceneManager");
-        eng::ComponentFactory::Register<eng::Canvas>("Canvas");
-        eng::ComponentFactory::Register<eng::CanvasScaler>("CanvasScaler");
-        eng::ComponentFactory::Register<eng::Camera>("Camera");
-        eng::ComponentFactory::Register<eng::Image>("Image");
         eng::ComponentFactory::Register<TestTouchBlocker>("CTouchDispatcher");
         if (!eng::EventSystem::current()) {
             m_oEvents = std::make_unique<eng::EventSystem>();
