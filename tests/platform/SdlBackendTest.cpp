@@ -34,6 +34,30 @@ TEST(SdlWindowSize, ParsesWidthByHeight) {
         EXPECT_FALSE(eng::ParseWindowSize(bad)) << bad;
 }
 
+TEST(SdlWindow, DefaultSizeIsPhoneShapedFromTheDisplayHeight) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    SdlOptions o;
+    o.audio = false;
+    auto backend = SdlBackend::Create(o);
+    ASSERT_TRUE(backend);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, static_cast<int>(usable.h * 0.9 * 0.5625));
+    EXPECT_EQ(h, static_cast<int>(usable.h * 0.9));
+    EXPECT_TRUE(SDL_GetWindowFlags(backend->window()) & SDL_WINDOW_RESIZABLE);
+    // The game's own window request is applied, and the screen follows.
+    eng::Engine engine;
+    eng::Screen::SetResolution(300, 500, false);
+    backend->PollEvents(engine);
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 500);
+    EXPECT_EQ(eng::Screen::width(), backend->pixelWidth());
+    EXPECT_EQ(eng::Screen::height(), backend->pixelHeight());
+}
+
 // Tests that open a window: skipped without a display (run them under xvfb-run).
 class SdlBackendTest : public ::testing::Test {
 protected:
@@ -144,6 +168,16 @@ TEST_F(SdlBackendTest, MouseIsTheTouchAndEscapeAndBackAreTheBackKey) {
     eng::Input::BeginFrame();
     EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
     eng::Input::Reset();
+}
+
+TEST_F(SdlBackendTest, WindowSizeFromTheCommandLineWinsOverTheGame) {
+    eng::Screen::SetResolution(300, 500, false);
+    backend->PollEvents(engine);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(h, 640);
+    EXPECT_FALSE(eng::Screen::TakeResolutionRequest()); // taken, not left pending
 }
 
 TEST_F(SdlBackendTest, ScreenshotHoldsTheLastFrame) {

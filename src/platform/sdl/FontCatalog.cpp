@@ -74,13 +74,10 @@ bool FontCatalog::LoadManifest(const std::filesystem::path& path) {
     auto slot = [&](const char* key, FaceId fallback) {
         const auto& fb = m.value("fallbacks", nlohmann::json::object());
         const auto it = fb.find(key);
-        if (it == fb.end() || !it->is_string()) return fallback;
-        const FaceId id = Find(it->get<std::string>());
-        return id;
+        return it == fb.end() || !it->is_string() ? fallback : Find(it->get<std::string>());
     };
-    const std::string def = m.value("default", std::string());
-    m_nDefault = 0;
-    m_nDefault = def.empty() ? 0 : Find(def);
+    m_nDefault = 0; // the first face unless the manifest names another
+    m_nDefault = Find(m.value("default", std::string()));
     const std::string core = kCore;
     m_aSlots[kThai] = slot("thai", AddFace("NotoSansThai-Regular", core + "NotoSansThai-Regular.ttf", 0));
     m_aSlots[kArabic] =

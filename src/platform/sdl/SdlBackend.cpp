@@ -87,6 +87,14 @@ bool SdlBackend::Open(const SdlOptions& options) {
     UpdateDrawableSize();
 
     m_oFonts = std::make_unique<sdl::FontCatalog>();
+    // Han characters take the regional forms of the system's language.
+    const std::string& language = Application::systemLanguage();
+    if (language == "ChineseTraditional")
+        m_oFonts->SetHanLocale(sdl::HanLocale::TraditionalChinese);
+    else if (language == "Japanese")
+        m_oFonts->SetHanLocale(sdl::HanLocale::Japanese);
+    else if (language == "Korean")
+        m_oFonts->SetHanLocale(sdl::HanLocale::Korean);
     const std::filesystem::path assets =
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
     if (!assets.empty()) m_oFonts->LoadManifest(assets / "Fonts" / "manifest.json");
