@@ -69,10 +69,11 @@ TEST_F(SdlAudioTest, VoiceEndsWithItsClipUnlessLooping) {
 }
 
 TEST_F(SdlAudioTest, PausedVoiceHoldsItsPlace) {
-    const auto clip = Tone(0.1f, 48000, 2);
+    // Held for longer than the clip lasts, it is still there to resume.
+    const auto clip = Tone(0.3f, 48000, 2);
     const eng::AudioVoice v = audio->Play(clip, 1, false);
     audio->Pause(v);
-    SDL_Delay(300);
+    SDL_Delay(500);
     EXPECT_TRUE(audio->IsLive(v));
     audio->Resume(v);
     EXPECT_TRUE(EndsWithinASecond(*audio, v));

@@ -35,6 +35,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // SDL_mixer marks a pause with the tick count, which reads 0 in SDL's first
+    // millisecond: a pause then would not hold.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
     Mix_QuerySpec(&audio->m_nFrequency, &audio->m_nFormat, &audio->m_nChannelsOut);
     audio->m_nChannels = Mix_AllocateChannels(16);
