@@ -28,7 +28,7 @@ public:
     // The display's own resolution and refresh rate (not the window's).
     static const Resolution& currentResolution() { return s_oDisplay; }
     static bool fullScreen() { return s_bFullScreen; }
-    // -1: never sleep.
+    // -1: never sleep; -2 (the default): as the system is set.
     static int sleepTimeout() { return s_nSleepTimeout; }
     static void SetSleepTimeout(int a_nSeconds) { s_nSleepTimeout = a_nSeconds; }
 

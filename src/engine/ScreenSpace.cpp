@@ -4,6 +4,9 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -40,6 +43,22 @@ Vec2 ScreenPointOf(const GameObject* a_pObject) {
     Vec3 p = a_pObject->transform()->position();
     if (const RectTransform* rt = a_pObject->rectTransform()) p = rt->LocalToWorld(rt->rect().Center());
     return WorldToScreen(a_pObject, p);
+}
+
+namespace {
+float ExpandFactor(Vec2 a_oReferenceSize) {
+    if (a_oReferenceSize.x <= 0 || a_oReferenceSize.y <= 0) return 1;
+    return std::min(float(Screen::width()) / a_oReferenceSize.x,
+                    float(Screen::height()) / a_oReferenceSize.y);
+}
+} // namespace
+
+Vec2 ReferenceToScreen(Vec2 a_oReferencePoint, Vec2 a_oReferenceSize) {
+    return Screen::size() / 2 + (a_oReferencePoint - a_oReferenceSize / 2) * ExpandFactor(a_oReferenceSize);
+}
+
+Vec2 ScreenToReference(Vec2 a_oScreen, Vec2 a_oReferenceSize) {
+    return a_oReferenceSize / 2 + (a_oScreen - Screen::size() / 2) / ExpandFactor(a_oReferenceSize);
 }
 
 } // namespace eng

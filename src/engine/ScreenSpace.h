@@ -24,4 +24,10 @@ bool RectContainsScreenPoint(const RectTransform* a_pRect, Vec2 a_oScreen);
 // Where the object shows on the screen: its rectangle's centre, or its position.
 Vec2 ScreenPointOf(const GameObject* a_pObject);
 
+// A reference rectangle (units from its bottom-left corner) fitted inside the screen with
+// expand matching and centred, as a canvas scaler with that reference resolution lays it
+// out: its points to screen points, and back.
+Vec2 ReferenceToScreen(Vec2 a_oReferencePoint, Vec2 a_oReferenceSize = {720, 1280});
+Vec2 ScreenToReference(Vec2 a_oScreen, Vec2 a_oReferenceSize = {720, 1280});
+
 } // namespace eng

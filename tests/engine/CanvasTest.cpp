@@ -63,10 +63,17 @@ TEST_P(CanvasLayoutTest, ScalerFitsTheReferenceInsideTheScreen) {
     const Vec2 mid = eng::ScreenPointOf(centre);
     EXPECT_NEAR(mid.x, float(c.width) / 2, 1e-2);
     EXPECT_NEAR(mid.y, float(c.height) / 2, 1e-2);
-    auto* origin = uitest::MakeRect("Origin", uis, {0, 0}, {0, 0});
+    auto* origin = uitest::MakeRect("Origin", uis, {30, 40}, {0, 0});
     const Vec2 o = eng::ScreenPointOf(origin);
-    EXPECT_NEAR(o.x, float(c.width) / 2 - 360 * c.scale, 1e-2);
-    EXPECT_NEAR(o.y, float(c.height) / 2 - 640 * c.scale, 1e-2);
+    EXPECT_NEAR(o.x, float(c.width) / 2 - 330 * c.scale, 1e-2);
+    EXPECT_NEAR(o.y, float(c.height) / 2 - 600 * c.scale, 1e-2);
+    // Script points in reference units land on the same pixels.
+    const Vec2 ref = eng::ReferenceToScreen({30, 40});
+    EXPECT_NEAR(ref.x, o.x, 1e-2);
+    EXPECT_NEAR(ref.y, o.y, 1e-2);
+    const Vec2 back = eng::ScreenToReference(o);
+    EXPECT_NEAR(back.x, 30, 1e-3);
+    EXPECT_NEAR(back.y, 40, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
