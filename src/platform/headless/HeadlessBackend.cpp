@@ -12,7 +12,10 @@ struct HeadlessBackend::Devices {
 };
 
 HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() {
+    // The app makes the renderer current; it must not outlive this back end as such.
+    if (Renderer::Current() == &m_oDevices->renderer) Renderer::SetCurrent(nullptr);
+}
 
 void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
     while (a_oFrame(kFrameTime)) {
