@@ -106,7 +106,8 @@ struct DrawList {
     }
 };
 
-// What a text measure needs; sizes in pixels.
+// What a text measure needs. Sizes are in any one unit (texts measure in canvas units);
+// the result comes in the same unit.
 struct TextMeasureRequest {
     std::string_view text;
     const Font* font = nullptr;
