@@ -57,7 +57,7 @@ void Image::Load(const nlohmann::json& a_oData) {
     Graphic::Load(a_oData);
     if (auto name = json::Get<std::string>(a_oData, "sprite", ""); !name.empty())
         m_oSprite = Sprite::Find(name);
-    const std::string type = json::Get<std::string>(a_oData, "type", "");
+    const std::string type = json::Get<std::string>(a_oData, "imageType", "");
     if (type == "Simple") m_eType = ImageType::Simple;
     if (type == "Sliced") m_eType = ImageType::Sliced;
     if (type == "Filled") m_eType = ImageType::Filled;
