@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AppSetup.h"
+
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -143,7 +145,9 @@ int RunApp(int argc, char** argv) {
     if (!backend) return 1;
 
     eng::AudioDevice::SetCurrent(backend->audio());
+    RegisterComponents();
     eng::Engine engine;
+    SetupPlatform(engine, opts);
     std::unique_ptr<StateDumpOnQuit> dump;
     if (!opts.dumpStateFile.empty()) {
         dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
@@ -186,6 +190,7 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;
     }
+    TearDownPlatform(engine);
     eng::AudioDevice::SetCurrent(nullptr);
     return exitCode;
 }
