@@ -3,7 +3,7 @@
 JSON layout, read by the game's resource loader:
   {"texture": "<name>.png",
    "sprites": {"<sprite>": {"x": 0, "y": 0, "w": 112, "h": 112, "pivot": [0.5, 0.5],
-                            "border": [left, bottom, right, top], "ppu": 100}, ...}}
+                            "border": [left, bottom, right, top], "ppu": 1}, ...}}
 x and y are pixels from the top-left of the PNG. Sprites are GAP pixels apart; each one's
 edge pixels are repeated once into the gap, so filtering at a sprite's border never
 picks up a neighbour and a stretched opaque sprite keeps solid edges.
@@ -19,7 +19,7 @@ MAX_SIZE = 2048
 
 
 class Sprite:
-    def __init__(self, name, image, border=None, ppu=100, pivot=(0.5, 0.5)):
+    def __init__(self, name, image, border=None, ppu=1, pivot=(0.5, 0.5)):
         self.name, self.image, self.ppu, self.pivot = name, image, ppu, pivot
         self.border = tuple(border) if border else (0, 0, 0, 0)
         self.x = self.y = 0

@@ -1,7 +1,7 @@
 """Screen backgrounds, the splash mark and the title logo.
 
 Backgrounds are soft, so they are drawn at half the 720 x 1280 reference size and
-shown at 50 px per unit, which gives them the full screen at native size."""
+shown at half a texel per layout unit, which gives them the full screen at native size."""
 
 import math
 
@@ -14,7 +14,7 @@ from canvas import Canvas, linear, radial
 from palette import BLOCK_COLORS, INK, WHITE, hex_rgb, shade
 
 BG_W, BG_H = 360, 640
-BG_PPU = 50
+BG_PPU = 0.5
 
 
 def _scatter(seed, n, w, h):
@@ -135,7 +135,7 @@ def sprites():
         ("G_BG_Game", game_bg(), None, BG_PPU),
         ("G_BG_Title", title_bg(), None, BG_PPU),
         ("G_BG_Splash", splash_bg(), None, BG_PPU),
-        ("G_Title_Logo", title_logo(), None, 100),
-        ("G_Splash_Logo", splash_logo(), None, 100),
-        ("GS_Celebration_Rays", panels.rays(), None, 100),
+        ("G_Title_Logo", title_logo(), None, 1),
+        ("G_Splash_Logo", splash_logo(), None, 1),
+        ("GS_Celebration_Rays", panels.rays(), None, 1),
     ]
