@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
+#include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 
@@ -33,6 +34,7 @@ void RegisterBuiltinComponents() {
     ComponentFactory::Register<Text>("Text");
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentFactory::Register<ScrollRect>("ScrollRect");
 }
 
 } // namespace eng
