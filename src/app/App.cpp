@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppScriptHost.h"
 #include "app/AppSetup.h"
 
 #include "app/CommandLine.h"
@@ -9,8 +10,11 @@
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RenderSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -78,29 +82,6 @@ private:
     bool m_bFailed = false;
 };
 
-// The script's view of the running game.
-class AppScriptHost : public ScriptHost {
-public:
-    explicit AppScriptHost(eng::Engine& a_rEngine) : m_rEngine(a_rEngine) {}
-    bool IsSceneLoaded(const std::string& a_oName) const override {
-        return m_rEngine.GetSceneByName(a_oName);
-    }
-    std::string GameState() const override { return "NONE"; }
-    bool IsPopupShown(const std::string&) const override { return false; }
-    std::optional<eng::Vec2> FindObjectPoint(const std::string&, int) const override { return std::nullopt; }
-    void PointerDown(eng::Vec2) override {}
-    void PointerMove(eng::Vec2) override {}
-    void PointerUp(eng::Vec2) override {}
-    void BackKey() override {}
-    void Pause(bool a_bPause) override { m_rEngine.SendApplicationPause(a_bPause); }
-    void Quit() override { m_bQuit = true; }
-    bool quitAsked() const { return m_bQuit; }
-
-private:
-    eng::Engine& m_rEngine;
-    bool m_bQuit = false;
-};
-
 void StateDumpOnQuit::OnQuit() {
     m_bFailed = !WriteText(m_oPath, DumpState().dump(2) + "\n");
 }
@@ -148,6 +129,11 @@ int RunApp(int argc, char** argv) {
     RegisterComponents();
     eng::Engine engine;
     SetupPlatform(engine, opts);
+    eng::Renderer::SetCurrent(backend->renderer());
+    eng::EventSystem events;
+    eng::RenderSystem rendering;
+    engine.AddSystem(&events);
+    engine.AddSystem(&rendering);
     std::unique_ptr<StateDumpOnQuit> dump;
     if (!opts.dumpStateFile.empty()) {
         dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
@@ -191,6 +177,9 @@ int RunApp(int argc, char** argv) {
         exitCode = 1;
     }
     TearDownPlatform(engine);
+    engine.RemoveSystem(&rendering);
+    engine.RemoveSystem(&events);
+    eng::Renderer::SetCurrent(nullptr);
     eng::AudioDevice::SetCurrent(nullptr);
     return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "app/AppSetup.h"
 
+#include "app/demo/DemoComponents.h"
+
 #include "data/CAppInfoStorage.h"
 #include "data/CMessagePackRegister.h"
 #include "engine/Application.h"
@@ -22,6 +24,7 @@ void RegisterComponents() {
     registered = true;
     CMessagePackRegister::RegisterMessagePack();
     RegisterTablesComponents();
+    RegisterDemoComponents();
 }
 
 void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {

@@ -1,5 +1,8 @@
 #include "app/StateDump.h"
 
+#include "app/demo/CDemoTapCounter.h"
+#include "engine/GameObject.h"
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -21,6 +24,13 @@ nlohmann::ordered_json DumpState() {
     out["game"] = nullptr;
     out["user"] = nlohmann::ordered_json::object();
     out["app"] = nlohmann::ordered_json::object();
+    // The demo scene's tap counter, while the demo runs.
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        engine->ForEachObject([&](eng::GameObject* o) {
+            if (auto* counter = o->GetComponent<CDemoTapCounter>())
+                out["demo"] = {{"taps", counter->count()}};
+        });
+    }
     return out;
 }
 

@@ -36,3 +36,26 @@ TEST(BootTest, BadCommandLineIsRefused) {
 
 } // namespace
 } // namespace kestrova::testing
+
+namespace kestrova::testing {
+namespace {
+
+TEST(DemoTest, ScriptedTapsReachTheButton) {
+    AppRunner app;
+    AppRun run =
+        app.Run({"--frames", "300", "--scene", "Demo"}, "wait 0.2\ntap TapBtn\nwait 0.1\ntap TapBtn\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.state["scenes"], nlohmann::json::array({"Demo"}));
+    EXPECT_EQ(run.state["demo"]["taps"], 2);
+}
+
+TEST(DemoTest, DragAwayFromTheButtonIsNoTap) {
+    AppRunner app;
+    AppRun run =
+        app.Run({"--frames", "300", "--scene", "Demo"}, "wait 0.2\ndrag 360 200 360 700 0.2\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.state["demo"]["taps"], 0);
+}
+
+} // namespace
+} // namespace kestrova::testing

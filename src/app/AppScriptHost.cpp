@@ -1,0 +1,67 @@
+#include "app/AppScriptHost.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/ScreenSpace.h"
+#include "framework/FuncScene.h"
+
+namespace kestrova {
+namespace {
+
+// Reference coordinates (origin bottom left) to window pixels (origin top left).
+eng::Vec2 ToWindow(eng::Vec2 a_oRef) {
+    const eng::Vec2 s = eng::ReferenceToScreen(a_oRef);
+    return {s.x, float(eng::Screen::height()) - s.y};
+}
+
+std::vector<eng::GameObject*> ActiveObjects(const std::string& a_oName) {
+    std::vector<eng::GameObject*> out;
+    for (eng::GameObject* o : Func::FindObjs(a_oName)) {
+        if (o->activeInHierarchy() && !o->IsBeingDestroyed()) out.push_back(o);
+    }
+    return out;
+}
+
+} // namespace
+
+bool AppScriptHost::IsSceneLoaded(const std::string& a_oName) const {
+    return m_rEngine.GetSceneByName(a_oName);
+}
+
+std::string AppScriptHost::GameState() const {
+    return "NONE";
+}
+
+bool AppScriptHost::IsPopupShown(const std::string& a_oName) const {
+    return !ActiveObjects(a_oName).empty();
+}
+
+std::optional<eng::Vec2> AppScriptHost::FindObjectPoint(const std::string& a_oName, int a_nIndex) const {
+    auto objects = ActiveObjects(a_oName);
+    if (a_nIndex < 1 || std::size_t(a_nIndex) > objects.size()) return std::nullopt;
+    return eng::ScreenToReference(eng::ScreenPointOf(objects[std::size_t(a_nIndex - 1)]));
+}
+
+void AppScriptHost::PointerDown(eng::Vec2 a_oRef) {
+    eng::Input::PushPointerDown(ToWindow(a_oRef));
+}
+void AppScriptHost::PointerMove(eng::Vec2 a_oRef) {
+    eng::Input::PushPointerMove(ToWindow(a_oRef));
+}
+void AppScriptHost::PointerUp(eng::Vec2 a_oRef) {
+    eng::Input::PushPointerUp(ToWindow(a_oRef));
+}
+
+void AppScriptHost::BackKey() {
+    // A press and its release: the key reads as down for the one frame that follows.
+    eng::Input::PushKeyDown(eng::KeyCode::Escape);
+    eng::Input::PushKeyUp(eng::KeyCode::Escape);
+}
+
+void AppScriptHost::Pause(bool a_bPause) {
+    m_rEngine.SendApplicationPause(a_bPause);
+}
+
+} // namespace kestrova

@@ -1,0 +1,3 @@
+#pragma once
+// The demo scene's own component types, registered with the component factory.
+void RegisterDemoComponents();
