@@ -7,8 +7,12 @@
 #include "engine/Application.h"
 #include "engine/DevicePlugin.h"
 #include "engine/Engine.h"
+#include "foundation/Func.h"
 #include "platform/sim/SimDevicePlugin.h"
+#include "services/CDeviceMsgSender.h"
 #include "tables/CLocalizer.h"
+#include "tables/CProjectInfoTable.h"
+#include "tables/CTableError.h"
 #include "tables/TablesComponents.h"
 
 #include <memory>
@@ -16,7 +20,26 @@
 namespace kestrova {
 namespace {
 std::unique_ptr<eng::DevicePluginSystem> g_oDevicePluginSystem;
+constexpr float kStoreVersionTimeout = 30.0f;
+
+// Asks the device for the store's latest build number of this app; the reply goes to
+// the app record's storage.
+void QueryStoreVersion(CAppInfoStorage&) {
+    std::string appId, buildNumber;
+    try {
+        const STProjectInfo& info = CProjectInfoTable::Instance().ProjectInfo();
+        appId = info.m_oAppID;
+        buildNumber = info.m_oBuildNumber;
+    } catch (const CTableError& e) {
+        Func::ShowLogWarning("store version: no project table: {0}", e.what());
+        return;
+    }
+    CDeviceMsgSender::Instance()->SendGetStoreVersionMsg(
+        appId, buildNumber, kStoreVersionTimeout, [](const std::string& a_oCmd, const std::string& a_oMsg) {
+            if (CAppInfoStorage::IsCreated()) CAppInfoStorage::Instance()->OnReceiveDeviceMsg(a_oCmd, a_oMsg);
+        });
 }
+} // namespace
 
 void RegisterComponents() {
     static bool registered = false;
@@ -28,6 +51,7 @@ void RegisterComponents() {
 }
 
 void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {
+    CAppInfoStorage::SetStoreVersionQuery(QueryStoreVersion);
     CLocalizer::SetLanguageProvider([] {
         return CAppInfoStorage::IsCreated() ? CAppInfoStorage::Instance()->AppInfo().Language()
                                             : std::string();

@@ -1,0 +1,56 @@
+#include "app/AppSetup.h"
+
+#include "data/CAppInfoStorage.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "tables/CProjectInfoTable.h"
+#include "tables/KTableDefine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+class AppSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Application::SetAssetPath(KESTROVA_SOURCE_DIR "/assets");
+        RegisterComponents();
+    }
+    void TearDown() override {
+        TearDownPlatform(engine);
+        eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(1 / 60.f);
+    }
+    eng::Engine engine;
+};
+
+TEST_F(AppSetupTest, SimulatedPhoneAnswersTheStoreVersionQuery) {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    Options options;
+    options.country = "DE";
+    SetupPlatform(engine, options);
+    CProjectInfoTable::Create(std::string(KDefine::U_SCRIPTABLE_PATH_G_PROJECT_INFO_TABLE));
+    CAppInfoStorage* storage = CAppInfoStorage::Instance();
+    storage->SetupStoreVersion();
+    EXPECT_FALSE(storage->IsLoadStoreVersion); // replies come between frames, never at once
+    Frames(2);
+    EXPECT_TRUE(storage->IsLoadStoreVersion);
+    EXPECT_TRUE(storage->IsValidStoreVersion);
+    // The simulated store knows no newer build than the one asked about.
+    EXPECT_EQ(storage->StoreVersion, CProjectInfoTable::Instance().ProjectInfo().m_oBuildNumber);
+}
+
+TEST_F(AppSetupTest, DesktopHasNoStoreToAsk) {
+    SetupPlatform(engine, Options{});
+    CAppInfoStorage* storage = CAppInfoStorage::Instance();
+    storage->SetupStoreVersion();
+    Frames(2);
+    EXPECT_FALSE(storage->IsLoadStoreVersion);
+}
+
+} // namespace
+} // namespace kestrova
