@@ -1,6 +1,8 @@
 #include "app/StateDump.h"
 
 #include "app/demo/CDemoTapCounter.h"
+#include "data/CAppInfoStorage.h"
+#include "data/CUserInfoStorage.h"
 #include "engine/GameObject.h"
 
 #include "engine/Engine.h"
@@ -22,8 +24,23 @@ nlohmann::ordered_json DumpState() {
     out["scenes"] = scenes;
     out["popups"] = nlohmann::ordered_json::array();
     out["game"] = nullptr;
-    out["user"] = nlohmann::ordered_json::object();
-    out["app"] = nlohmann::ordered_json::object();
+    auto user = nlohmann::ordered_json::object();
+    if (CUserInfoStorage::IsCreated()) {
+        CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();
+        user["NumCoins"] = info.NumCoins();
+        user["BestScore"] = info.BestScore();
+        user["NumGameItemsA"] = info.NumGameItemsA();
+        user["NumGameItemsB"] = info.NumGameItemsB();
+    }
+    out["user"] = user;
+    auto app = nlohmann::ordered_json::object();
+    if (CAppInfoStorage::IsCreated()) {
+        CAppInfoStorage* storage = CAppInfoStorage::Instance();
+        app["Language"] = storage->AppInfo().Language();
+        app["CountryCode"] = storage->CountryCode;
+        app["DeviceID"] = storage->AppInfo().DeviceID();
+    }
+    out["app"] = app;
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* o) {
