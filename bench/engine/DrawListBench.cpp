@@ -1,7 +1,7 @@
 // Cost of building one frame's draw list for a screen like the game's (a camera with 45
 // sprites, a UI canvas of 60 images and 20 texts through it, four overlay canvases), of
 // one pointer ray-cast over it, and the heap allocations a frame makes. Allocations are
-// counted by replacing the global operator new in this binary; the target is zero per
+// counted by the benchmarks' allocation counter; the target is zero per
 // frame in steady state.
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -15,41 +15,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 
+#include "common/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long long> g_nAllocations{0};
-} // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t a_nSize) {
-    ++g_nAllocations;
-    if (void* p = std::malloc(a_nSize ? a_nSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t a_nSize) {
-    return operator new(a_nSize);
-}
-void operator delete(void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete(void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
 
 namespace {
 
@@ -99,13 +69,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     eng::RenderSystem render;
     render.BuildDrawList(); // warm-up: storage reaches its steady size
     render.BuildDrawList();
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         render.BuildDrawList();
         benchmark::DoNotOptimize(render.drawList().commands.data());
     }
     state.counters["commands"] = double(render.drawList().commands.size());
-    state.counters["allocs/frame"] = double(g_nAllocations.load() - before) / double(state.iterations());
+    state.counters["allocs/frame"] = double(bench::AllocationCount() - before) / double(state.iterations());
 }
 BENCHMARK(BM_BuildDrawList);
 

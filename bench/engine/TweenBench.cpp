@@ -1,6 +1,6 @@
 // Cost of one tween pass with 1, 10 and 100 running tweens (alone and inside sequences),
 // and with tweens that end and are replaced every frame, and the heap allocations a pass
-// makes. Allocations are counted by replacing the global operator new in this binary;
+// makes. Allocations are counted by the benchmarks' allocation counter;
 // the target is zero per frame in steady state, replacement included (storage is reused).
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,42 +9,11 @@
 #include "engine/Transform.h"
 #include "engine/TweenSystem.h"
 
+#include "common/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_nAllocations{0};
-} // namespace
-
-// The replacements pair malloc with free; GCC cannot see that new and delete match here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t a_nSize) {
-    ++g_nAllocations;
-    if (void* p = std::malloc(a_nSize ? a_nSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t a_nSize) {
-    return operator new(a_nSize);
-}
-void operator delete(void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete(void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
 
 namespace {
 
@@ -72,7 +41,7 @@ struct TweenSetup {
 
 void ReportAllocations(benchmark::State& a_oState, long long a_nBefore) {
     a_oState.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_nAllocations.load() - a_nBefore), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::AllocationCount() - a_nBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TweenPass(benchmark::State& a_oState) {
@@ -80,7 +49,7 @@ void BM_TweenPass(benchmark::State& a_oState) {
     for (eng::Transform* t : setup.m_oTargets)
         eng::Tween::LocalMove(t, {100, 100, 0}, kForever).SetEase(eng::Ease::OutBack);
     setup.Warm();
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : a_oState)
         setup.Frame();
     ReportAllocations(a_oState, before);
@@ -99,7 +68,7 @@ void BM_SequencePass(benchmark::State& a_oState) {
             .AppendCallback([] {});
     }
     setup.Warm();
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : a_oState)
         setup.Frame();
     ReportAllocations(a_oState, before);
@@ -128,7 +97,7 @@ void BM_TweenPassWithReplacement(benchmark::State& a_oState) {
     }
     for (int i = 0; i < 20; ++i)
         setup.Frame();
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : a_oState)
         setup.Frame();
     ReportAllocations(a_oState, before);

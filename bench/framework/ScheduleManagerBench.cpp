@@ -1,47 +1,16 @@
 // Cost of one scheduler frame (the update pass, then the after-updates pass) with 0, 1, 10
 // and 100 registered components, and the heap allocations it makes. Allocations are
-// counted by replacing the global operator new in this binary; the target is zero per
+// counted by the benchmarks' allocation counter; the target is zero per
 // frame when nothing is registered and in steady state.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/CScheduleManager.h"
 
+#include "common/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long long> g_nAllocations{0};
-} // namespace
-
-// The replacements pair malloc with free; GCC cannot see that new and delete match here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t a_nSize) {
-    ++g_nAllocations;
-    if (void* p = std::malloc(a_nSize ? a_nSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t a_nSize) {
-    return operator new(a_nSize);
-}
-void operator delete(void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete(void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
-void operator delete[](void* a_pPtr, std::size_t) noexcept {
-    std::free(a_pPtr);
-}
 
 namespace {
 
@@ -70,12 +39,12 @@ struct SchedulerSetup {
 
 void ReportAllocations(benchmark::State& a_oState, long long a_nBefore) {
     a_oState.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_nAllocations.load() - a_nBefore), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::AllocationCount() - a_nBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SchedulerFrame(benchmark::State& a_oState) {
     SchedulerSetup setup(static_cast<int>(a_oState.range(0)));
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : a_oState)
         setup.Frame();
     ReportAllocations(a_oState, before);
@@ -89,7 +58,7 @@ void BM_SchedulerFrameWithPostedCallback(benchmark::State& a_oState) {
     int calls = 0;
     setup.m_pScheduler->AddCallback(key, [&calls] { ++calls; });
     setup.Frame();
-    const long long before = g_nAllocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : a_oState) {
         setup.m_pScheduler->AddCallback(key, [&calls] { ++calls; });
         setup.Frame();
