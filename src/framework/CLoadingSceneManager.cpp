@@ -1,5 +1,6 @@
 #include "framework/CLoadingSceneManager.h"
 
+#include "framework/CActivityIndicatorManager.h"
 #include "framework/FuncTimed.h"
 
 void CLoadingSceneManager::Awake() {
@@ -39,6 +40,6 @@ void CLoadingSceneManager::OnReceiveLoadSceneAsync(eng::AsyncOperation* a_oAsync
 
 void CLoadingSceneManager::Start() {
     CSceneManager::Start();
-    if (IsRootScene() && IsStartActivityIndicator) {
-    }
+    if (IsRootScene() && IsStartActivityIndicator)
+        CActivityIndicatorManager::Instance()->StartActivityIndicator(true, true, false);
 }

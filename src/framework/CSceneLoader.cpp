@@ -1,11 +1,14 @@
 #include "framework/CSceneLoader.h"
 
+#include "framework/CActivityIndicatorManager.h"
 #include "framework/CLoadingSceneManager.h"
 #include "framework/CSceneManager.h"
 
 namespace {
 
-void StartActivityIndicator() {}
+void StartActivityIndicator() {
+    CActivityIndicatorManager::Instance()->StartActivityIndicator(true, true, false);
+}
 
 // Covers the screen through the root scene manager and then calls back; with no root
 // scene manager there is nothing to fade and the call comes at once.

@@ -15,11 +15,14 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/TweenSystem.h"
+#include "framework/CActivityIndicatorManager.h"
 #include "framework/CNavigationManager.h"
 #include "framework/CResManager.h"
 #include "framework/CSceneLoader.h"
 #include "framework/CScheduleManager.h"
 #include "framework/CSndManager.h"
+#include "framework/CTouchDispatcher.h"
+#include "framework/FuncCreate.h"
 #include "framework/FuncScene.h"
 #include "framework/FuncScreen.h"
 
@@ -144,6 +147,7 @@ void CSceneManager::Awake() {
 
 void CSceneManager::Start() {
     CComponent::Start();
+    CActivityIndicatorManager::Instance()->StopActivityIndicator(false);
 }
 
 void CSceneManager::OnUpdate(float a_fDeltaTime) {
@@ -555,9 +559,8 @@ void CSceneManager::SetupRootObjects() {
 
 namespace {
 
-// The responder's touch blocker: the framework component its template carries.
-CComponent* DispatcherOf(eng::GameObject* a_oResponder) {
-    return a_oResponder ? a_oResponder->GetComponent<CComponent>() : nullptr;
+CTouchDispatcher* DispatcherOf(eng::GameObject* a_oResponder) {
+    return a_oResponder ? a_oResponder->GetComponent<CTouchDispatcher>() : nullptr;
 }
 
 eng::Image* ImageOf(eng::GameObject* a_oResponder) {
@@ -567,19 +570,8 @@ eng::Image* ImageOf(eng::GameObject* a_oResponder) {
 // A clone of the responder template, covering the canvas, transparent.
 eng::GameObject* CreateResponder(const std::string& a_oName, eng::GameObject* a_oParent) {
     auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::U_OBJ_PATH_TOUCH_RESPONDER), true);
-    if (!prefab) {
-        Func::ShowLogError("missing touch responder template {0}", KDefine::U_OBJ_PATH_TOUCH_RESPONDER);
-        return nullptr;
-    }
-    eng::GameObject* responder = eng::Instantiate(*prefab, a_oParent);
-    if (!responder) return nullptr;
-    responder->SetName(a_oName);
-    if (eng::RectTransform* rect = responder->rectTransform()) {
-        rect->SetSize(CSceneManager::CanvasSize);
-        rect->SetAnchoredPosition(KDefine::B_POS_MIDDLE_CENTER.xy());
-    }
-    if (eng::Image* image = ImageOf(responder)) image->SetColor(KDefine::U_DEF_COLOR_TRANSPARENT);
-    return responder;
+    return Func::CreateTouchResponder(a_oName, prefab.get(), a_oParent, CSceneManager::CanvasSize,
+                                      KDefine::B_POS_MIDDLE_CENTER, KDefine::U_DEF_COLOR_TRANSPARENT);
 }
 
 // Fades the responder's image to the colour on real time, linearly, then calls back.
@@ -608,7 +600,7 @@ void CSceneManager::ShowTouchResponder(const std::string& a_oKey, eng::GameObjec
     STTouchResponderInfo& info = m_oTouchResponderInfoList[a_oKey];
     info.m_oTouchResponder = ref;
 
-    if (CComponent* dispatcher = DispatcherOf(responder)) {
+    if (CTouchDispatcher* dispatcher = DispatcherOf(responder)) {
         dispatcher->IsIgnoreNavigationEvent = true;
         dispatcher->DestroyCallback = [a_oKey, id = ref.Id()](CComponent*) {
             auto it = m_oTouchResponderInfoList.find(a_oKey);
@@ -640,7 +632,7 @@ void CSceneManager::CloseTouchResponder(const std::string& a_oKey, const eng::Co
     m_oTouchResponderInfoList.erase(it);
 
     eng::GameObject* responder = info.m_oTouchResponder.Get();
-    if (CComponent* dispatcher = DispatcherOf(responder)) {
+    if (CTouchDispatcher* dispatcher = DispatcherOf(responder)) {
         dispatcher->DestroyCallback = nullptr;
         if (dispatcher->NavigationCallback && CNavigationManager::IsCreated())
             CNavigationManager::Instance()->RemoveComponent(dispatcher);

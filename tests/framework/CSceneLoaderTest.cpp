@@ -1,7 +1,9 @@
 #include "SceneFixture.h"
 
+#include "framework/CActivityIndicatorManager.h"
 #include "framework/CSceneLoader.h"
 #include "framework/FuncScene.h"
+#include "framework/KPopupDefine.h"
 
 namespace {
 
@@ -146,6 +148,27 @@ TEST_F(CSceneLoaderTest, LoadThroughTheLoadingSceneReachesTheTarget) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"01.LoadingScene", "B"}));
     EXPECT_EQ(CLoadingSceneManager::NextSceneName, "B");
+}
+
+TEST_F(CSceneLoaderTest, ActivityIndicatorStaysUpThroughTheLoadingSceneUntilTheTargetsFirstFrame) {
+    CSceneManager::ScreenTopmostUIRoot = MakeScreenCanvas("IS_ScreenTopmostUI", "ScreenTopmostUIs");
+    const std::string blocker(KDefine::U_OBJ_NAME_ACTIVITY_I_TOUCH_RESPONDER);
+    Step(); // A's first frame has stopped the indicator of its own load
+    m_pLoader->LoadScene("B", true, false, true);
+    EXPECT_TRUE(CSceneManager::GetTouchResponder(blocker));
+    std::vector<std::string> seen;
+    int framesInB = 0;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        if (seen.empty() || seen.back() != ActiveSceneName()) seen.push_back(ActiveSceneName());
+        if (ActiveSceneName() == "B" && ++framesInB > 1) {
+            EXPECT_FALSE(CSceneManager::GetTouchResponder(blocker)) << i;
+        } else {
+            EXPECT_TRUE(CSceneManager::GetTouchResponder(blocker)) << i;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"01.LoadingScene", "B"}));
+    EXPECT_EQ(CActivityIndicatorManager::Instance()->RefCount(), 0);
 }
 
 TEST_F(CSceneLoaderTest, AsyncLoadThroughTheLoadingSceneForwardsItsReports) {

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/RectTransform.h"
+#include "framework/CActivityIndicatorManager.h"
 #include "framework/CSndManager.h"
 #include "framework/FuncObjPool.h"
 
@@ -142,6 +143,26 @@ TEST_F(CSceneManagerTest, BackKeyReachesOnlyTheTopAndNothingUnderATouchBlocker) 
     CSceneManager::CloseTouchResponder("Blocker", {0, 0, 0, 0});
     EXPECT_EQ(a->m_oEvents, (std::vector<ENavigationEventType>{ENavigationEventType::TOP}));
     EXPECT_EQ(CNavigationManager::Instance()->ComponentInfoList().size(), 1u);
+}
+
+TEST_F(CSceneManagerTest, BackKeyDoesNothingWhileTheActivityIndicatorIsUp) {
+    RegisterScene("A");
+    m_oEngine.LoadSceneNow("A");
+    CSceneManager::ScreenTopmostUIRoot = MakeScreenCanvas("IS_ScreenTopmostUI", "ScreenTopmostUIs");
+    TestSceneManager* a = ManagerOf("A");
+    Step();
+    CActivityIndicatorManager::Instance()->StartActivityIndicator(true);
+    a->m_oEvents.clear();
+    eng::Input::PushKeyDown(eng::KeyCode::Escape);
+    Step();
+    eng::Input::PushKeyUp(eng::KeyCode::Escape);
+    EXPECT_TRUE(a->m_oEvents.empty());
+    EXPECT_EQ(CNavigationManager::Instance()->ComponentInfoList().size(), 2u);
+    CActivityIndicatorManager::Instance()->StopActivityIndicator();
+    EXPECT_EQ(a->m_oEvents, (std::vector<ENavigationEventType>{ENavigationEventType::TOP}));
+    eng::Input::PushKeyDown(eng::KeyCode::Escape);
+    Step();
+    EXPECT_EQ(a->m_oEvents.back(), ENavigationEventType::BACK_KEY_DOWN);
 }
 
 TEST_F(CSceneManagerTest, QuittingCompletesTweensAndSkipsUnregistering) {

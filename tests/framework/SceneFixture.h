@@ -48,10 +48,6 @@ public:
     void RunSetupOffsets() { SetupOffsets(); }
 };
 
-// Stands in for the touch dispatcher of the responder template where the real one is
-// not registered.
-class TestTouchBlocker : public CComponent {};
-
 class SceneFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -66,7 +62,6 @@ protected:
         CLoadingSceneManager::Callback = nullptr;
         RegisterFrameworkComponents();
         eng::ComponentFactory::Register<TestSceneManager>("TestSceneManager");
-        eng::ComponentFactory::Register<TestTouchBlocker>("CTouchDispatcher");
         if (!eng::EventSystem::current()) {
             m_oEvents = std::make_unique<eng::EventSystem>();
             m_oEngine.AddSystem(m_oEvents.get());
