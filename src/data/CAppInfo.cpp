@@ -2,63 +2,12 @@
 
 #include "data/CInfoDecodeError.h"
 #include "data/KDataDefine.h"
+#include "foundation/CLanguageList.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-constexpr std::array<std::string_view, 45> KNOWN_LANGUAGE_NAMES = {
-    "Afrikaans",
-    "Arabic",
-    "Basque",
-    "Belarusian",
-    "Bulgarian",
-    "Catalan",
-    "Chinese",
-    "Czech",
-    "Danish",
-    "Dutch",
-    "English",
-    "Estonian",
-    "Faroese",
-    "Finnish",
-    "French",
-    "German",
-    "Greek",
-    "Hebrew",
-    "Hungarian",
-    "Icelandic",
-    "Indonesian",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Latvian",
-    "Lithuanian",
-    "Norwegian",
-    "Polish",
-    "Portuguese",
-    "Romanian",
-    "Russian",
-    "SerboCroatian",
-    "Slovak",
-    "Slovenian",
-    "Spanish",
-    "Swedish",
-    "Thai",
-    "Turkish",
-    "Ukrainian",
-    "Vietnamese",
-    "ChineseSimplified",
-    "ChineseTraditional",
-    "Unknown",
-    "MY",
-    "IN",
-};
-
-} // namespace
 
 CAppInfo::CAppInfo() : CBaseInfo(std::string(KAppDefine::G_VERSION_APP_INFO)) {
     SetInstallTime(STDateTime::NowLocal());
@@ -89,6 +38,5 @@ void CAppInfo::OnAfterDeserialize() {
 }
 
 bool CAppInfo::IsKnownLanguageName(std::string_view a_oName) {
-    return std::find(KNOWN_LANGUAGE_NAMES.begin(), KNOWN_LANGUAGE_NAMES.end(), a_oName) !=
-           KNOWN_LANGUAGE_NAMES.end();
+    return CLanguageList::IsKnownLanguage(a_oName);
 }

@@ -17,26 +17,6 @@ bool IsPlainName(std::string_view a_oName) {
 
 } // namespace
 
-int CLanguage::GetLanguageIndex(std::string_view a_oName) {
-    auto it = std::find(LANGUAGE_NAMES.begin(), LANGUAGE_NAMES.end(), a_oName);
-    return it != LANGUAGE_NAMES.end() ? static_cast<int>(it - LANGUAGE_NAMES.begin()) : -1;
-}
-
-bool CLanguage::IsValidLanguage(std::string_view a_oName) {
-    int nIndex = GetLanguageIndex(a_oName);
-    return nIndex >= 0 && a_oName != UNKNOWN;
-}
-
-bool CLanguage::IsKnownLanguage(std::string_view a_oName) {
-    return GetLanguageIndex(a_oName) >= 0 ||
-           std::find(COUNTRY_LANGUAGE_NAMES.begin(), COUNTRY_LANGUAGE_NAMES.end(), a_oName) !=
-               COUNTRY_LANGUAGE_NAMES.end();
-}
-
-std::string CLanguage::ToStoredLanguage(std::string_view a_oName) {
-    return std::string(IsKnownLanguage(a_oName) ? a_oName : UNKNOWN);
-}
-
 std::string CLanguage::GetLocalizedStringTablePath(std::string_view a_oLanguage) {
     return fmt::format(fmt::runtime(KDefine::B_DEF_PATH_FORMAT_LOCALIZE),
                        KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE, a_oLanguage);

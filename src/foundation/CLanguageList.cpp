@@ -1,0 +1,23 @@
+#include "foundation/CLanguageList.h"
+
+#include <algorithm>
+
+int CLanguageList::GetLanguageIndex(std::string_view a_oName) {
+    auto it = std::find(LANGUAGE_NAMES.begin(), LANGUAGE_NAMES.end(), a_oName);
+    return it != LANGUAGE_NAMES.end() ? static_cast<int>(it - LANGUAGE_NAMES.begin()) : -1;
+}
+
+bool CLanguageList::IsValidLanguage(std::string_view a_oName) {
+    int nIndex = GetLanguageIndex(a_oName);
+    return nIndex >= 0 && a_oName != UNKNOWN;
+}
+
+bool CLanguageList::IsKnownLanguage(std::string_view a_oName) {
+    return GetLanguageIndex(a_oName) >= 0 ||
+           std::find(COUNTRY_LANGUAGE_NAMES.begin(), COUNTRY_LANGUAGE_NAMES.end(), a_oName) !=
+               COUNTRY_LANGUAGE_NAMES.end();
+}
+
+std::string CLanguageList::ToStoredLanguage(std::string_view a_oName) {
+    return std::string(IsKnownLanguage(a_oName) ? a_oName : UNKNOWN);
+}
