@@ -311,6 +311,30 @@ TEST_F(CSceneManagerTest, SafeAreaInsetsPlaceTheEdgeRootsAndBlindImages) {
     EXPECT_NEAR(blindRoot->rectTransform()->size().y, 1600, 1e-3f);
 }
 
+TEST_F(CSceneManagerTest, WithoutInsetsEveryOffsetIsZeroAndTheBlindsLieOutsideTheCanvas) {
+    RegisterScene("00.InitScene");
+    m_oEngine.LoadSceneNow("00.InitScene");
+    ManagerOf("00.InitScene")->RunSetupOffsets();
+    for (float offset :
+         {CSceneManager::LeftUIOffset, CSceneManager::RightUIOffset, CSceneManager::TopUIOffset,
+          CSceneManager::BottomUIOffset, CSceneManager::LeftObjectOffset, CSceneManager::BottomObjectOffset})
+        EXPECT_EQ(offset, 0);
+    eng::GameObject* blindRoot = MakeScreenCanvas("IS_ScreenBlindUI", "ScreenBlindUIs");
+    auto prefab = eng::Resources::LoadPrefab("Prefabs/InitScene/IS_ScreenBlindImg");
+    ASSERT_TRUE(prefab);
+    eng::Instantiate(*prefab, blindRoot)->SetName("LeftBlindImg");
+    CSceneManager::ScreenBlindUIRoot = blindRoot;
+    RegisterScene("A");
+    m_oEngine.LoadScene("A");
+    Step();
+    // Its right edge is the canvas's left edge.
+    eng::Vec3 corners[4];
+    blindRoot->Find("LeftBlindImg")->rectTransform()->GetWorldCorners(corners);
+    eng::Vec3 canvas[4];
+    blindRoot->rectTransform()->GetWorldCorners(canvas);
+    EXPECT_NEAR(corners[2].x, canvas[0].x, 1e-3f);
+}
+
 TEST_F(CSceneManagerTest, PoolsSpawnDespawnAndRetire) {
     RegisterScene("A");
     m_oEngine.LoadSceneNow("A");
