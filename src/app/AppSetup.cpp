@@ -8,6 +8,7 @@
 #include "engine/DevicePlugin.h"
 #include "engine/Engine.h"
 #include "foundation/Func.h"
+#include "framework/FrameworkComponents.h"
 #include "platform/sim/SimDevicePlugin.h"
 #include "services/CDeviceMsgSender.h"
 #include "tables/CLocalizer.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
     if (registered) return;
     registered = true;
     CMessagePackRegister::RegisterMessagePack();
+    RegisterFrameworkComponents();
     RegisterTablesComponents();
     RegisterDemoComponents();
 }
