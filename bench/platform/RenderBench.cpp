@@ -9,31 +9,13 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextCache.h"
 
+#include "common/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_nAllocs{0};
-} // namespace
-
-// Counting replacements of the global allocation functions (malloc and free underneath).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_nAllocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace eng;
@@ -124,7 +106,7 @@ void RenderFrames(benchmark::State& state, bool present) {
     Renderer* renderer = backend->renderer();
     renderer->Submit(list); // uploads the atlas and renders the texts once
     SDL_RenderPresent(backend->sdlRenderer());
-    const long allocsBefore = g_nAllocs;
+    const long long allocsBefore = bench::AllocationCount();
     const auto textsBefore = backend->texts().rendered();
     for (auto _ : state) {
         renderer->Submit(list);
@@ -134,7 +116,8 @@ void RenderFrames(benchmark::State& state, bool present) {
             SDL_RenderFlush(backend->sdlRenderer());
         backend->texts().EndFrame();
     }
-    state.counters["allocs/frame"] = double(g_nAllocs - allocsBefore) / double(state.iterations());
+    state.counters["allocs/frame"] =
+        double(bench::AllocationCount() - allocsBefore) / double(state.iterations());
     state.counters["texts rendered"] = double(backend->texts().rendered() - textsBefore);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -166,14 +149,15 @@ void BM_DemoSceneFrame(benchmark::State& state) {
         engine.Step(1.0f / 60);
         SDL_RenderPresent(backend->sdlRenderer());
     }
-    const long allocsBefore = g_nAllocs;
+    const long long allocsBefore = bench::AllocationCount();
     for (auto _ : state) {
         backend->PollEvents(engine);
         engine.Step(1.0f / 60);
         SDL_RenderPresent(backend->sdlRenderer());
         backend->texts().EndFrame();
     }
-    state.counters["allocs/frame"] = double(g_nAllocs - allocsBefore) / double(state.iterations());
+    state.counters["allocs/frame"] =
+        double(bench::AllocationCount() - allocsBefore) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     Renderer::SetCurrent(nullptr);
 }
