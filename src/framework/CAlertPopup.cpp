@@ -21,10 +21,12 @@ float TemplateWidth(const eng::Text* a_oText) {
 }
 
 // Sizes the text's rectangle to its text, no wider than a_fMaxWidth (lines wrap there).
+// A quarter em to spare keeps a line from wrapping when it is drawn at a pixel size
+// other than the one it was measured at.
 void FitText(eng::Text* a_oText, float a_fMaxWidth) {
     eng::RectTransform* rect = a_oText ? a_oText->rectTransform() : nullptr;
     if (!rect) return;
-    float width = std::ceil(a_oText->preferredWidth());
+    float width = std::ceil(a_oText->preferredWidth() + a_oText->fontSize() / 4);
     if (a_fMaxWidth > 0) width = std::min(width, a_fMaxWidth);
     rect->SetSize({width, rect->rect().h});
     rect->SetSize({width, std::ceil(a_oText->preferredHeight())});

@@ -63,7 +63,7 @@ TEST_F(CAlertPopupTest, InitFillsTheTextsAndAMissingKeyGivesAnEmptyText) {
 TEST_F(CAlertPopupTest, WithoutACancelTextASingleOKButtonIsCentredUnderTheMessage) {
     CAlertPopup* alert = OpenShown({{"Title", kTitle}, {"Msg", kMsg}, {"OKBtnText", "OK"}});
     EXPECT_EQ(Size(alert->MsgText()), (eng::Vec2{500, 60}));
-    EXPECT_EQ(Size(alert->TitleText()), (eng::Vec2{120, 40}));
+    EXPECT_EQ(Size(alert->TitleText()), (eng::Vec2{130, 40}));
     EXPECT_EQ(Pos(alert->MsgText()), (eng::Vec2{0, 15}));
     EXPECT_EQ(Pos(alert->TitleText()), (eng::Vec2{0, 30 + 20 + 70}));
     EXPECT_EQ(Pos(alert->OKBtnImg()), (eng::Vec2{0, -(30 + 42 + 65)}));
@@ -76,11 +76,11 @@ TEST_F(CAlertPopupTest, WithoutACancelTextASingleOKButtonIsCentredUnderTheMessag
 TEST_F(CAlertPopupTest, WithACancelTextTheButtonsStandSideBySide) {
     CAlertPopup* alert =
         OpenShown({{"Title", kTitle}, {"Msg", "Quit?"}, {"OKBtnText", "OK"}, {"CancelBtnText", "Cancel"}});
-    // Msg 75 x 30; buttons 210 x 84 with a 40-unit gap.
+    // Msg 83 x 30; buttons 210 x 84 with a 40-unit gap.
     EXPECT_EQ(Pos(alert->OKBtnImg()), (eng::Vec2{-125, -(15 + 42 + 65)}));
     EXPECT_EQ(Pos(alert->CancelBtnImg()), (eng::Vec2{125, -(15 + 42 + 65)}));
     EXPECT_TRUE(alert->CancelBtnImg()->gameObject()->activeSelf());
-    // w = max(75, 460, 120, 125 + 105 + 125 + 105); h = max(30, 110, 15 + 20 + 70 + 20, 42 + 122).
+    // w = max(83, 460, 130, 125 + 105 + 125 + 105); h = max(30, 110, 15 + 20 + 70 + 20, 42 + 122).
     EXPECT_EQ(Size(alert->AlertPopupBGImg()), (eng::Vec2{460 + 75, 2 * 164 + 40}));
 }
 

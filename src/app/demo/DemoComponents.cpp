@@ -1,10 +1,16 @@
 #include "app/demo/DemoComponents.h"
 
+#include "app/demo/CDemoAlertBtn.h"
+#include "app/demo/CDemoBackKey.h"
 #include "app/demo/CDemoMotion.h"
 #include "app/demo/CDemoTapCounter.h"
+#include "app/demo/CDemoToastBtn.h"
 #include "engine/ComponentFactory.h"
 
 void RegisterDemoComponents() {
     eng::ComponentFactory::Register<CDemoMotion>("CDemoMotion");
     eng::ComponentFactory::Register<CDemoTapCounter>("CDemoTapCounter");
+    eng::ComponentFactory::Register<CDemoAlertBtn>("CDemoAlertBtn");
+    eng::ComponentFactory::Register<CDemoToastBtn>("CDemoToastBtn");
+    eng::ComponentFactory::Register<CDemoBackKey>("CDemoBackKey");
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Demo-scene button: queues three toasts, shown one after another.
+#include "framework/CComponent.h"
+
+class CDemoToastBtn : public CComponent {
+public:
+    void Start() override;
+
+private:
+    void OnTap();
+};
