@@ -117,6 +117,7 @@ SdlBackend::~SdlBackend() {
     if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit(); // also SDL's own services (D-Bus)
 }
 
 void SdlBackend::UpdateDrawableSize() {

@@ -85,6 +85,19 @@ void SdlRenderer::Clear(const DrawCommand& cmd) {
     SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+bool Near(float a, float b) {
+    return std::abs(a - b) < 0.01f;
+}
+// Whether six vertices (bottom-left, top-left, top-right, bottom-left, top-right,
+// bottom-right, as the tessellation emits a cell) make an axis-aligned rectangle.
+bool IsAxisRect(const MeshVertex* v) {
+    const Vec2 bl = v[0].position, tl = v[1].position, tr = v[2].position, br = v[5].position;
+    return v[3].position == bl && v[4].position == tr && Near(bl.x, tl.x) && Near(tl.y, tr.y) &&
+           Near(tr.x, br.x) && Near(br.y, bl.y);
+}
+} // namespace
+
 void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
@@ -94,15 +107,59 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     m_oMesh.clear();
     TessellateImage(cmd, m_oMesh);
     if (m_oMesh.empty()) return;
-    m_oVertices.resize(m_oMesh.size());
-    for (std::size_t i = 0; i < m_oMesh.size(); ++i) {
-        const MeshVertex& v = m_oMesh[i];
-        m_oVertices[i] = {{v.position.x, v.position.y},
-                          {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                          {v.uv.x, v.uv.y}};
+    // Axis-aligned cells go as rectangle copies and fills, which every SDL renderer
+    // blends alike (the software one drops a texture's alpha on rectangular geometry);
+    // the rest (turned quads, radial fills) as triangles.
+    m_oVertices.clear();
+    auto flush = [&] {
+        if (m_oVertices.empty()) return;
+        SDL_RenderGeometry(m_pRenderer, tex, m_oVertices.data(), static_cast<int>(m_oVertices.size()),
+                           nullptr, 0);
+        m_oVertices.clear();
+    };
+    const std::size_t n = m_oMesh.size();
+    for (std::size_t i = 0; i < n;) {
+        if (i + 6 <= n && IsAxisRect(&m_oMesh[i])) {
+            flush();
+            DrawRect(tex, cmd.texture, m_oMesh[i + 1], m_oMesh[i + 5]);
+            i += 6;
+            continue;
+        }
+        for (std::size_t k = i; k < i + 3 && k < n; ++k) {
+            const MeshVertex& v = m_oMesh[k];
+            m_oVertices.push_back({{v.position.x, v.position.y},
+                                   {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                                   {v.uv.x, v.uv.y}});
+        }
+        i += 3;
     }
-    SDL_RenderGeometry(m_pRenderer, tex, m_oVertices.data(), static_cast<int>(m_oVertices.size()), nullptr,
-                       0);
+    flush();
+}
+
+void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshVertex& tl,
+                           const MeshVertex& br) {
+    const Color& c = tl.color;
+    const SDL_FRect dst{std::min(tl.position.x, br.position.x), std::min(tl.position.y, br.position.y),
+                        std::abs(br.position.x - tl.position.x), std::abs(br.position.y - tl.position.y)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (!tex) {
+        SDL_SetRenderDrawColor(m_pRenderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(m_pRenderer, &dst);
+        return;
+    }
+    const float tw = float(texture->width()), th = float(texture->height());
+    const SDL_Rect src{static_cast<int>(std::lround(std::min(tl.uv.x, br.uv.x) * tw)),
+                       static_cast<int>(std::lround(std::min(tl.uv.y, br.uv.y) * th)),
+                       static_cast<int>(std::lround(std::abs(br.uv.x - tl.uv.x) * tw)),
+                       static_cast<int>(std::lround(std::abs(br.uv.y - tl.uv.y) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    // Mirrored when the texture runs against the screen's axis.
+    int flip = SDL_FLIP_NONE;
+    if ((br.uv.x < tl.uv.x) != (br.position.x < tl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((br.uv.y < tl.uv.y) != (br.position.y < tl.position.y)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(tex, Byte(c.a));
+    SDL_RenderCopyExF(m_pRenderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the engine's draw lists with SDL_Renderer: images as textured triangles (simple,
-// sliced and filled images alike, tinted through their vertex colours), texts as cached
-// text textures placed in their layout rectangle by alignment, clears as filled areas.
+// Draws the engine's draw lists with SDL_Renderer: images as their tessellated cells
+// (axis-aligned cells as tinted rectangle copies, the rest as tinted triangles), texts
+// as cached text textures placed in their layout rectangle by alignment, clears as
+// filled areas.
 // Textures are uploaded the first time a command uses them and kept for the run; the
 // order of the list is the drawing order (sorting is the engine's).
 #include "engine/QuadMesh.h"
@@ -38,6 +39,9 @@ private:
     sdl::FaceId FaceOf(const Font* a_pFont) const;
     void Clear(const DrawCommand& a_rCommand);
     void DrawImage(const DrawCommand& a_rCommand);
+    // One axis-aligned cell, given its top-left and bottom-right vertices.
+    void DrawRect(SDL_Texture* a_pTexture, const Texture* a_pImage, const MeshVertex& a_rTopLeft,
+                  const MeshVertex& a_rBottomRight);
     void DrawText(const DrawList& a_rList, const DrawCommand& a_rCommand);
 
     SDL_Renderer* m_pRenderer;
