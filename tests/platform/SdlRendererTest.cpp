@@ -15,11 +15,13 @@
 namespace {
 using namespace eng;
 
-// Draw lists submitted to a real window (under xvfb-run), read back as pixels.
-class SdlRendererTest : public ::testing::Test {
+// Draw lists submitted to a real window (under xvfb-run), read back as pixels, with the
+// default SDL renderer (OpenGL where there is one) and with SDL's software renderer.
+class SdlRendererTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+        if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
         SdlOptions o;
         o.windowWidth = 400;
         o.windowHeight = 400;
@@ -28,7 +30,13 @@ protected:
         backend = SdlBackend::Create(o);
         ASSERT_TRUE(backend);
         ASSERT_EQ(backend->pixelWidth(), 400); // no scaling under Xvfb
+        if (*GetParam()) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(backend->sdlRenderer(), &info);
+            ASSERT_STREQ(info.name, GetParam());
+        }
     }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
     static DrawCommand Quad(float x, float y, float w, float h, Color c) {
         DrawCommand d;
         d.kind = DrawKind::Image;
@@ -70,7 +78,7 @@ protected:
     int w = 0, h = 0;
 };
 
-TEST_F(SdlRendererTest, PlainAndTintedTexturedQuads) {
+TEST_P(SdlRendererTest, PlainAndTintedTexturedQuads) {
     // A 2 x 1 texture: white on the left, half-transparent white on the right.
     const auto file = std::filesystem::temp_directory_path() / "kestrova_renderer_test.png";
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -99,7 +107,7 @@ TEST_F(SdlRendererTest, PlainAndTintedTexturedQuads) {
     std::filesystem::remove(file);
 }
 
-TEST_F(SdlRendererTest, RadialFillShowsItsSweep) {
+TEST_P(SdlRendererTest, RadialFillShowsItsSweep) {
     // A quarter, clockwise from the bottom: the bottom-left quadrant only.
     DrawCommand d = Quad(100, 100, 200, 200, {1, 1, 1, 1});
     d.imageType = ImageType::Filled;
@@ -114,7 +122,7 @@ TEST_F(SdlRendererTest, RadialFillShowsItsSweep) {
     EXPECT_EQ(At(250, 150), 0u);
 }
 
-TEST_F(SdlRendererTest, TextIsPlacedByItsAlignment) {
+TEST_P(SdlRendererTest, TextIsPlacedByItsAlignment) {
     const Rect r{50, 100, 300, 200};
     struct Case {
         TextAnchor anchor;
@@ -136,7 +144,7 @@ TEST_F(SdlRendererTest, TextIsPlacedByItsAlignment) {
     }
 }
 
-TEST_F(SdlRendererTest, LongTextWrapsInsideItsRectangle) {
+TEST_P(SdlRendererTest, LongTextWrapsInsideItsRectangle) {
     AddText("Merge the blocks and reach the highest number you can", {50, 50, 200, 300},
             TextAnchor::UpperLeft, {1, 1, 1, 1}, 24);
     Draw();
@@ -146,7 +154,7 @@ TEST_F(SdlRendererTest, LongTextWrapsInsideItsRectangle) {
     EXPECT_GT(ink[3] - ink[1], 24 * 3); // several lines
 }
 
-TEST_F(SdlRendererTest, SteadyFramesReuseTextTextures) {
+TEST_P(SdlRendererTest, SteadyFramesReuseTextTextures) {
     AddText("Score 1234", {0, 0, 400, 100}, TextAnchor::UpperLeft, {1, 1, 1, 1});
     Draw();
     const auto rendered = backend->texts().rendered();
@@ -162,7 +170,7 @@ TEST_F(SdlRendererTest, SteadyFramesReuseTextTextures) {
     EXPECT_EQ(backend->texts().rendered(), rendered + 1);
 }
 
-TEST_F(SdlRendererTest, StyledRunsKeepTheirColours) {
+TEST_P(SdlRendererTest, StyledRunsKeepTheirColours) {
     // "AB" with A red and B green, drawn at full alpha.
     AddText("AB", {100, 100, 200, 100}, TextAnchor::UpperLeft, {1, 1, 1, 1}, 60);
     list.commands.back().runBegin = 0;
@@ -181,5 +189,8 @@ TEST_F(SdlRendererTest, StyledRunsKeepTheirColours) {
     ASSERT_GT(green, 50);
     EXPECT_LT(redX / red + 20, greenX / green); // A (red) left of B (green)
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlRendererTest, ::testing::Values("", "software"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "default"); });
 
 } // namespace
