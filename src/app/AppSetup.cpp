@@ -8,12 +8,16 @@
 #include "engine/DevicePlugin.h"
 #include "engine/Engine.h"
 #include "foundation/Func.h"
+#include "framework/CActivityIndicatorManager.h"
+#include "framework/CAlertPopup.h"
 #include "framework/FrameworkComponents.h"
 #include "platform/sim/SimDevicePlugin.h"
 #include "services/CDeviceMsgSender.h"
+#include "tables/CLanguage.h"
 #include "tables/CLocalizer.h"
 #include "tables/CProjectInfoTable.h"
 #include "tables/CTableError.h"
+#include "tables/KTableDefine.h"
 #include "tables/TablesComponents.h"
 
 #include <memory>
@@ -54,6 +58,13 @@ void RegisterComponents() {
 
 void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {
     CAppInfoStorage::SetStoreVersionQuery(QueryStoreVersion);
+    CActivityIndicatorManager::SetSpinnerSender(
+        [](bool a_bIsStart) { CDeviceMsgSender::Instance()->SendActivityIndicatorMsg(a_bIsStart); });
+    // Alerts take the Thai font while the game is in Thai, like every localized text.
+    CAlertPopup::SetFontPathGetter([] {
+        return CLocalizer::CurrentLanguage() == CLanguage::THAI ? std::string(KDefine::G_FONT_PATH_THAI)
+                                                                : std::string();
+    });
     CLocalizer::SetLanguageProvider([] {
         return CAppInfoStorage::IsCreated() ? CAppInfoStorage::Instance()->AppInfo().Language()
                                             : std::string();
