@@ -1,11 +1,15 @@
 #include "app/AppScriptHost.h"
 
+#include "app/StateDump.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/ScreenSpace.h"
 #include "framework/FuncScene.h"
+
+#include <algorithm>
 
 namespace kestrova {
 namespace {

@@ -8,8 +8,20 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "framework/CPopup.h"
 
 namespace kestrova {
+
+std::vector<std::string> LivePopupNames() {
+    std::vector<std::string> names;
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        engine->ForEachObject([&](eng::GameObject* o) {
+            if (o->activeInHierarchy() && !o->IsBeingDestroyed() && o->GetComponent<CPopup>())
+                names.push_back(o->name());
+        });
+    }
+    return names;
+}
 
 nlohmann::ordered_json DumpState() {
     nlohmann::ordered_json out;
@@ -22,7 +34,7 @@ nlohmann::ordered_json DumpState() {
             scenes.push_back(s->name());
     }
     out["scenes"] = scenes;
-    out["popups"] = nlohmann::ordered_json::array();
+    out["popups"] = LivePopupNames();
     out["game"] = nullptr;
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {

@@ -3,8 +3,13 @@
 // are a contract with the tests; add keys, never rename them.
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 namespace kestrova {
 
 nlohmann::ordered_json DumpState();
+// The names of the popups on screen (live, active objects carrying a popup), in engine order.
+std::vector<std::string> LivePopupNames();
 
 } // namespace kestrova

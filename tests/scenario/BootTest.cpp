@@ -59,3 +59,24 @@ TEST(DemoTest, DragAwayFromTheButtonIsNoTap) {
 
 } // namespace
 } // namespace kestrova::testing
+
+namespace kestrova::testing {
+namespace {
+
+TEST(DemoTest, AlertHoldsGameTimeUntilTheBackKeyClosesIt) {
+    AppRunner app;
+    AppRun open = app.Run({"--frames", "600", "--scene", "Demo"},
+                          "wait 0.2\ntap AlertBtn\nwait-popup AlertPopup\nquit\n");
+    ASSERT_EQ(open.exitCode, 0) << open.stderrText;
+    EXPECT_EQ(open.state["popups"], nlohmann::json::array({"AlertPopup"}));
+    EXPECT_EQ(open.state["timeScale"], 0.0);
+
+    AppRun closed = app.Run({"--frames", "600", "--scene", "Demo"},
+                            "wait 0.2\ntap AlertBtn\nwait-popup AlertPopup\nwait 0.5\nback\nwait 1\nquit\n");
+    ASSERT_EQ(closed.exitCode, 0) << closed.stderrText;
+    EXPECT_TRUE(closed.state["popups"].empty());
+    EXPECT_EQ(closed.state["timeScale"], 1.0);
+}
+
+} // namespace
+} // namespace kestrova::testing
