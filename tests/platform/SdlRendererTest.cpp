@@ -21,6 +21,8 @@ class SdlRendererTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+        const char* prev = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        previousDriver = prev ? prev : "";
         if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
         SdlOptions o;
         o.windowWidth = 400;
@@ -36,7 +38,13 @@ protected:
             ASSERT_STREQ(info.name, GetParam());
         }
     }
-    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+    void TearDown() override {
+        if (!*GetParam()) return;
+        if (previousDriver.empty())
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        else
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, previousDriver.c_str());
+    }
     static DrawCommand Quad(float x, float y, float w, float h, Color c) {
         DrawCommand d;
         d.kind = DrawKind::Image;
@@ -72,6 +80,7 @@ protected:
         d.alignment = anchor;
         list.commands.push_back(d);
     }
+    std::string previousDriver;
     std::unique_ptr<SdlBackend> backend;
     DrawList list;
     std::vector<std::uint32_t> pixels;
