@@ -92,16 +92,20 @@ eng::Routine CSceneLoader::DoLoadSceneAsync(std::string a_oName, AsyncCallback a
     std::shared_ptr<eng::AsyncOperation> operation = engine->LoadSceneAsync(a_oName, a_eLoadSceneMode);
     operation->SetAllowSceneActivation(false);
     bool isActivating = false;
-    co_await Func::WaitAsyncOperation(
-        operation, [&, operation](eng::AsyncOperation* a_oOperation, bool a_bIsComplete) {
-            if (a_oCallback) a_oCallback(a_oOperation, a_bIsComplete);
-            if (isActivating || a_oOperation->progress() < KDefine::U_MAX_PERCENT_ASYNC_SCENE_LOAD) return;
-            isActivating = true;
-            if (a_bIsAnimation)
-                FadeIn(a_fDuration, [operation] { operation->SetAllowSceneActivation(true); });
-            else
-                operation->SetAllowSceneActivation(true);
-        });
+    // The callback and the wait are named locals, not temporaries of the co_await
+    // expression: GCC 12 destroys captures of such temporaries twice.
+    Func::AsyncOperationCallback onReport = [&, operation](eng::AsyncOperation* a_oOperation,
+                                                           bool a_bIsComplete) {
+        if (a_oCallback) a_oCallback(a_oOperation, a_bIsComplete);
+        if (isActivating || a_oOperation->progress() < KDefine::U_MAX_PERCENT_ASYNC_SCENE_LOAD) return;
+        isActivating = true;
+        if (a_bIsAnimation)
+            FadeIn(a_fDuration, [operation] { operation->SetAllowSceneActivation(true); });
+        else
+            operation->SetAllowSceneActivation(true);
+    };
+    eng::Routine wait = Func::WaitAsyncOperation(operation, std::move(onReport));
+    co_await wait;
 }
 
 void CSceneLoader::UnloadSceneAsync(const std::string& a_oName, AsyncCallback a_oCallback, float a_fDelay,
@@ -115,5 +119,6 @@ eng::Routine CSceneLoader::DoUnloadSceneAsync(std::string a_oName, AsyncCallback
     co_await Func::CreateWaitForSeconds(a_fDelay);
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) co_return;
-    co_await Func::WaitAsyncOperation(engine->UnloadSceneAsync(a_oName), std::move(a_oCallback));
+    eng::Routine wait = Func::WaitAsyncOperation(engine->UnloadSceneAsync(a_oName), std::move(a_oCallback));
+    co_await wait;
 }

@@ -190,12 +190,13 @@ TEST_F(CPopupTest, ADelayedShowWaitsOnRealTimeAndNeverComesAfterClosingBegan) {
     EXPECT_GT(ContentScale(popup), KDefine::U_MIN_SCALE_POPUP);
 
     TestPopup* other = Open("Other");
+    eng::Ref<TestPopup> otherRef(other);
     other->ShowAnimationDelay = 0.5f;
     Show(other);
     Step(5);
     other->ClosePopup();
     Step(60);
-    EXPECT_EQ(other->m_nShown, 0);
+    EXPECT_FALSE(otherRef); // closed and destroyed without ever being shown
     EXPECT_TRUE(popup->IsShow);
     EXPECT_EQ(m_nShowCallbacks, 1);
 }
