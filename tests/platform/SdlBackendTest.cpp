@@ -75,8 +75,7 @@ protected:
         auto* go = eng::GameObject::Create("Recorder");
         go->AddComponent<HookRecorder>();
         engine.Step(1 / 60.f);
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // the window's own start-up events
+        backend->PollEvents(engine); // the window's own start-up events
     }
     static void PushWindowEvent(Uint8 what) {
         SDL_Event e{};
@@ -89,9 +88,12 @@ protected:
 };
 
 TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
+    // A click on the close button: the window's close, then SDL's quit.
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+    backend->PollEvents(engine);
     backend->PollEvents(engine);
     EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "quit"}));
     EXPECT_TRUE(backend->closed());
@@ -105,17 +107,20 @@ TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
     EXPECT_EQ(frames, 1);
 }
 
-TEST_F(SdlBackendTest, MinimiseAndRestoreDeliverPauseOnce) {
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    PushWindowEvent(SDL_WINDOWEVENT_HIDDEN); // the same pause, not a second one
+TEST_F(SdlBackendTest, HidingAndShowingTheWindowPauseAndResumeOnce) {
+    EXPECT_TRUE(g_oHooks.empty()); // opening the window paused nothing
+    SDL_HideWindow(backend->window());
     backend->PollEvents(engine);
     EXPECT_TRUE(backend->paused());
+    // An event that does not match the window's state changes nothing.
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-    PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    backend->PollEvents(engine);
+    EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause"}));
+    SDL_ShowWindow(backend->window());
     backend->PollEvents(engine);
     EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "resume"}));
-    // Closing while minimised quits without a second pause.
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // Closing while hidden quits without a second pause.
+    SDL_HideWindow(backend->window());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

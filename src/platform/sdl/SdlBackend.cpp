@@ -236,8 +236,9 @@ void SdlBackend::PollEvents(Engine& engine) {
     ApplyResolutionRequest();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
+        const bool closing =
+            e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closing) {
             if (!m_bClosed) {
                 // The pause first, so that a running game is saved as when the app goes to
                 // the background, then the quit.
@@ -245,7 +246,9 @@ void SdlBackend::PollEvents(Engine& engine) {
                 engine.Quit();
                 m_bClosed = true;
             }
-            break;
+            break; // nothing after the close is delivered
+        }
+        switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as the mouse too (SDL turns the first finger into it).
             if (e.button.button == SDL_BUTTON_LEFT && !m_bPointerDown) {
@@ -284,12 +287,14 @@ void SdlBackend::PollEvents(Engine& engine) {
             switch (e.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
-                SetPaused(engine, true);
-                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                SetPaused(engine, false);
+                // The window's state, not the event: opening a window hides and shows it
+                // again on some systems, and that is no pause.
+                if (!m_oOptions.hidden)
+                    SetPaused(engine, (SDL_GetWindowFlags(m_pWindow) &
+                                       (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 Application::SetFocused(true);
