@@ -251,6 +251,20 @@ TEST_F(SdlBackendTest, EveryLanguageDrawsInkOnTheWindow) {
     EXPECT_EQ(texts.rendered(), before);
 }
 
+TEST_F(SdlBackendTest, TextTallerThanTheLargestTextureKeepsItsTop) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(backend->sdlRenderer(), &info);
+    if (info.max_texture_height <= 0) GTEST_SKIP() << "no texture size limit";
+    std::string text;
+    eng::sdl::TextStyle st;
+    st.pixelSize = 24;
+    while (static_cast<int>(text.size()) < info.max_texture_height / 6) // well over the limit in lines
+        text += "line\n";
+    const auto& t = backend->texts().Get(text, st);
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_EQ(t.height, info.max_texture_height);
+}
+
 TEST_F(SdlBackendTest, UnusedTextsAreDropped) {
     auto& texts = backend->texts();
     eng::sdl::TextStyle st;

@@ -1,5 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -44,13 +46,29 @@ const TextTexture& TextCache::Get(std::string_view text, const TextStyle& st) {
     if (it == m_oEntries.end()) {
         TextTexture entry;
         m_oLayout.Layout(text, st, m_oBlock);
-        if (SDL_Surface* surface = RasterizeText(m_oBlock)) {
-            entry.texture = SDL_CreateTextureFromSurface(m_pRenderer, surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(surface);
-        }
         entry.width = m_oBlock.width;
         entry.height = m_oBlock.height;
+        if (SDL_Surface* surface = RasterizeText(m_oBlock)) {
+            // A block past the renderer's largest texture keeps its top-left part.
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(m_pRenderer, &info);
+            const int w =
+                info.max_texture_width > 0 ? std::min(surface->w, info.max_texture_width) : surface->w;
+            const int h =
+                info.max_texture_height > 0 ? std::min(surface->h, info.max_texture_height) : surface->h;
+            if (w < surface->w || h < surface->h)
+                eng::Log::Warning(
+                    fmt::format("Text of {} x {} pixels cut to {} x {}", surface->w, surface->h, w, h));
+            entry.texture =
+                SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (entry.texture) {
+                SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                entry.width = w;
+                entry.height = h;
+            }
+            SDL_FreeSurface(surface);
+        }
         entry.lines = m_oBlock.lines;
         ++m_nRendered;
         it = m_oEntries
