@@ -1,8 +1,8 @@
 #pragma once
-// The desktop back end: one SDL window with an SDL_Renderer (hardware where there is a
-// GPU, software otherwise, e.g. under Xvfb), text through SDL_ttf with HarfBuzz, sound
-// through SDL2_mixer. The mouse (or a touch screen) is the single touch; Escape and the
-// Android back key are the back key; minimising or hiding the window is the application
+// The desktop back end: one SDL window with an SDL_Renderer (the GPU where there is one;
+// otherwise OpenGL in software, as Mesa gives under Xvfb, or SDL's software renderer),
+// text through SDL_ttf with HarfBuzz, sound through SDL2_mixer. The mouse (or a touch screen) is the single
+// touch; Escape and the Android back key are the back key; minimising or hiding the window is the application
 // pause, restoring it the resume; closing it delivers the pause and then the quit.
 //
 // Frames: Run calls the frame function once per frame, then shows the frame, then waits
@@ -45,7 +45,8 @@ public:
     // the back buffer, unshown); at any other time, what has been drawn since the last show.
     bool SaveScreenshot(const std::string& a_oPath) override;
 
-    // The pixels of the last frame, 0xAARRGGBB row by row from the top.
+    // The back buffer's pixels (the last frame, after Run), 0xAARRGGBB row by row from
+    // the top.
     bool ReadPixels(std::vector<std::uint32_t>& a_oPixels, int& a_nWidth, int& a_nHeight);
 
     // Drawable size in pixels (larger than the window's size in points on high-DPI screens).
