@@ -2,8 +2,11 @@
 // submitting a frame of 40 sprites and 20 texts, with and without showing it, the frames
 // per second of the demo scene, and the heap allocations a steady frame makes (none is
 // the goal: textures and text textures are cached, scratch buffers reused).
+#include "app/AppSetup.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/RenderSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "platform/sdl/SdlBackend.h"
@@ -134,17 +137,24 @@ void BM_Frame40Sprites20Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame40Sprites20Texts)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The demo scene's frames through the engine and the window, as fast as they go.
+// The demo scene's frames through the engine (as the app wires it) and the window, as
+// fast as they go, after its first two seconds (its opening animations).
 void BM_DemoSceneFrame(benchmark::State& state) {
     auto backend = OpenWindow(state);
     if (!backend) return;
+    kestrova::RegisterComponents();
     Engine engine;
+    kestrova::SetupPlatform(engine, kestrova::Options());
+    EventSystem events;
+    RenderSystem rendering;
+    engine.AddSystem(&events);
+    engine.AddSystem(&rendering);
+    Renderer::SetCurrent(backend->renderer());
     if (!engine.LoadSceneNow("Demo")) {
         state.SkipWithError("no demo scene");
         return;
     }
-    Renderer::SetCurrent(backend->renderer());
-    for (int i = 0; i < 10; ++i) { // settle: first frames load textures and texts
+    for (int i = 0; i < 300; ++i) { // settle: first frames load textures and texts
         backend->PollEvents(engine);
         engine.Step(1.0f / 60);
         SDL_RenderPresent(backend->sdlRenderer());
@@ -159,6 +169,10 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         double(bench::AllocationCount() - allocsBefore) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    engine.Quit();
+    kestrova::TearDownPlatform(engine);
+    engine.RemoveSystem(&rendering);
+    engine.RemoveSystem(&events);
     Renderer::SetCurrent(nullptr);
 }
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
