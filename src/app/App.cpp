@@ -100,6 +100,13 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
 
+    // The bot and the recorder play the game itself, whose scenes come next.
+    if (opts.botGames || !opts.recordFile.empty() || !opts.replayFile.empty()) {
+        fmt::print(stderr,
+                   "kestrova: --bot, --record and --replay need the game scenes, not in this build yet\n");
+        return 2;
+    }
+
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());
     eng::Application::SetPersistentDataPath(opts.dataDir);
