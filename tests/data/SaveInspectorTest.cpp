@@ -70,6 +70,15 @@ TEST_F(SaveInspectorTest, EveryKindIsWrittenAndDumpedWithItsLists) {
     }
 }
 
+TEST_F(SaveInspectorTest, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
+    // The game reads texts as the bytes they are; the dump must show such a record too.
+    const Bytes oRecord = Msg({0x95}) + Stamp() + Msg({0x80, 0x80, 0x80, 0x81, 0xa1, "s", 0xa2, 0x41, 0xff});
+    Func::WriteSecurityBytes(Path("UserInfo.bytes"), oRecord, true, false, "");
+    const STRun stRun = RunTool(fmt::format("dump '{0}'", Path("UserInfo.bytes")));
+    ASSERT_EQ(stRun.m_nStatus, 0) << stRun.m_oOutput;
+    EXPECT_EQ(nlohmann::ordered_json::parse(stRun.m_oOutput)["string"]["s"], "A\xEF\xBF\xBD");
+}
+
 TEST_F(SaveInspectorTest, UnreadableFilesFailWithAClearMessage) {
     Func::WriteString(Path("UserInfo.bytes"), "wA==", true, false, ""); // nil
     Func::WriteString(Path("GameInfo.bytes"), "not base64", true, false, "");

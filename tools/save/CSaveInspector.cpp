@@ -18,6 +18,12 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// The dump as text. Record texts are bytes as stored; any that are not UTF-8 show as
+// replacement characters rather than failing the dump.
+std::string DumpText(const json& a_oDump) {
+    return a_oDump.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
 constexpr const char* USAGE = "usage: kestrova-save dump [--kind app|user|game|board] FILE\n"
                               "       kestrova-save new app|user|game|board FILE\n";
 
@@ -129,11 +135,11 @@ void CSaveInspector::WriteNewRecordFile(const std::string& a_oKind, const std::s
 int CSaveInspector::Run(const std::vector<std::string>& a_oArgs, std::ostream& a_oOut, std::ostream& a_oErr) {
     try {
         if (a_oArgs.size() == 2 && a_oArgs[0] == "dump") {
-            a_oOut << DumpRecordFile(a_oArgs[1]).dump(2) << "\n";
+            a_oOut << DumpText(DumpRecordFile(a_oArgs[1])) << "\n";
             return 0;
         }
         if (a_oArgs.size() == 4 && a_oArgs[0] == "dump" && a_oArgs[1] == "--kind") {
-            a_oOut << DumpRecordFile(a_oArgs[3], a_oArgs[2]).dump(2) << "\n";
+            a_oOut << DumpText(DumpRecordFile(a_oArgs[3], a_oArgs[2])) << "\n";
             return 0;
         }
         if (a_oArgs.size() == 3 && a_oArgs[0] == "new") {
