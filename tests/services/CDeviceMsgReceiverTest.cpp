@@ -1,5 +1,9 @@
 #include "DeviceBridgeFixture.h"
 
+#include "engine/Log.h"
+
+#include <iterator>
+
 namespace {
 
 using CDeviceMsgReceiverTest = DeviceBridgeFixture;
@@ -62,10 +66,17 @@ TEST_F(CDeviceMsgReceiverTest, MalformedRepliesAreIgnoredAndTheCallbackKeepsWait
         R"({"Cmd": "GetDeviceID", "Msg": "x")",
         "\"GetDeviceID\"",
     };
+    int nWarnings = 0;
+    eng::Log::Subscribe("CDeviceMsgReceiverTest",
+                        [&](std::string_view, std::string_view, eng::LogType a_eType) {
+                            if (a_eType == eng::LogType::Warning) ++nWarnings;
+                        });
     for (const char* pReply : oReplies)
         Receiver().HandleDeviceMsg(pReply);
+    eng::Log::Unsubscribe("CDeviceMsgReceiverTest");
     EXPECT_TRUE(m_oReplies.empty());
     EXPECT_TRUE(Receiver().IsWaiting("GetDeviceID"));
+    EXPECT_EQ(nWarnings, static_cast<int>(std::size(oReplies))); // each one is reported
 
     // A reply without a string message still answers, with an empty one.
     Receiver().HandleDeviceMsg(R"({"Cmd": "GetDeviceID", "Msg": 5})");
