@@ -139,24 +139,35 @@ void GameObject::SetActive(bool a_bActive) {
 
 // Delivers OnEnable/OnDisable to every component whose effective state changed because
 // this object's activity in the hierarchy went from a_bWasActive to its current value.
+// A hook may change the activity again or move children away; the call that does so
+// delivers the hooks of that change, so this one stops as soon as it is out of date.
 void GameObject::PropagateActive(bool a_bWasActive) {
     const bool isActive = activeInHierarchy();
     if (isActive == a_bWasActive) return;
     for (std::size_t i = 0; i < m_oComponents.size(); ++i) {
+        if (activeInHierarchy() != isActive) return;
         Component* c = m_oComponents[i].get();
-        if (!c->m_bAwoken || !c->m_bEnabled) continue;
-        if (isActive && !c->m_bEnabledCalled) {
+        if (!isActive) {
+            // Deactivation ends every routine of the object, a disabled component's too,
+            // before the hook: a hook that reactivates the object keeps what it starts.
+            c->StopAllRoutines();
+            if (c->m_bEnabledCalled) {
+                c->m_bEnabledCalled = false;
+                c->OnDisable();
+            }
+        } else if (c->m_bAwoken && c->m_bEnabled && !c->m_bEnabledCalled) {
             c->m_bEnabledCalled = true;
             c->OnEnable();
-        } else if (!isActive && c->m_bEnabledCalled) {
-            c->m_bEnabledCalled = false;
-            c->OnDisable();
-            c->StopAllRoutines();
         }
     }
-    for (std::size_t i = 0; i < m_oChildren.size(); ++i) {
-        GameObject* child = m_oChildren[i].get();
-        if (child->m_bActiveSelf) child->PropagateActive(a_bWasActive);
+    if (m_oChildren.empty()) return;
+    std::vector<GameObject*> children;
+    children.reserve(m_oChildren.size());
+    for (auto& child : m_oChildren)
+        children.push_back(child.get());
+    for (GameObject* child : children) {
+        if (activeInHierarchy() != isActive) return;
+        if (child->m_pParent == this && child->m_bActiveSelf) child->PropagateActive(a_bWasActive);
     }
 }
 

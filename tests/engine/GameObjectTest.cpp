@@ -1,10 +1,13 @@
 #include "engine/GameObject.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Engine.h"
+#include "engine/Prefab.h"
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +30,21 @@ class GameObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { g_oCalls.clear(); }
     eng::Engine engine;
+};
+
+// Flips its own object's activity once, from inside OnEnable or OnDisable.
+class Flipper : public Recorder {
+public:
+    bool flipInEnable = false;
+    bool flipInDisable = false;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (std::exchange(flipInEnable, false)) gameObject()->SetActive(false);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (std::exchange(flipInDisable, false)) gameObject()->SetActive(true);
+    }
 };
 
 TEST_F(GameObjectTest, HooksRunInEngineOrder) {
@@ -99,6 +117,34 @@ TEST_F(GameObjectTest, DeactivationPropagatesToChildren) {
     parent->SetActive(true);
     child->SetActive(true);
     EXPECT_EQ(g_oCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePaired) {
+    // A component that deactivates its object in OnEnable (or reactivates it in OnDisable)
+    // ends that change: the components after it see the object as it now is.
+    auto* go = eng::GameObject::Create("A");
+    go->SetActive(false);
+    auto* flip = go->AddComponent<Flipper>();
+    flip->tag = "f";
+    go->AddComponent<Recorder>();
+    g_oCalls.clear();
+
+    flip->flipInEnable = true;
+    go->SetActive(true);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "f.OnDisable"}));
+    g_oCalls.clear();
+    go->SetActive(true);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "r.OnEnable"}));
+    g_oCalls.clear();
+
+    flip->flipInDisable = true;
+    go->SetActive(false);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "f.OnEnable"}));
+    g_oCalls.clear();
+    go->SetActive(false);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "r.OnDisable"}));
 }
 
 TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {

@@ -127,6 +127,21 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
+    owner->StartRoutine([]() -> eng::Routine {
+        while (true) {
+            Note("tick");
+            co_await eng::NextFrame();
+        }
+    }());
+    owner->SetEnabled(false); // a disabled component's routines go on
+    Step();
+    owner->gameObject()->SetActive(false);
+    owner->gameObject()->SetActive(true); // within the same frame
+    Step(2);
+    EXPECT_EQ(g_oLog, (Log{"tick@0", "tick@1"}));
+}
+
 TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
     eng::RoutineId id = 0;
     id = owner->StartRoutine([](eng::Component* self, eng::RoutineId* me) -> eng::Routine {
