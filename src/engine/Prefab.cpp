@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
+#include <vector>
+
 namespace eng {
 namespace {
 constexpr int kMaxTemplateDepth = 16; // guards against a template that includes itself
@@ -76,18 +78,29 @@ GameObject* BuildObject(const nlohmann::json& a_oNode, GameObject* a_pParent, Sc
 }
 
 void RunCreationHooks(GameObject* a_pRoot) {
-    for (std::size_t i = 0; i < a_pRoot->m_oComponents.size(); ++i) {
-        Component* c = a_pRoot->m_oComponents[i].get();
-        if (c->m_bAwoken) continue;
-        c->m_bAwoken = true;
-        c->Awake();
-        if (c->m_bEnabled && a_pRoot->activeInHierarchy() && !c->m_bEnabledCalled && !c->IsBeingDestroyed()) {
-            c->m_bEnabledCalled = true;
-            c->OnEnable();
+    // The tree is listed before any hook runs: an Awake or OnEnable may move objects of
+    // it elsewhere, and each still gets its hooks once, in the order it was built.
+    std::vector<Ref<GameObject>> objects;
+    auto list = [&](auto&& self, GameObject* o) -> void {
+        objects.emplace_back(o);
+        for (auto& child : o->m_oChildren)
+            self(self, child.get());
+    };
+    list(list, a_pRoot);
+    for (const Ref<GameObject>& ref : objects) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->m_oComponents.size(); ++i) {
+            Component* c = o->m_oComponents[i].get();
+            if (c->m_bAwoken) continue;
+            c->m_bAwoken = true;
+            c->Awake();
+            if (c->m_bEnabled && o->activeInHierarchy() && !c->m_bEnabledCalled && !c->IsBeingDestroyed()) {
+                c->m_bEnabledCalled = true;
+                c->OnEnable();
+            }
         }
     }
-    for (std::size_t i = 0; i < a_pRoot->m_oChildren.size(); ++i)
-        RunCreationHooks(a_pRoot->m_oChildren[i].get());
 }
 
 } // namespace detail

@@ -47,6 +47,20 @@ public:
     }
 };
 
+// Moves its object to the root of the scene from inside Awake or OnEnable ("on" in the
+// file: "awake" or "enable").
+class Mover : public eng::Component {
+public:
+    std::string on;
+    void Load(const nlohmann::json& a_oData) override { on = a_oData.value("on", ""); }
+    void Awake() override {
+        if (on == "awake") gameObject()->SetParent(nullptr);
+    }
+    void OnEnable() override {
+        if (on == "enable") gameObject()->SetParent(nullptr);
+    }
+};
+
 TEST_F(GameObjectTest, HooksRunInEngineOrder) {
     auto* go = eng::GameObject::Create("A");
     go->AddComponent<Recorder>();
@@ -145,6 +159,23 @@ TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePair
     g_oCalls.clear();
     go->SetActive(false);
     EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "r.OnDisable"}));
+}
+
+TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
+    eng::ComponentFactory::Register<Mover>("TestMover");
+    eng::ComponentFactory::Register<Recorder>("TestRecorder");
+    for (const char* on : {"awake", "enable"}) {
+        SCOPED_TRACE(on);
+        g_oCalls.clear();
+        auto tree = nlohmann::json::parse(R"({"name": "P", "active": false, "children": [
+            {"name": "Mover", "components": [{"type": "TestMover"}]},
+            {"name": "Sibling", "components": [{"type": "TestRecorder"}]}]})");
+        tree["children"][0]["components"][0]["on"] = on;
+        eng::GameObject* p = eng::Instantiate(eng::Prefab("Test/Tree", tree));
+        p->SetActive(true);
+        EXPECT_EQ(p->childCount(), 1u);
+        EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    }
 }
 
 TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
