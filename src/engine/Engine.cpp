@@ -119,6 +119,8 @@ void Engine::RequestDestroy(Object* a_pObject) {
 void Engine::NotifyDestroyed(GameObject* a_pObject) {
     for (std::size_t i = 0; i < m_oSystems.size(); ++i)
         m_oSystems[i]->OnObjectDestroyed(a_pObject);
+    for (std::size_t i = 0; i < a_pObject->childCount(); ++i)
+        NotifyDestroyed(a_pObject->child(i));
 }
 
 void Engine::DestroyNow(GameObject* a_pObject) {

@@ -178,6 +178,23 @@ TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
     }
 }
 
+TEST_F(GameObjectTest, SystemsHearOfEveryObjectOfADestroyedTreeBeforeItsHooks) {
+    struct Listener : eng::EngineSystem {
+        void OnObjectDestroyed(eng::GameObject* a_pObject) override {
+            g_oCalls.push_back("destroyed " + a_pObject->name());
+        }
+    } listener;
+    engine.AddSystem(&listener);
+    auto* parent = eng::GameObject::Create("P");
+    eng::GameObject::Create("C", parent)->AddComponent<Recorder>();
+    g_oCalls.clear();
+    eng::Destroy(parent);
+    engine.Step(1 / 60.f);
+    engine.RemoveSystem(&listener);
+    EXPECT_EQ(g_oCalls,
+              (std::vector<std::string>{"destroyed P", "destroyed C", "r.OnDisable", "r.OnDestroy"}));
+}
+
 TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
     auto* root = eng::GameObject::Create("X");
     auto* a = eng::GameObject::Create("A", root);
