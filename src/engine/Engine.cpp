@@ -272,10 +272,14 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& a_oN
 void Engine::ApplySceneOperations() {
     if (m_oPendingLoads.empty()) return;
     // Operations are applied in the order asked. An asynchronous load that is still
-    // waiting (for its frames or for activation) holds back the ones behind it.
+    // waiting (for its frames or for activation) holds back the ones behind it. The
+    // hooks of a build or an unload may ask for more: those wait for the next frame, as
+    // if asked during it, so every scene gets its first frame before it is replaced.
+    const std::size_t asked = m_oPendingLoads.size();
     std::size_t done = 0;
-    for (; done < m_oPendingLoads.size(); ++done) {
-        PendingLoad& p = m_oPendingLoads[done];
+    for (; done < asked; ++done) {
+        // Copied: the hooks run below may add to the queue and move its entries.
+        const PendingLoad p = m_oPendingLoads[done];
         if (p.unload) {
             if (Scene* s = GetSceneByName(p.name)) UnloadScene(s);
             if (p.op) {
@@ -285,18 +289,14 @@ void Engine::ApplySceneOperations() {
             continue;
         }
         if (p.op) {
-            ++p.framesWaited;
-            p.op->m_fProgress = std::min(0.9f, 0.9f * float(p.framesWaited) / kAsyncLoadFrames);
-            if (p.framesWaited < kAsyncLoadFrames || !p.op->allowSceneActivation()) break;
+            const int waited = ++m_oPendingLoads[done].framesWaited;
+            p.op->m_fProgress = std::min(0.9f, 0.9f * float(waited) / kAsyncLoadFrames);
+            if (waited < kAsyncLoadFrames || !p.op->allowSceneActivation()) break;
         }
-        // Copy what the build needs: the build may queue further loads.
-        std::string name = p.name;
-        LoadSceneMode mode = p.mode;
-        std::shared_ptr<AsyncOperation> op = p.op;
-        BuildScene(name, mode);
-        if (op) {
-            op->m_fProgress = 1;
-            op->m_bDone = true;
+        BuildScene(p.name, p.mode);
+        if (p.op) {
+            p.op->m_fProgress = 1;
+            p.op->m_bDone = true;
         }
     }
     m_oPendingLoads.erase(m_oPendingLoads.begin(), m_oPendingLoads.begin() + std::ptrdiff_t(done));

@@ -220,4 +220,50 @@ TEST_F(GameObjectTest, SurvivesSingleSceneLoad) {
     EXPECT_EQ(engine.activeScene()->name(), "Next");
 }
 
+// Counts its builds; while fewer than five, its Awake asks for its own scene again.
+class Reloader : public eng::Component {
+public:
+    static inline int s_nBuilds = 0;
+    void Awake() override {
+        if (++s_nBuilds < 5) eng::Engine::Current()->LoadScene("Loop");
+    }
+    void Start() override { g_oCalls.push_back("Start " + std::to_string(s_nBuilds)); }
+};
+
+TEST_F(GameObjectTest, LoadAskedWhileASceneIsBuiltWaitsForTheNextFrame) {
+    // Every scene gets its first frame before it is replaced; a scene that reloads
+    // itself from Awake does not lock the frame.
+    eng::ComponentFactory::Register<Reloader>("TestReloader");
+    engine.RegisterSceneData("Loop",
+                             R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
+    Reloader::s_nBuilds = 0;
+    engine.LoadScene("Loop");
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(Reloader::s_nBuilds, 1);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(Reloader::s_nBuilds, 2);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"Start 1"}));
+}
+
+// Asks for a scene to be loaded when it is destroyed.
+class LoadOnDestroy : public eng::Component {
+public:
+    void OnDestroy() override { eng::Engine::Current()->LoadScene("After", eng::LoadSceneMode::Additive); }
+};
+
+TEST_F(GameObjectTest, UnloadWhoseHooksAskForALoadCompletesFirst) {
+    eng::ComponentFactory::Register<LoadOnDestroy>("TestLoadOnDestroy");
+    engine.RegisterSceneData(
+        "Before", R"({"objects": [{"name": "B", "components": [{"type": "TestLoadOnDestroy"}]}]})");
+    engine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
+    engine.LoadSceneNow("Before");
+    auto op = engine.UnloadSceneAsync("Before");
+    engine.Step(1 / 60.f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine.GetSceneByName("Before"), nullptr);
+    EXPECT_EQ(engine.GetSceneByName("After"), nullptr);
+    engine.Step(1 / 60.f);
+    EXPECT_NE(engine.GetSceneByName("After"), nullptr);
+}
+
 } // namespace
