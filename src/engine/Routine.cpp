@@ -76,14 +76,15 @@ RoutineId RoutineRunner::Start(Component* a_pOwner, Routine a_oRoutine) {
     Routine::Handle h = a_oRoutine.Release();
     if (!h) return 0;
     RoutineId id = m_nNextId++;
+    // Listed before its first step, so that a stop asked during that step holds it at
+    // its first wait.
+    m_oEntries.push_back({id, a_pOwner ? a_pOwner->GetInstanceID() : 0, h, false});
+    const std::size_t index = m_oEntries.size() - 1;
     ++m_nDepth;
     h.resume();
     --m_nDepth;
-    if (h.done()) {
-        h.destroy();
-        return id;
-    }
-    m_oEntries.push_back({id, a_pOwner ? a_pOwner->GetInstanceID() : 0, h, false});
+    if (h.done()) m_oEntries[index].stopped = true;
+    Compact();
     return id;
 }
 
@@ -106,7 +107,16 @@ std::size_t RoutineRunner::Count() const {
     return n;
 }
 
-bool RoutineRunner::Advance(Routine::Handle h, bool a_bEndOfFrame, float a_fDt, float a_fUdt) {
+bool RoutineRunner::MayRun(std::size_t a_nEntry) const {
+    const Entry& e = m_oEntries[a_nEntry];
+    if (e.stopped) return false;
+    if (!e.ownerId) return true;
+    auto* owner = static_cast<Component*>(Object::FindById(e.ownerId));
+    return owner && !owner->IsBeingDestroyed() && owner->gameObject()->activeInHierarchy();
+}
+
+bool RoutineRunner::Advance(std::size_t a_nEntry, Routine::Handle h, bool a_bEndOfFrame, float a_fDt,
+                            float a_fUdt) {
     auto& p = h.promise();
     bool resume = false;
     const bool laterFrame = Time::frameCount() > p.waitFrame;
@@ -128,10 +138,12 @@ bool RoutineRunner::Advance(Routine::Handle h, bool a_bEndOfFrame, float a_fDt, 
         }
         break;
     case Routine::Wait::Child:
-        if (Advance(p.child, a_bEndOfFrame, a_fDt, a_fUdt)) {
+        if (Advance(a_nEntry, p.child, a_bEndOfFrame, a_fDt, a_fUdt)) {
             p.child.destroy();
             p.child = {};
-            resume = true;
+            // The child may have stopped the routine or ended its owner; the parent then
+            // stays where it waits.
+            resume = MayRun(a_nEntry);
         }
         break;
     }
@@ -149,14 +161,12 @@ void RoutineRunner::Tick(bool a_bEndOfFrame, float a_fDeltaTime, float a_fUnscal
     // appended and not visited until the next pass.
     const std::size_t count = m_oEntries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry e = m_oEntries[i];
-        if (e.stopped) continue;
-        auto* owner = static_cast<Component*>(Object::FindById(e.ownerId));
-        if (e.ownerId && (!owner || owner->IsBeingDestroyed() || !owner->gameObject()->activeInHierarchy())) {
+        if (m_oEntries[i].stopped) continue;
+        if (!MayRun(i)) {
             m_oEntries[i].stopped = true;
             continue;
         }
-        if (Advance(e.handle, a_bEndOfFrame, a_fDeltaTime, a_fUnscaledDeltaTime))
+        if (Advance(i, m_oEntries[i].handle, a_bEndOfFrame, a_fDeltaTime, a_fUnscaledDeltaTime))
             m_oEntries[i].stopped = true;
     }
     --m_nDepth;

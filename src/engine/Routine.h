@@ -112,7 +112,9 @@ private:
         Routine::Handle handle;
         bool stopped;
     };
-    bool Advance(Routine::Handle h, bool a_bEndOfFrame, float a_fDt, float a_fUdt);
+    // Whether the entry's routine may be resumed: not stopped, its owner alive and active.
+    bool MayRun(std::size_t a_nEntry) const;
+    bool Advance(std::size_t a_nEntry, Routine::Handle h, bool a_bEndOfFrame, float a_fDt, float a_fUdt);
     void Compact();
     std::vector<Entry> m_oEntries;
     RoutineId m_nNextId = 1;

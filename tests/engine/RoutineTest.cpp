@@ -142,6 +142,30 @@ TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
     EXPECT_EQ(g_oLog, (Log{"tick@0", "tick@1"}));
 }
 
+TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
+    // From its first step, before it has ever waited.
+    owner->StartRoutine([](eng::Component* self) -> eng::Routine {
+        self->StopAllRoutines();
+        Note("first");
+        co_await eng::NextFrame();
+        Note("never");
+    }(owner));
+    // From a child: the parent stays where it waits.
+    owner->StartRoutine([](eng::Component* self) -> eng::Routine {
+        auto child = [](eng::Component* s) -> eng::Routine {
+            co_await eng::NextFrame();
+            s->StopAllRoutines();
+            Note("child ends");
+        };
+        eng::Routine routine = child(self);
+        co_await routine;
+        Note("never");
+    }(owner));
+    Step(3);
+    EXPECT_EQ(g_oLog, (Log{"first@0", "child ends@1"}));
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
     eng::RoutineId id = 0;
     id = owner->StartRoutine([](eng::Component* self, eng::RoutineId* me) -> eng::Routine {
