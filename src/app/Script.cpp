@@ -100,7 +100,7 @@ void ScriptRunner::Step(ScriptHost& a_rHost, float a_fDelta) {
         const K kind = m_oCommands[m_nCurrent].kind;
         if (!RunCurrent(a_rHost, a_fDelta)) return;
         ++m_nCurrent;
-        m_fElapsed = 0;
+        m_dElapsed = 0;
         m_nPhase = 0;
         a_fDelta = 0;
         if (kind != K::Wait && kind != K::WaitScene && kind != K::WaitState && kind != K::WaitPopup) return;
@@ -112,8 +112,8 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
     const ScriptCommand& c = m_oCommands[m_nCurrent];
     switch (c.kind) {
     case K::Wait:
-        m_fElapsed += a_fDelta;
-        return m_fElapsed + 1e-5f >= c.seconds;
+        m_dElapsed += a_fDelta;
+        return m_dElapsed + 1e-5 >= c.seconds;
     case K::WaitScene:
         return a_rHost.IsSceneLoaded(c.name);
     case K::WaitState:
@@ -147,8 +147,8 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
             m_nPhase = 1;
             return false;
         }
-        m_fElapsed += a_fDelta;
-        const float t = c.seconds <= 0 ? 1.0f : std::min(1.0f, m_fElapsed / c.seconds);
+        m_dElapsed += a_fDelta;
+        const float t = c.seconds <= 0 ? 1.0f : std::min(1.0f, float(m_dElapsed / c.seconds));
         a_rHost.PointerMove(eng::Lerp(c.from, c.to, t));
         if (t < 1.0f) return false;
         if (m_nPhase == 1) { // the release comes a frame after the last move

@@ -72,7 +72,7 @@ private:
     bool RunCurrent(ScriptHost& a_rHost, float a_fDelta); // true when the command is done
     std::vector<ScriptCommand> m_oCommands;
     std::size_t m_nCurrent = 0;
-    float m_fElapsed = 0;
+    double m_dElapsed = 0; // summed in double so that long waits end on the exact frame
     int m_nPhase = 0;
     std::vector<std::string> m_oErrors;
 };

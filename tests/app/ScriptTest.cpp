@@ -40,6 +40,18 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsBadLines) {
     EXPECT_EQ(r.commands[2].index, 2);
 }
 
+TEST(ScriptTest, LongWaitsLastExactlySixtyFramesASecond) {
+    for (int seconds : {20, 60, 300}) {
+        FakeHost host;
+        ScriptRunner runner(ParseScript(fmt::format("wait {}\nback\n", seconds)).commands);
+        for (int frame = 1; frame < seconds * 60; ++frame)
+            runner.Step(host, 1 / 60.f);
+        EXPECT_TRUE(host.calls.empty()) << seconds;
+        runner.Step(host, 1 / 60.f);
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"back"})) << seconds;
+    }
+}
+
 TEST(ScriptTest, WaitsThenTapsAcrossTwoFrames) {
     FakeHost host;
     ScriptRunner runner(ParseScript("wait 0.05\ntap PlayBtn#2\nback\n").commands);
