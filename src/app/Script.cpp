@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <sstream>
 
@@ -15,7 +16,13 @@ std::vector<std::string> Words(const std::string& a_oLine) {
     return words;
 }
 
+// Finite numbers only: "nan" and "inf" are no time and no point.
 bool ToFloat(const std::string& a_oText, float& a_rOut) {
+    auto [end, ec] = std::from_chars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
+    return ec == std::errc() && end == a_oText.data() + a_oText.size() && std::isfinite(a_rOut);
+}
+
+bool ToInt(const std::string& a_oText, int& a_rOut) {
     auto [end, ec] = std::from_chars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
     return ec == std::errc() && end == a_oText.data() + a_oText.size();
 }
@@ -53,12 +60,10 @@ ScriptParseResult ParseScript(const std::string& a_oText) {
             c.kind = K::TapName;
             c.name = w[1];
             if (auto hash = c.name.rfind('#'); hash != std::string::npos && hash > 0) {
-                float n = 0;
-                if (!ToFloat(c.name.substr(hash + 1), n) || n < 1) {
+                if (!ToInt(c.name.substr(hash + 1), c.index) || c.index < 1) {
                     bad("not an object index");
                     continue;
                 }
-                c.index = int(n);
                 c.name.resize(hash);
             }
         } else if (op == "tap" && w.size() == 3) {

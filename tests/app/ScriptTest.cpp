@@ -40,6 +40,13 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsBadLines) {
     EXPECT_EQ(r.commands[2].index, 2);
 }
 
+TEST(ScriptTest, NumbersMustBeFiniteAndObjectIndexesWhole) {
+    for (const char* line :
+         {"wait nan", "wait inf", "tap 1 nan", "drag 0 0 1 1 inf", "tap PlayBtn#2.5", "tap PlayBtn#1e1"}) {
+        EXPECT_EQ(ParseScript(line).errors.size(), 1u) << line;
+    }
+}
+
 TEST(ScriptTest, LongWaitsLastExactlySixtyFramesASecond) {
     for (int seconds : {20, 60, 300}) {
         FakeHost host;
