@@ -158,6 +158,7 @@ int RunApp(int argc, char** argv) {
     AppScriptHost host(engine);
     std::int64_t frames = 0;
     backend->Run([&](float a_fDelta) {
+        if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
         backend->PollEvents(engine);
         engine.Step(a_fDelta);
         ++frames;

@@ -18,6 +18,15 @@ TEST(BootTest, HeadlessRunWritesTheStateDump) {
         EXPECT_TRUE(run.state.contains(key)) << key;
 }
 
+TEST(BootTest, FrameBoundIsExact) {
+    AppRunner app;
+    for (int frames : {0, 1}) {
+        AppRun run = app.Run({"--frames", std::to_string(frames)});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["frame"], frames);
+    }
+}
+
 TEST(BootTest, ScriptProblemsMakeTheRunFail) {
     AppRunner app;
     AppRun missing = app.Run({"--frames", "30"}, "tap NoSuchButton\n");
