@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
+#include "platform/headless/NullAudio.h"
 #include "platform/headless/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,15 @@ TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
         EXPECT_EQ(renderer->lastCommandCount(), 1u); // the camera's clear
     }
     EXPECT_EQ(eng::Renderer::Current(), nullptr);
+}
+
+TEST(HeadlessBackendTest, SoundGoesToItsNullDevice) {
+    {
+        eng::HeadlessBackend backend;
+        ASSERT_TRUE(dynamic_cast<eng::NullAudio*>(backend.audio()));
+        eng::AudioDevice::SetCurrent(backend.audio());
+    }
+    EXPECT_EQ(eng::AudioDevice::Current(), nullptr); // not left pointing at a device that is gone
 }
 
 TEST(HeadlessBackendTest, WindowRequestResizesTheScreen) {

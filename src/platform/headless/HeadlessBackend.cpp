@@ -13,8 +13,9 @@ struct HeadlessBackend::Devices {
 
 HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
 HeadlessBackend::~HeadlessBackend() {
-    // The app makes the renderer current; it must not outlive this back end as such.
+    // The app makes the devices current; they must not outlive this back end as such.
     if (Renderer::Current() == &m_oDevices->renderer) Renderer::SetCurrent(nullptr);
+    if (AudioDevice::Current() == &m_oDevices->audio) AudioDevice::SetCurrent(nullptr);
 }
 
 void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
@@ -31,7 +32,7 @@ Renderer* HeadlessBackend::renderer() {
     return &m_oDevices->renderer;
 }
 AudioDevice* HeadlessBackend::audio() {
-    return nullptr;
+    return &m_oDevices->audio;
 }
 
 } // namespace eng
