@@ -173,16 +173,63 @@ const char* KindName(mtype::object_type a_eType) {
     Fail(fmt::format("{0}: expected {1}, found {2}", a_oWhere, a_oExpected, KindName(a_oObj.type)));
 }
 
-// Parses the first value of the bytes. Counts are bounded by the input's length (every
-// element takes at least one byte), so a forged header cannot make the reader reserve
-// more memory than the input could fill; nesting is bounded as well.
+constexpr std::size_t MAX_DEPTH = 64;
+
+// A first pass that reserves nothing: it refuses headers whose element counts together
+// exceed the input's length (every element takes at least a byte; a map pair is two).
+// The reader reserves room for a header's elements as soon as it reads the header, so
+// nested forged headers could otherwise make it reserve many times the input's size.
+class CCountGuard : public msgpack::null_visitor {
+public:
+    explicit CCountGuard(std::size_t a_nSize) : m_nBudget(a_nSize) {}
+
+    bool start_array(std::uint32_t a_nCount) { return Claim(a_nCount, a_nCount, "array size overflow"); }
+    bool end_array() { return Leave(); }
+    bool start_map(std::uint32_t a_nCount) {
+        return Claim(a_nCount, 2 * static_cast<std::uint64_t>(a_nCount), "map size overflow");
+    }
+    bool end_map() { return Leave(); }
+
+    // The error found, or nullptr. Other faults are left to the reader proper.
+    const char* Error() const { return m_pError; }
+
+private:
+    bool Claim(std::uint32_t a_nCount, std::uint64_t a_nElements, const char* a_pSizeOverflow) {
+        // Deeper nesting is refused by the reader proper, without reserving anything.
+        if (++m_nDepth > MAX_DEPTH) return false;
+        m_nClaimed += a_nElements;
+        // One count beyond the input is the reader's own size error; counts beyond it only
+        // together mean the input ends early.
+        if (a_nCount > m_nBudget)
+            m_pError = a_pSizeOverflow;
+        else if (m_nClaimed > m_nBudget)
+            m_pError = "insufficient bytes: the headers claim more elements than the input holds";
+        return m_pError == nullptr;
+    }
+    bool Leave() {
+        --m_nDepth;
+        return true;
+    }
+
+    std::uint64_t m_nBudget;
+    std::uint64_t m_nClaimed = 1; // the value itself
+    std::size_t m_nDepth = 0;
+    const char* m_pError = nullptr;
+};
+
+// Parses the first value of the bytes. The claimed counts of all headers together are
+// bounded by the input's length (see CCountGuard), so a forged header cannot make the
+// reader reserve more memory than the input could fill; nesting is bounded as well.
 msgpack::object_handle Unpack(CInfoCodec::ByteSpan a_oBytes) {
-    constexpr std::size_t MAX_DEPTH = 64;
+    const char* pData = reinterpret_cast<const char*>(a_oBytes.data());
     const std::size_t nLimit = a_oBytes.size();
     std::size_t nOffset = 0;
     try {
-        return msgpack::unpack(reinterpret_cast<const char*>(a_oBytes.data()), a_oBytes.size(), nOffset,
-                               nullptr, nullptr,
+        CCountGuard oGuard(nLimit);
+        msgpack::parse(pData, nLimit, nOffset, oGuard);
+        if (oGuard.Error() != nullptr) Fail(oGuard.Error());
+        nOffset = 0;
+        return msgpack::unpack(pData, nLimit, nOffset, nullptr, nullptr,
                                msgpack::unpack_limit(nLimit, nLimit, nLimit, nLimit, nLimit, MAX_DEPTH));
     } catch (const msgpack::unpack_error& oError) {
         Fail(oError.what());

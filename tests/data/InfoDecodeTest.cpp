@@ -179,6 +179,31 @@ TEST(InfoDecodeTest, RefusedInputsThrowTheDecodeError) {
     }
 }
 
+// Headers nested inside each other, each claiming a count that alone would fit the input:
+// together they claim more elements than the input holds.
+Bytes NestedForgedHeaders(std::uint8_t a_nHeader, std::size_t a_nSize) {
+    Bytes oBytes;
+    for (int i = 0; i < 8; ++i) {
+        oBytes = oBytes + Msg({a_nHeader, 0, 0, 0, static_cast<int>(a_nSize - 10)});
+    }
+    oBytes.resize(a_nSize, 0xc0);
+    return oBytes;
+}
+
+TEST(InfoDecodeTest, CountsTogetherBeyondTheInputAreRefusedBeforeAnyIsReserved) {
+    // The reader reserves room for every claimed element up front; claims that no input of
+    // this length could fill are refused before that, so memory stays bounded by the input.
+    for (std::uint8_t nHeader : {0xdd, 0xdf}) { // array 32, map 32
+        try {
+            CInfoCodec::Deserialize<CUserInfo>(NestedForgedHeaders(nHeader, 60));
+            ADD_FAILURE() << "no error";
+        } catch (const CInfoDecodeError& oError) {
+            EXPECT_STREQ(oError.what(),
+                         "insufficient bytes: the headers claim more elements than the input holds");
+        }
+    }
+}
+
 TEST(InfoDecodeTest, DuplicateKeyIsFoundInLargeMaps) {
     Bytes oMap = Msg({0xde, 0x00, 0x28});
     for (int i = 0; i < 40; ++i)
