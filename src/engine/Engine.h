@@ -75,7 +75,8 @@ public:
     void Step(float a_fRealDelta);
 
     // --- scenes
-    // Loads a scene file (assets/Scenes/<name>.json) at the end of this frame. Single
+    // Loads a scene file (assets/Scenes/<name>.json) at the end of this frame; asked by
+    // the hooks of a scene being built or unloaded there, at the end of the next. Single
     // mode first unloads every scene but the persistent one.
     void LoadScene(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& a_oName,
