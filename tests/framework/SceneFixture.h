@@ -23,6 +23,7 @@
 #include "framework/CSceneManager.h"
 #include "framework/CScheduleManager.h"
 #include "framework/FrameworkComponents.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,10 +49,8 @@ public:
     void RunSetupOffsets() { SetupOffsets(); }
 };
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public EngineFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     SceneFixture() {
         eng::Application::SetAssetPath(KESTROVA_SOURCE_DIR "/assets");
         eng::Screen::Reset();
@@ -69,20 +68,6 @@ protected:
     }
     ~SceneFixture() override {
         if (m_oEvents) m_oEngine.RemoveSystem(m_oEvents.get());
-    }
-
-    void Step(int a_nFrames = 1) {
-        for (int i = 0; i < a_nFrames; ++i)
-            m_oEngine.Step(kFrame);
-    }
-    template <typename Condition>
-    int StepUntil(Condition a_oCondition, int a_nMaxFrames = 600) {
-        int frames = 0;
-        while (!a_oCondition() && frames < a_nMaxFrames) {
-            Step();
-            ++frames;
-        }
-        return frames;
     }
 
     // The skeleton of a scene named a_oName, with extra top-level objects.
@@ -146,6 +131,5 @@ protected:
         return canvas->Find(a_oRoot);
     }
 
-    eng::Engine m_oEngine;
     std::unique_ptr<eng::EventSystem> m_oEvents;
 };

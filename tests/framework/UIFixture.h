@@ -20,6 +20,7 @@
 #include "framework/CScheduleManager.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/UIComponents.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,10 +28,8 @@
 #include <memory>
 #include <string>
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public EngineFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     UIFixture() {
         eng::Application::SetAssetPath(KESTROVA_SOURCE_DIR "/assets");
         eng::Screen::Reset();
@@ -52,21 +51,6 @@ protected:
         CScheduleManager::Instance();
     }
     ~UIFixture() override { m_oEngine.RemoveSystem(&m_oEvents); }
-
-    void Step(int a_nFrames = 1) {
-        for (int i = 0; i < a_nFrames; ++i)
-            m_oEngine.Step(kFrame);
-    }
-    // Steps until the condition holds (at most a_nMaxFrames); returns the frames stepped.
-    template <typename Condition>
-    int StepUntil(Condition a_oCondition, int a_nMaxFrames = 600) {
-        int frames = 0;
-        while (!a_oCondition() && frames < a_nMaxFrames) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
 
     // Pointer input, delivered at the start of the next frame.
     static eng::Vec2 Window(eng::Vec2 a_stPos) { return {a_stPos.x, 1280 - a_stPos.y}; }
@@ -100,7 +84,6 @@ protected:
             {"anchor", {0.5, 0.5}}, {"pivot", {0.5, 0.5}}, {"anchoredPosition", a_oPos}, {"size", a_oSize}};
     }
 
-    eng::Engine m_oEngine;
     eng::EventSystem m_oEvents;
     eng::GameObject* m_pPopupRoot = nullptr;
     eng::GameObject* m_pTopmostRoot = nullptr;
