@@ -49,14 +49,14 @@ def _noise(dur, seed):
 
 def _band(x, lo, hi):
     """Band-pass through the spectrum with soft (raised-cosine) edges."""
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1 / RATE)
 
     def edge(f0):
         return np.clip((f - f0 * 0.7) / (f0 * 0.6), 0, 1)
 
     gain = edge(lo) * (1 - edge(hi)) if hi else edge(lo)
-    return np.fft.irfft(spec * gain, len(x))
+    return np.fft.irfft(spectrum * gain, len(x))
 
 
 def _place(out, clip, at):
