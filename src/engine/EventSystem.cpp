@@ -153,13 +153,18 @@ void EventSystem::PointerDown(Vec2 a_oPos) {
                                     [](PointerDownHandler& h, const PointerEvent& e) { h.OnPointerDown(e); });
 }
 
-void EventSystem::PointerMove(Vec2 a_oPos) {
-    if (!m_bPressed) return;
+Ref<GameObject> EventSystem::Follow(Vec2 a_oPos) {
     m_oEvent.delta = a_oPos - m_oEvent.position;
     m_oEvent.position = a_oPos;
     Ref<GameObject> hit = Hit(a_oPos);
     m_oEvent.target = hit;
     UpdateHover(hit.Get());
+    return hit;
+}
+
+void EventSystem::PointerMove(Vec2 a_oPos) {
+    if (!m_bPressed) return;
+    Follow(a_oPos);
     if (!m_oEvent.dragging && m_oDrag && (a_oPos - m_oEvent.pressPosition).Length() >= m_fDragThreshold) {
         m_oEvent.dragging = true;
         Deliver<BeginDragHandler>(m_oDrag.Get(),
@@ -177,11 +182,7 @@ void EventSystem::PointerMove(Vec2 a_oPos) {
 
 void EventSystem::PointerUp(Vec2 a_oPos) {
     if (!m_bPressed) return;
-    m_oEvent.delta = a_oPos - m_oEvent.position;
-    m_oEvent.position = a_oPos;
-    Ref<GameObject> hit = Hit(a_oPos);
-    m_oEvent.target = hit;
-    UpdateHover(hit.Get());
+    Ref<GameObject> hit = Follow(a_oPos);
     m_bPressed = false;
     if (GameObject* press = m_oPress.Get()) {
         Deliver<PointerUpHandler>(press,

@@ -53,6 +53,8 @@ private:
     void PointerMove(Vec2 a_oPos);
     void PointerUp(Vec2 a_oPos);
     void UpdateHover(GameObject* a_pHit);
+    // Moves the pointer to a_oPos (delta, position, target, hover); returns what it is over.
+    Ref<GameObject> Follow(Vec2 a_oPos);
     template <typename H, typename F>
     bool Deliver(GameObject* a_pObject, F a_fCall);
 
