@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the device reply handler while a callback waits for every
 // command. Nothing may crash; a reply is either delivered or ignored.
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "services/CDeviceMsgReceiver.h"
 #include "services/KDeviceDefine.h"
 

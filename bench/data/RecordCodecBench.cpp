@@ -2,9 +2,9 @@
 // change) and a full board record (5 x 6 blocks, saved at every application pause), each
 // as MessagePack alone and with the Base64 text layer of the save files; and a whole save
 // of the user file, which waits for the device to take the bytes.
-#include "data/CBase64.h"
-#include "data/CInfoCodec.h"
-#include "data/FuncFile.h"
+#include "data/codec/CBase64.h"
+#include "data/codec/CInfoCodec.h"
+#include "data/storage/FuncFile.h"
 
 #include <benchmark/benchmark.h>
 

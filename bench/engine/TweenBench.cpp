@@ -2,12 +2,12 @@
 // and with tweens that end and are replaced every frame, and the heap allocations a pass
 // makes. Allocations are counted by the benchmarks' allocation counter;
 // the target is zero per frame in steady state, replacement included (storage is reused).
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Sequence.h"
+#include "engine/time/Time.h"
+#include "engine/time/TweenSystem.h"
 
 #include "common/AllocationCounter.h"
 

@@ -2,9 +2,9 @@
 // and 100 registered components, and the heap allocations it makes. Allocations are
 // counted by the benchmarks' allocation counter; the target is zero per
 // frame when nothing is registered and in steady state.
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "framework/CScheduleManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "framework/schedule/CScheduleManager.h"
 
 #include "common/AllocationCounter.h"
 

@@ -3,12 +3,12 @@
 // per second of the demo scene, and the heap allocations a steady frame makes (none is
 // the goal: textures and text textures are cached, scratch buffers reused).
 #include "app/AppSetup.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/RenderSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextCache.h"
 

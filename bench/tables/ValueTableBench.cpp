@@ -1,6 +1,6 @@
 // Parsing and loading the value table: the shipped table, and larger synthetic ones with
 // every value type and quoted cells.
-#include "engine/Resources.h"
+#include "engine/resources/Resources.h"
 #include "tables/CSVParser.h"
 #include "tables/CValueTable.h"
 

@@ -1,7 +1,7 @@
 // The Base64 reader on arbitrary text: it returns bytes or throws CSaveFileError, and the
 // bytes it returns encode to text that reads back to the same bytes.
-#include "data/CBase64.h"
-#include "data/CSaveFileError.h"
+#include "data/codec/CBase64.h"
+#include "data/storage/CSaveFileError.h"
 
 #include <cstdlib>
 

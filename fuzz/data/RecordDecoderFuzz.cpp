@@ -1,8 +1,8 @@
 // The record decoder on arbitrary bytes: every class's reader either returns a record or
 // throws CInfoDecodeError, and a record it returns encodes to bytes that read back to the
 // same encoding.
-#include "data/CInfoCodec.h"
-#include "data/CInfoDecodeError.h"
+#include "data/codec/CInfoCodec.h"
+#include "data/codec/CInfoDecodeError.h"
 
 #include <cstdlib>
 

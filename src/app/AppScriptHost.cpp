@@ -2,12 +2,12 @@
 
 #include "app/StateDump.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/ScreenSpace.h"
-#include "framework/FuncScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScreenSpace.h"
+#include "framework/scene/FuncScene.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Scripted input for headless runs and tests: one command a line, each waiting for the
 // one before it (see the README for the commands). The runner advances once per frame,
 // before the engine's frame, and talks to the game only through ScriptHost.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 #include <string>

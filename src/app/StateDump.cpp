@@ -1,14 +1,14 @@
 #include "app/StateDump.h"
 
 #include "app/demo/CDemoTapCounter.h"
-#include "data/CAppInfoStorage.h"
-#include "data/CUserInfoStorage.h"
-#include "engine/GameObject.h"
+#include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CUserInfoStorage.h"
+#include "engine/core/GameObject.h"
 
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "framework/CPopup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Time.h"
+#include "framework/popup/CPopup.h"
 
 namespace kestrova {
 

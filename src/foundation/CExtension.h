@@ -6,8 +6,8 @@
 // Collections: the add operations never replace an existing value unless asked to; the
 // lookups and removals never fail on an absent key or an index past the end. A negative
 // index given to ExGetValue is a programmer error.
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "foundation/Func.h"
 #include "foundation/KDefine.h"
 

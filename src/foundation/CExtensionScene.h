@@ -3,12 +3,12 @@
 // removing and enabling components, setting transforms and rectangles whole or by axis,
 // absolutely or relatively, coordinate conversions and messages. Every function accepts a
 // missing object and then does nothing (or finds nothing).
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <any>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "foundation/Func.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "foundation/CExtension.h"
 
 namespace Func {

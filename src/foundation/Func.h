@@ -2,8 +2,8 @@
 // General functions of the whole application: platform tests, sorting, console logging,
 // links and mail. Func is a namespace so that each layer adds its own functions in its
 // own headers (the timed calls live in framework/FuncTimed.h).
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "foundation/KDefine.h"
 
 #include <fmt/format.h>

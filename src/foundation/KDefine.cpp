@@ -1,6 +1,6 @@
 #include "foundation/KDefine.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 // Framework-wide constants, grouped by prefix: B_ basic values (screen, formats, paths),
 // U_ framework values. Other layers add their own groups to this namespace in their own
 // headers.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <cstddef>

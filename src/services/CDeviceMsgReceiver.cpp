@@ -1,7 +1,7 @@
 #include "services/CDeviceMsgReceiver.h"
 
-#include "engine/Application.h"
-#include "engine/DevicePlugin.h"
+#include "engine/core/Application.h"
+#include "engine/core/DevicePlugin.h"
 #include "foundation/Func.h"
 #include "services/KDeviceDefine.h"
 

@@ -3,7 +3,7 @@
 // for its command when the command was sent. At most one callback waits per command. A
 // reply is one JSON object text {"Cmd": command, "Msg": text}; replies arrive on the main
 // thread between frames. Creating the receiver makes it the plugin's reply handler.
-#include "framework/CSingleton.h"
+#include "framework/base/CSingleton.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "services/CDeviceMsgSender.h"
 
-#include "engine/Application.h"
-#include "engine/DevicePlugin.h"
+#include "engine/core/Application.h"
+#include "engine/core/DevicePlugin.h"
 #include "foundation/Func.h"
-#include "framework/CSndManager.h"
+#include "framework/sound/CSndManager.h"
 #include "services/KDeviceDefine.h"
 
 #include <algorithm>

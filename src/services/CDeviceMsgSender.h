@@ -3,7 +3,7 @@
 // waits in the receiver for the plugin's reply (there is no time-out on this side); on
 // any other platform no plugin is called and the callback runs at once, inside the send,
 // with an empty message.
-#include "framework/CSingleton.h"
+#include "framework/base/CSingleton.h"
 #include "services/CDeviceMsgReceiver.h"
 #include "services/EVibrateType.h"
 

@@ -1,7 +1,7 @@
 #include "tables/CLocalizer.h"
 
-#include "engine/GameObject.h"
-#include "framework/CResManager.h"
+#include "engine/core/GameObject.h"
+#include "framework/resources/CResManager.h"
 #include "tables/CLanguage.h"
 #include "tables/CStringTable.h"
 #include "tables/KTableDefine.h"

@@ -3,10 +3,10 @@
 // object's children, and refreshes it (and the Thai font while the language is Thai) when
 // it starts and on every "ResetLocalize" broadcast. The key is set in the scene file
 // ({"m_oKey": "..."}).
-#include "engine/Font.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
-#include "framework/CComponent.h"
+#include "engine/core/Ref.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
+#include "framework/base/CComponent.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // The localized texts of the game by key. Loading adds to what is there (a present key
 // keeps its text); an absent key reads as the key itself, so a missing translation shows
 // its key on screen.
-#include "framework/CSingleton.h"
+#include "framework/base/CSingleton.h"
 
 #include <string>
 #include <unordered_map>

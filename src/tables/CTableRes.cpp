@@ -1,8 +1,8 @@
 #include "tables/CTableRes.h"
 
-#include "engine/Engine.h"
-#include "engine/Resources.h"
-#include "framework/CResManager.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "framework/resources/CResManager.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // Tunable values by key, in four typed maps (a key may occur in several). Loaded once at
 // start-up from a CSV text with the columns "ID", "Value" and "ValueType" and read-only
 // afterwards; every read names its own default for an absent key.
-#include "framework/CSingleton.h"
+#include "framework/base/CSingleton.h"
 
 #include <string>
 #include <unordered_map>

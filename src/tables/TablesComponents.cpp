@@ -1,6 +1,6 @@
 #include "tables/TablesComponents.h"
 
-#include "engine/ComponentFactory.h"
+#include "engine/core/ComponentFactory.h"
 #include "tables/CLocalizer.h"
 
 void RegisterTablesComponents() {

@@ -1,8 +1,8 @@
 #include "app/AppSetup.h"
 
-#include "data/CAppInfoStorage.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "data/storage/CAppInfoStorage.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "tables/CProjectInfoTable.h"
 #include "tables/KTableDefine.h"
 

@@ -1,6 +1,6 @@
 // kestrova-save, run as support would run it.
 #include "data/DataTestUtil.h"
-#include "data/FuncFile.h"
+#include "data/storage/FuncFile.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

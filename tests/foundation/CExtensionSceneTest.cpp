@@ -1,7 +1,7 @@
 #include "foundation/CExtensionScene.h"
 
-#include "engine/Engine.h"
-#include "engine/Selectable.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/CExtension.h"
 
 #include <gtest/gtest.h>

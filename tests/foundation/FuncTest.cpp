@@ -1,7 +1,7 @@
 #include "foundation/Func.h"
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
 
 #include <gtest/gtest.h>
 

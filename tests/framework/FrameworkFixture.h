@@ -1,9 +1,9 @@
 #pragma once
 // A running engine with the scheduler in place, stepped in fixed 1/60 s frames.
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "framework/CScheduleManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "framework/schedule/CScheduleManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "DeviceBridgeFixture.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <iterator>
 

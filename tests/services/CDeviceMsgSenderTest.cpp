@@ -1,6 +1,6 @@
 #include "DeviceBridgeFixture.h"
 
-#include "framework/CSndManager.h"
+#include "framework/sound/CSndManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A running engine with the device bridge, on the desktop or on the simulated phone.
-#include "engine/Application.h"
-#include "engine/DevicePlugin.h"
-#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/DevicePlugin.h"
+#include "engine/core/Engine.h"
 #include "platform/sim/SimDevicePlugin.h"
 #include "services/CDeviceMsgReceiver.h"
 #include "services/CDeviceMsgSender.h"

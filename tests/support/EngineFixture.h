@@ -1,7 +1,7 @@
 #pragma once
 // A running engine stepped in fixed 1/60 s frames: the base of the fixtures that drive
 // frames and assert what each one leaves.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "tables/CLocalizer.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "framework/CResManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "framework/resources/CResManager.h"
 #include "tables/CStringTable.h"
 
 #include <gtest/gtest.h>

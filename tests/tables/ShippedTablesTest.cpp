@@ -1,7 +1,7 @@
 // The tables the game ships load, and hold what the game needs of them.
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "framework/CResManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "framework/resources/CResManager.h"
 #include "tables/CBuildInfoTable.h"
 #include "tables/CBuildOptionTable.h"
 #include "tables/CDefineSymbolTable.h"

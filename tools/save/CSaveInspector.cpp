@@ -1,13 +1,13 @@
 #include "CSaveInspector.h"
 
-#include "data/CAppInfoStorage.h"
-#include "data/CBoardInfoStorage.h"
-#include "data/CGameInfoStorage.h"
-#include "data/CInfoFile.h"
-#include "data/CUserInfoStorage.h"
-#include "data/FuncFile.h"
-#include "data/KDataDefine.h"
-#include "engine/Engine.h"
+#include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CBoardInfoStorage.h"
+#include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CInfoFile.h"
+#include "data/storage/CUserInfoStorage.h"
+#include "data/storage/FuncFile.h"
+#include "data/storage/KDataDefine.h"
+#include "engine/core/Engine.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
 #include "app/demo/CDemoAlertBtn.h"
 
 #include "app/demo/DemoPopupRoots.h"
-#include "engine/Button.h"
-#include "framework/CAlertPopup.h"
-#include "framework/CResManager.h"
-#include "framework/CToastPopupManager.h"
-#include "framework/FuncCreate.h"
-#include "framework/KPopupDefine.h"
+#include "engine/ui/Button.h"
+#include "framework/popup/CAlertPopup.h"
+#include "framework/popup/CToastPopupManager.h"
+#include "framework/popup/FuncCreate.h"
+#include "framework/popup/KPopupDefine.h"
+#include "framework/resources/CResManager.h"
 
 void CDemoAlertBtn::Start() {
     CComponent::Start();

@@ -1,7 +1,7 @@
 #include "app/demo/CDemoBackKey.h"
 
-#include "engine/Input.h"
-#include "framework/CNavigationManager.h"
+#include "engine/ui/Input.h"
+#include "framework/scene/CNavigationManager.h"
 
 void CDemoBackKey::Update() {
     if (eng::Input::GetKeyDown(eng::KeyCode::Escape))

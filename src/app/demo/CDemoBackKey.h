@@ -1,7 +1,7 @@
 #pragma once
 // Demo-scene back key: the demo has no scene manager to route the back key, so this
 // hands it to the top of the navigation stack (the top popup closes).
-#include "framework/CComponent.h"
+#include "framework/base/CComponent.h"
 
 class CDemoBackKey : public CComponent {
 public:

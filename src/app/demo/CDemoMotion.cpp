@@ -1,11 +1,11 @@
 #include "app/demo/CDemoMotion.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/JsonRead.h"
-#include "engine/RectTransform.h"
-#include "engine/Sequence.h"
-#include "engine/Time.h"
+#include "engine/base/JsonRead.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Sequence.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 void CDemoMotion::Load(const nlohmann::json& a_oData) {
     m_oMode = eng::json::Get<std::string>(a_oData, "mode", m_oMode);

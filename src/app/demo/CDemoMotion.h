@@ -4,8 +4,8 @@
 //   "pulse": a scale sequence that restarts itself when it completes
 //   "fill":  a routine that sweeps the object's image fill once per second
 //   "spin":  a routine that turns the object a little every frame
-#include "engine/Tween.h"
-#include "framework/CComponent.h"
+#include "engine/time/Tween.h"
+#include "framework/base/CComponent.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "app/demo/CDemoTapCounter.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/JsonRead.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
-#include "framework/FuncScene.h"
+#include "engine/base/JsonRead.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/scene/FuncScene.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Demo-scene button: counts the taps on the button it sits on and shows the count in
 // the text named by "countText".
-#include "framework/CComponent.h"
+#include "framework/base/CComponent.h"
 
 #include <string>
 

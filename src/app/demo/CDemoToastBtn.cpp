@@ -1,8 +1,8 @@
 #include "app/demo/CDemoToastBtn.h"
 
 #include "app/demo/DemoPopupRoots.h"
-#include "engine/Button.h"
-#include "framework/CToastPopupManager.h"
+#include "engine/ui/Button.h"
+#include "framework/popup/CToastPopupManager.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Demo-scene button: queues three toasts, shown one after another.
-#include "framework/CComponent.h"
+#include "framework/base/CComponent.h"
 
 class CDemoToastBtn : public CComponent {
 public:

@@ -5,7 +5,7 @@
 #include "app/demo/CDemoMotion.h"
 #include "app/demo/CDemoTapCounter.h"
 #include "app/demo/CDemoToastBtn.h"
-#include "engine/ComponentFactory.h"
+#include "engine/core/ComponentFactory.h"
 
 void RegisterDemoComponents() {
     eng::ComponentFactory::Register<CDemoMotion>("CDemoMotion");

@@ -1,13 +1,13 @@
 #include "app/demo/DemoPopupRoots.h"
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "framework/CResManager.h"
-#include "framework/CSceneManager.h"
-#include "framework/CToastPopupManager.h"
-#include "framework/FuncCreate.h"
-#include "framework/FuncScene.h"
-#include "framework/KPopupDefine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/popup/CToastPopupManager.h"
+#include "framework/popup/FuncCreate.h"
+#include "framework/popup/KPopupDefine.h"
+#include "framework/resources/CResManager.h"
+#include "framework/scene/CSceneManager.h"
+#include "framework/scene/FuncScene.h"
 
 eng::GameObject* DemoPopupRoot(std::string_view a_oName) {
     return Func::FindObj(a_oName);

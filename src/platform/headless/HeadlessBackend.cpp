@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "engine/Screen.h"
+#include "engine/ui/Screen.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/headless/NullRenderer.h"
 

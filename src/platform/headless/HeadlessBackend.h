@@ -2,7 +2,7 @@
 // The back end without a window: frames of exactly 1/60 s, stepped as fast as the CPU
 // allows; input comes from scripts through the engine's input API; drawing and sound go
 // to null devices (the draw list is still built, so rendering code runs).
-#include "engine/Backend.h"
+#include "engine/core/Backend.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/headless/NullAudio.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The audio device of the headless back end: it mixes nothing, but keeps each voice's
 // state as a real device would (a voice ends when its clip has run out on unscaled time,
 // unless it loops or is paused), so that tests can see what would be heard.
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <cstddef>
 #include <map>

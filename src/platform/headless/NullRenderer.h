@@ -1,7 +1,7 @@
 #pragma once
 // The renderer of the back end without a window: it draws nothing and keeps what it was
 // given, so tests and tools can look at the frames.
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/FontCatalog.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

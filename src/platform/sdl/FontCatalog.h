@@ -5,7 +5,7 @@
 // game's languages finds a face with its glyphs. Opened fonts are kept per (face, pixel
 // size) until the catalog is destroyed; TTF_Init must have been called before the first
 // Open and TTF_Quit only after the catalog is gone.
-#include "platform/sdl/UnicodeProps.h"
+#include "engine/text/UnicodeProps.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 #include <SDL2/SDL.h>
 

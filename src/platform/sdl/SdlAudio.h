@@ -3,7 +3,7 @@
 // added when all are busy), clips converted once to the device's format and kept while
 // their clip lives. Open fails quietly when the machine has no sound device; the back
 // end then plays through a silent device instead.
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <SDL2/SDL_mixer.h>
 

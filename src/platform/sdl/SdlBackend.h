@@ -10,8 +10,8 @@
 // frame time handed to the function is measured on the real clock. Screen's size follows
 // the window's drawable size in pixels; a window size the game asks for through Screen
 // is applied at the next PollEvents unless the window size was given on the command line.
-#include "engine/Backend.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/Backend.h"
 #include "platform/sdl/SdlOptions.h"
 
 #include <SDL2/SDL.h>

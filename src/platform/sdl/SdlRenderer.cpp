@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include "engine/Font.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 #include "platform/sdl/TextCache.h"
 
 #include <SDL2/SDL_image.h>

@@ -5,8 +5,8 @@
 // filled areas.
 // Textures are uploaded the first time a command uses them and kept for the run; the
 // order of the list is the drawing order (sorting is the engine's).
-#include "engine/QuadMesh.h"
-#include "engine/Renderer.h"
+#include "engine/render/QuadMesh.h"
+#include "engine/render/Renderer.h"
 #include "platform/sdl/FontCatalog.h"
 
 #include <SDL2/SDL.h>

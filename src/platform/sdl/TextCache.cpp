@@ -1,6 +1,6 @@
 #include "platform/sdl/TextCache.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

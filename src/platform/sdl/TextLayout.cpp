@@ -1,6 +1,6 @@
 #include "platform/sdl/TextLayout.h"
 
-#include "platform/sdl/Bidi.h"
+#include "engine/text/Bidi.h"
 
 #include <algorithm>
 #include <cmath>

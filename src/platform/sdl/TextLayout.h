@@ -6,9 +6,9 @@
 // runs for display (right to left lines for Arabic and Hebrew paragraphs) and aligns the
 // lines. Measuring and shaping go through SDL_ttf with HarfBuzz. A layout is meant to be
 // made once per distinct string and kept (see TextCache).
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Utf8.h"
 #include "platform/sdl/FontCatalog.h"
-#include "platform/sdl/Utf8.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sim/SimDevicePlugin.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

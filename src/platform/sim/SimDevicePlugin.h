@@ -5,7 +5,7 @@
 // was pressed). Every reply is the JSON text {"Cmd": command, "Msg": text} and becomes
 // available after the command was sent, to be delivered between frames like a real
 // plugin's. What the game asked of the device is kept for tests and the state dump.
-#include "engine/DevicePlugin.h"
+#include "engine/core/DevicePlugin.h"
 
 #include <mutex>
 #include <string>

@@ -1,6 +1,0 @@
-#include "data/CMessagePackRegister.h"
-
-void CMessagePackRegister::RegisterMessagePack() {
-    if (m_bIsInit) return;
-    m_bIsInit = true;
-}

@@ -1,0 +1,6 @@
+#include "data/codec/CMessagePackRegister.h"
+
+void CMessagePackRegister::RegisterMessagePack() {
+    if (m_bIsInit) return;
+    m_bIsInit = true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Owns the app record (language, device identifier, install time) and the run-time values
+// of this run that are never written: the country code, the store platform and the
+// store-version reply. Loading works as for the user record (see CUserInfoStorage),
+// except that an unreadable app record is reset and rewritten without a warning.
+#include "data/records/CAppInfo.h"
+#include "framework/base/CSingleton.h"
+
+#include <functional>
+#include <string>
+
+class CAppInfoStorage : public CSingleton<CAppInfoStorage> {
+public:
+    // How SetupStoreVersion reaches the device: sends "GetStoreVersion" with the app
+    // identifier and build number of the project table, a time-out of 30 seconds and
+    // OnReceiveDeviceMsg as the reply handler. Installed by a layer that knows the device
+    // bridge and the project table; without one SetupStoreVersion does nothing.
+    using StoreVersionQuery = std::function<void(CAppInfoStorage&)>;
+    static void SetStoreVersionQuery(StoreVersionQuery a_oQuery);
+
+    // Creation hook: resets the record, then sets PlatformName.
+    void Awake() override;
+    // Replaces the record by a new one (install time now).
+    virtual void Reset();
+
+    CAppInfo& AppInfo() { return m_oAppInfo; }
+
+    void SaveAppInfo(const std::string& a_oFilepath);
+    void LoadAppInfo(const std::string& a_oFilepath);
+
+    // Asks the store for its latest build number (see SetStoreVersionQuery).
+    void SetupStoreVersion();
+    // The store-version reply, a JSON object of strings. On mobile platforms it sets
+    // StoreVersion from "Version", IsLoadStoreVersion, and IsValidStoreVersion from
+    // "Result" ("True" or "False" in any letter case); a reply that is not a JSON object is
+    // ignored with a warning. Elsewhere it does nothing.
+    void OnReceiveDeviceMsg(const std::string& a_oCmd, const std::string& a_oMsg);
+
+    // Upper-case country code of the device; "Unknown" when a device gives none, "KR" off
+    // mobile platforms.
+    std::string CountryCode;
+    // Store platform sent with attribution events.
+    std::string PlatformName;
+    // Latest build number published in the store, and the state of its reply.
+    std::string StoreVersion;
+    bool IsLoadStoreVersion = false;
+    bool IsValidStoreVersion = false;
+
+private:
+    static inline StoreVersionQuery m_oStoreVersionQuery;
+    CAppInfo m_oAppInfo;
+};

@@ -1,0 +1,343 @@
+#include "data/storage/FuncFile.h"
+
+#include "data/codec/CBase64.h"
+#include "data/records/STDateTime.h"
+#include "data/storage/CSaveFileError.h"
+#include "data/storage/KDataDefine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MAX_REPLACE_PASSES = 32767;
+
+[[noreturn]] void FailFile(std::string_view a_oWhat, const fs::path& a_oPath, std::string_view a_oWhy) {
+    throw CSaveFileError(fmt::format("{0} {1}: {2}", a_oWhat, a_oPath.string(), a_oWhy));
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Runs a file-system call, turning its error into CSaveFileError.
+template <typename F>
+auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
+    try {
+        return a_oCall();
+    } catch (const fs::filesystem_error& oError) {
+        FailFile(a_oWhat, a_oPath, oError.code().message());
+    }
+}
+
+std::string ReadWhole(const fs::path& a_oPath) {
+    std::ifstream oStream(a_oPath, std::ios::binary);
+    if (!oStream) FailFile("cannot open", a_oPath, ErrnoText());
+    std::string oText((std::istreambuf_iterator<char>(oStream)), std::istreambuf_iterator<char>());
+    if (oStream.bad()) FailFile("cannot read", a_oPath, ErrnoText());
+    return oText;
+}
+
+void WriteAll(int a_nFd, const char* a_pData, std::size_t a_nSize, const fs::path& a_oPath) {
+    while (a_nSize > 0) {
+        ssize_t nWritten = ::write(a_nFd, a_pData, a_nSize);
+        if (nWritten < 0) {
+            if (errno == EINTR) continue;
+            FailFile("cannot write", a_oPath, ErrnoText());
+        }
+        a_pData += nWritten;
+        a_nSize -= static_cast<std::size_t>(nWritten);
+    }
+}
+
+// Makes the rename of a file in the directory durable; a failure only weakens durability.
+void SyncDirectory(const fs::path& a_oDirectory) {
+    int nFd = ::open(a_oDirectory.empty() ? "." : a_oDirectory.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFd < 0) return;
+    ::fsync(nFd);
+    ::close(nFd);
+}
+
+// Replaces the file as a whole: the bytes go to "<name>.tmp" beside it, are flushed to the
+// device, and the temporary file is renamed over the target, so a failure at any point
+// leaves the old file intact.
+void ReplaceFile(const fs::path& a_oPath, std::string_view a_oData) {
+    fs::path oTempPath = a_oPath;
+    oTempPath += ".tmp";
+    int nFd = ::open(oTempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (nFd < 0) FailFile("cannot create", oTempPath, ErrnoText());
+    try {
+        WriteAll(nFd, a_oData.data(), a_oData.size(), oTempPath);
+        if (::fsync(nFd) != 0) FailFile("cannot flush", oTempPath, ErrnoText());
+    } catch (...) {
+        ::close(nFd);
+        ::unlink(oTempPath.c_str());
+        throw;
+    }
+    if (::close(nFd) != 0) {
+        std::string oWhy = ErrnoText();
+        ::unlink(oTempPath.c_str());
+        FailFile("cannot write", oTempPath, oWhy);
+    }
+    std::error_code oError;
+    fs::rename(oTempPath, a_oPath, oError);
+    if (oError) {
+        ::unlink(oTempPath.c_str());
+        FailFile("cannot replace", a_oPath, oError.message());
+    }
+    SyncDirectory(a_oPath.parent_path());
+}
+
+// Steps before any write of the path: its directory and the backup of the present file.
+void PrepareWrite(const fs::path& a_oPath, bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                  std::string_view a_oBackupDirectoryName) {
+    if (a_bIsAutoCreateDirectory && !a_oPath.parent_path().empty())
+        Func::CreateDirectory(a_oPath.parent_path());
+    if (a_bIsAutoBackup) Func::Backup(a_oPath, a_oBackupDirectoryName);
+}
+
+// Order of backup names: case-insensitive first, then by code unit, as a person reading
+// the list would sort them.
+bool IsGreaterName(const std::string& a_oLhs, const std::string& a_oRhs) {
+    auto Lower = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const std::size_t nCount = std::min(a_oLhs.size(), a_oRhs.size());
+    for (std::size_t i = 0; i < nCount; ++i) {
+        char cLhs = Lower(static_cast<unsigned char>(a_oLhs[i]));
+        char cRhs = Lower(static_cast<unsigned char>(a_oRhs[i]));
+        if (cLhs != cRhs) return static_cast<unsigned char>(cLhs) > static_cast<unsigned char>(cRhs);
+    }
+    if (a_oLhs.size() != a_oRhs.size()) return a_oLhs.size() > a_oRhs.size();
+    return a_oLhs > a_oRhs;
+}
+
+std::string ReplaceAll(std::string a_oText, std::string_view a_oSearch, std::string_view a_oReplace) {
+    if (a_oSearch.empty()) return a_oText;
+    std::string oResult;
+    std::size_t nStart = 0;
+    for (std::size_t nPos; (nPos = a_oText.find(a_oSearch, nStart)) != std::string::npos;
+         nStart = nPos + a_oSearch.size()) {
+        oResult.append(a_oText, nStart, nPos - nStart);
+        oResult.append(a_oReplace);
+    }
+    oResult.append(a_oText, nStart, std::string::npos);
+    return oResult;
+}
+
+std::vector<std::string> SplitLines(std::string_view a_oText) {
+    std::vector<std::string> oLines;
+    std::size_t nStart = 0;
+    for (std::size_t i = 0; i < a_oText.size(); ++i) {
+        if (a_oText[i] != '\r' && a_oText[i] != '\n') continue;
+        oLines.emplace_back(a_oText.substr(nStart, i - nStart));
+        if (a_oText[i] == '\r' && i + 1 < a_oText.size() && a_oText[i + 1] == '\n') ++i;
+        nStart = i + 1;
+    }
+    if (nStart < a_oText.size()) oLines.emplace_back(a_oText.substr(nStart));
+    return oLines;
+}
+
+bool ShouldCopy(const fs::path& a_oSrc, const fs::path& a_oDest, bool a_bIsOverwrite) {
+    return Func::IsExistsFile(a_oSrc) && (a_bIsOverwrite || !Func::IsExistsFile(a_oDest));
+}
+
+std::string_view AsText(std::span<const std::uint8_t> a_oBytes) {
+    return {reinterpret_cast<const char*>(a_oBytes.data()), a_oBytes.size()};
+}
+
+} // namespace
+
+bool Func::IsExistsFile(const fs::path& a_oFilepath) {
+    std::error_code oError;
+    return fs::is_regular_file(a_oFilepath, oError);
+}
+
+std::string Func::ReadString(const fs::path& a_oFilepath) {
+    return IsExistsFile(a_oFilepath) ? ReadWhole(a_oFilepath) : std::string();
+}
+
+std::vector<std::uint8_t> Func::ReadBytes(const fs::path& a_oFilepath) {
+    std::string oText = ReadString(a_oFilepath);
+    return std::vector<std::uint8_t>(oText.begin(), oText.end());
+}
+
+std::unique_ptr<std::ifstream> Func::GetReadStream(const fs::path& a_oFilepath) {
+    if (!IsExistsFile(a_oFilepath)) return nullptr;
+    auto oStream = std::make_unique<std::ifstream>(a_oFilepath, std::ios::binary);
+    if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
+    return oStream;
+}
+
+std::vector<std::string> Func::ReadStringLines(const fs::path& a_oFilepath) {
+    return SplitLines(ReadString(a_oFilepath));
+}
+
+std::optional<std::vector<std::uint8_t>> Func::ReadSecurityBytes(const fs::path& a_oFilepath) {
+    if (!IsExistsFile(a_oFilepath)) return std::nullopt;
+    std::string oText = ReadWhole(a_oFilepath);
+    std::string_view oView = oText;
+    if (oView.starts_with("\xEF\xBB\xBF")) oView.remove_prefix(3);
+    return CBase64::Decode(oView);
+}
+
+std::string Func::ReadSecurityString(const fs::path& a_oFilepath) {
+    std::optional<std::vector<std::uint8_t>> oBytes = ReadSecurityBytes(a_oFilepath);
+    return oBytes ? std::string(oBytes->begin(), oBytes->end()) : std::string();
+}
+
+bool Func::IsEqualsFile(const fs::path& a_oFilepathA, const fs::path& a_oFilepathB) {
+    return ReadString(a_oFilepathA) == ReadString(a_oFilepathB);
+}
+
+std::unique_ptr<std::ofstream> Func::GetWriteStream(const fs::path& a_oFilepath,
+                                                    bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                                                    std::string_view a_oBackupDirectoryName) {
+    PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
+    auto oStream = std::make_unique<std::ofstream>(a_oFilepath, std::ios::binary | std::ios::trunc);
+    if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
+    return oStream;
+}
+
+void Func::WriteBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                      bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                      std::string_view a_oBackupDirectoryName) {
+    WriteString(a_oFilepath, AsText(a_oBytes), a_bIsAutoCreateDirectory, a_bIsAutoBackup,
+                a_oBackupDirectoryName);
+}
+
+void Func::WriteString(const fs::path& a_oFilepath, std::string_view a_oText, bool a_bIsAutoCreateDirectory,
+                       bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName) {
+    PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
+    ReplaceFile(a_oFilepath, a_oText);
+}
+
+void Func::WriteSecurityBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
+                              bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                              std::string_view a_oBackupDirectoryName) {
+    WriteString(a_oFilepath, CBase64::Encode(a_oBytes), a_bIsAutoCreateDirectory, a_bIsAutoBackup,
+                a_oBackupDirectoryName);
+}
+
+void Func::WriteSecurityString(const fs::path& a_oFilepath, std::string_view a_oText,
+                               bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
+                               std::string_view a_oBackupDirectoryName) {
+    std::span<const std::uint8_t> oBytes(reinterpret_cast<const std::uint8_t*>(a_oText.data()),
+                                         a_oText.size());
+    WriteSecurityBytes(a_oFilepath, oBytes, a_bIsAutoCreateDirectory, a_bIsAutoBackup,
+                       a_oBackupDirectoryName);
+}
+
+std::filesystem::path Func::CreateDirectory(const fs::path& a_oDirectoryPath) {
+    Guard("cannot create directory", a_oDirectoryPath,
+          [&] { return fs::create_directories(a_oDirectoryPath); });
+    return a_oDirectoryPath;
+}
+
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath, bool a_bIsOverwrite) {
+    if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
+    WriteString(a_oDestFilepath, ReadWhole(a_oSrcFilepath), true, false, "");
+}
+
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath,
+                    std::string_view a_oIgnoreText, bool a_bIsOverwrite) {
+    if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
+    std::string oText;
+    for (const std::string& oLine : ReadStringLines(a_oSrcFilepath)) {
+        if (oLine.find(a_oIgnoreText) != std::string::npos) continue;
+        oText += oLine;
+        oText += '\n';
+    }
+    WriteString(a_oDestFilepath, oText, true, false, "");
+}
+
+void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath,
+                    std::string_view a_oSearchText, std::string_view a_oReplaceText, bool a_bIsOverwrite) {
+    if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
+    std::string oText;
+    for (std::string oLine : ReadStringLines(a_oSrcFilepath)) {
+        if (!oLine.empty() && !a_oSearchText.empty() && a_oSearchText != a_oReplaceText) {
+            // A replacement that holds the search text would only grow with every pass.
+            const int nPasses =
+                a_oReplaceText.find(a_oSearchText) != std::string_view::npos ? 1 : MAX_REPLACE_PASSES;
+            for (int i = 0; i < nPasses && oLine.find(a_oSearchText) != std::string::npos; ++i) {
+                oLine = ReplaceAll(std::move(oLine), a_oSearchText, a_oReplaceText);
+            }
+        }
+        oText += oLine;
+        oText += '\n';
+    }
+    WriteString(a_oDestFilepath, oText, true, false, "");
+}
+
+void Func::CopyDirectory(const fs::path& a_oSrcPath, const fs::path& a_oDestPath, bool a_bIsOverwrite) {
+    std::error_code oError;
+    if (!fs::is_directory(a_oSrcPath, oError)) return;
+    Guard("cannot copy directory", a_oSrcPath, [&] {
+        if (a_bIsOverwrite || !fs::exists(a_oDestPath)) {
+            fs::remove_all(a_oDestPath);
+            fs::create_directories(a_oDestPath);
+        }
+        for (const fs::directory_entry& oEntry : fs::directory_iterator(a_oSrcPath)) {
+            const fs::path oDest = a_oDestPath / oEntry.path().filename();
+            if (oEntry.is_directory())
+                CopyDirectory(oEntry.path(), oDest, a_bIsOverwrite);
+            else if (oEntry.is_regular_file())
+                CopyFile(oEntry.path(), oDest, a_bIsOverwrite);
+        }
+    });
+}
+
+void Func::RemoveDirectory(const fs::path& a_oDirectoryPath, bool a_bIsRecursive) {
+    std::error_code oError;
+    if (!fs::is_directory(a_oDirectoryPath, oError)) return;
+    Guard("cannot remove directory", a_oDirectoryPath, [&] {
+        if (a_bIsRecursive)
+            fs::remove_all(a_oDirectoryPath);
+        else
+            fs::remove(a_oDirectoryPath);
+    });
+}
+
+std::string Func::GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp) {
+    const std::string oName = fs::path(a_oFilename).stem().string();
+    return ReplaceAll(a_oFilename, oName,
+                      fmt::format(fmt::runtime(KDefine::B_FILENAME_FORMAT_BACKUP), oName, a_oTimeStamp));
+}
+
+void Func::Backup(const fs::path& a_oFilepath, std::string_view a_oBackupDirectoryName) {
+    if (!IsExistsFile(a_oFilepath)) return;
+    const std::string oStamp = STDateTime::NowLocal().ToString(KDefine::B_NAME_FORMAT_BACKUP);
+    const std::string oBackupName = GetBackupFilename(a_oFilepath.filename().string(), oStamp);
+    const fs::path oBackupDir =
+        a_oFilepath.parent_path() /
+        (a_oBackupDirectoryName.empty() ? KDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
+    CreateDirectory(oBackupDir);
+
+    const fs::path oBackupPath = oBackupDir / oBackupName;
+    if (IsExistsFile(oBackupPath)) return;
+
+    std::vector<std::string> oFiles = Guard("cannot list", oBackupDir, [&] {
+        std::vector<std::string> oPaths;
+        for (const fs::directory_entry& oEntry : fs::directory_iterator(oBackupDir)) {
+            if (oEntry.is_regular_file()) oPaths.push_back(oEntry.path().string());
+        }
+        return oPaths;
+    });
+    const std::size_t nKeep = KDefine::B_MAX_NUM_BACKUP_FILES - 1;
+    if (oFiles.size() >= nKeep) {
+        std::sort(oFiles.begin(), oFiles.end(), IsGreaterName);
+        for (std::size_t i = nKeep; i < oFiles.size(); ++i) {
+            Guard("cannot remove", oFiles[i], [&] { return fs::remove(oFiles[i]); });
+        }
+    }
+    CopyFile(a_oFilepath, oBackupPath, true);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the game may ask of the platform it runs on: its identity, folders, language and
+// a few services. The app fills this in at start-up from the command line and the back
+// end; the engine layer only stores it.
+#include "engine/base/Math.h"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+enum class RuntimePlatform { LinuxPlayer, Android, WebGL };
+
+class Application {
+public:
+    static RuntimePlatform platform() { return s_ePlatform; }
+    static void SetPlatform(RuntimePlatform a_ePlatform) { s_ePlatform = a_ePlatform; }
+    static bool isMobilePlatform() { return s_ePlatform == RuntimePlatform::Android; }
+
+    // The writable folder of the user's data (the game adds its own sub-folder).
+    static const std::string& persistentDataPath() { return s_oPersistentDataPath; }
+    static void SetPersistentDataPath(std::string a_oPath) { s_oPersistentDataPath = std::move(a_oPath); }
+    // The read-only folder of design-time assets.
+    static const std::string& assetPath() { return s_oAssetPath; }
+    static void SetAssetPath(std::string a_oPath) { s_oAssetPath = std::move(a_oPath); }
+
+    // The system language by its English name ("English", "Korean", ...; "Unknown").
+    static const std::string& systemLanguage() { return s_oSystemLanguage; }
+    static void SetSystemLanguage(std::string a_oName) { s_oSystemLanguage = std::move(a_oName); }
+
+    static const std::string& version() { return s_oVersion; }
+    static void SetVersion(std::string a_oVersion) { s_oVersion = std::move(a_oVersion); }
+
+    // Set while the application is quitting (after the quit hooks have been called).
+    static bool isQuitting() { return s_bQuitting; }
+    static void SetQuitting(bool a_bQuitting) { s_bQuitting = a_bQuitting; }
+    static bool isFocused() { return s_bFocused; }
+    static void SetFocused(bool a_bFocused) { s_bFocused = a_bFocused; }
+
+    // Opening a URL and sharing text are handed to the back end; without one they are
+    // only logged.
+    static void OpenURL(const std::string& a_oUrl);
+    static void SetUrlOpener(std::function<void(const std::string&)> a_oOpener) {
+        s_oUrlOpener = std::move(a_oOpener);
+    }
+    // Asks the back end to end the run after this frame.
+    static void Quit();
+    static bool quitRequested() { return s_bQuitRequested; }
+    static void ResetQuitRequest() { s_bQuitRequested = false; }
+
+private:
+    static inline RuntimePlatform s_ePlatform = RuntimePlatform::LinuxPlayer;
+    static inline std::string s_oPersistentDataPath;
+    static inline std::string s_oAssetPath;
+    static inline std::string s_oSystemLanguage = "English";
+    static inline std::string s_oVersion = "1.0.0";
+    static inline bool s_bQuitting = false;
+    static inline bool s_bFocused = true;
+    static inline bool s_bQuitRequested = false;
+    static inline std::function<void(const std::string&)> s_oUrlOpener;
+};
+
+} // namespace eng

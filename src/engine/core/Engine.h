@@ -1,0 +1,155 @@
+#pragma once
+// The running engine: the loaded scenes, the frame loop and the systems that hang off it
+// (input, tweens, timers, drawing). There is one Engine at a time; Engine::Current()
+// reaches it. A back end calls Step() once per frame; nothing in Step blocks.
+//
+// One frame, in order:
+//   1. time advances (Time::BeginFrame)
+//   2. systems' PreUpdate (input events: pointer, back key, pause, quit)
+//   3. Start on components that have not started, then Update on all, in scene order
+//   4. routines waiting on game or real time or the next frame
+//   5. systems' PostUpdate (timers, tweens)
+//   6. LateUpdate on all components
+//   7. systems' Render
+//   8. routines waiting for the end of the frame
+//   9. deferred destroys, then queued scene loads and unloads
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+class GameObject;
+class Component;
+class TweenSystem;
+class TimerSystem;
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+// Progress of an asynchronous scene load or unload. A load reaches progress 0.9 and
+// waits there while allowSceneActivation is false; isDone turns true once the scene is
+// active (progress 1).
+class AsyncOperation {
+public:
+    float progress() const { return m_fProgress; }
+    bool isDone() const { return m_bDone; }
+    bool allowSceneActivation() const { return m_bAllowActivation; }
+    void SetAllowSceneActivation(bool a_bAllow) { m_bAllowActivation = a_bAllow; }
+
+private:
+    friend class Engine;
+    float m_fProgress = 0;
+    bool m_bDone = false;
+    bool m_bAllowActivation = true;
+};
+
+// A part of the engine that takes part in every frame (see the frame order above).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PreUpdate() {}
+    virtual void PostUpdate() {}
+    virtual void Render() {}
+    // Called for every object about to be destroyed, before its hooks run.
+    virtual void OnObjectDestroyed(GameObject* /*a_pObject*/) {}
+    virtual void OnQuit() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return s_pCurrent; }
+
+    // One frame with the measured real time step (seconds).
+    void Step(float a_fRealDelta);
+
+    // --- scenes
+    // Loads a scene file (assets/Scenes/<name>.json) at the end of this frame; asked by
+    // the hooks of a scene being built or unloaded there, at the end of the next. Single
+    // mode first unloads every scene but the persistent one.
+    void LoadScene(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& a_oName,
+                                                   LoadSceneMode a_eMode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& a_oName);
+    // Loads a scene at once (tests and the first scene of a run).
+    Scene* LoadSceneNow(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Single);
+    // Makes an empty scene at once (tests, programmatic scenes).
+    Scene* CreateScene(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Additive);
+    Scene* activeScene() const { return m_pActiveScene; }
+    void SetActiveScene(Scene* a_pScene) { m_pActiveScene = a_pScene; }
+    Scene* GetSceneByName(std::string_view a_oName) const;
+    // The loaded scenes in load order (the persistent scene is not among them).
+    std::vector<Scene*> loadedScenes() const;
+    Scene* persistentScene();
+    void DontDestroyOnLoad(GameObject* a_pObject);
+    // Registers a scene file's content without a file (tests).
+    void RegisterSceneData(const std::string& a_oName, std::string a_oJson);
+
+    // Finds an object by name over all loaded scenes (then the persistent scene),
+    // depth-first, each object before its children.
+    GameObject* Find(std::string_view a_oName) const;
+    // Calls f for every object of every scene in order (loaded scenes, then persistent).
+    void ForEachObject(const std::function<void(GameObject*)>& f) const;
+    // Sends the message to every component of every active object, in scene order.
+    void BroadcastAll(std::string_view a_oName, const std::any& a_oArg = {});
+
+    // --- application events (delivered by the back end; take effect at once)
+    void SendApplicationPause(bool a_bPause);
+    // Calls the quit hooks, marks the application as quitting and destroys every object.
+    void Quit();
+    bool hasQuit() const { return m_bQuit; }
+
+    // --- systems and routines
+    void AddSystem(EngineSystem* a_pSystem);
+    void RemoveSystem(EngineSystem* a_pSystem);
+    RoutineRunner& routines() { return m_oRoutines; }
+    TweenSystem& tweens() { return *m_oTweens; }
+    TimerSystem& timers() { return *m_oTimers; }
+
+    // Destroy requests are applied at the end of the frame.
+    void RequestDestroy(Object* a_pObject);
+    // Destroys every requested object now (also used between test steps).
+    void FlushDestroyed();
+
+private:
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op; // none for a synchronous load
+        bool unload = false;
+        int framesWaited = 0;
+    };
+    void CollectComponents();
+    void ApplySceneOperations();
+    Scene* BuildScene(const std::string& a_oName, LoadSceneMode a_eMode);
+    void UnloadScene(Scene* a_pScene);
+    void DestroyNow(GameObject* a_pObject);
+    void NotifyDestroyed(GameObject* a_pObject);
+
+    static inline Engine* s_pCurrent = nullptr;
+    std::vector<std::unique_ptr<Scene>> m_oScenes;
+    std::unique_ptr<Scene> m_oPersistent;
+    Scene* m_pActiveScene = nullptr;
+    std::vector<EngineSystem*> m_oSystems;
+    RoutineRunner m_oRoutines;
+    std::unique_ptr<TimerSystem> m_oTimers;
+    std::unique_ptr<TweenSystem> m_oTweens;
+    std::vector<InstanceId> m_oDestroyQueue;
+    std::vector<PendingLoad> m_oPendingLoads;
+    std::vector<Component*> m_oFrameComponents;
+    std::vector<std::pair<std::string, std::string>> m_oSceneData;
+    bool m_bQuit = false;
+};
+
+} // namespace eng

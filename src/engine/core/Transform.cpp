@@ -1,0 +1,83 @@
+#include "engine/core/Transform.h"
+
+#include "engine/base/JsonRead.h"
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+
+namespace eng {
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.tz = o.tz + tz;
+    return r;
+}
+
+Affine Affine::Inverse() const {
+    float det = a * d - b * c;
+    if (det == 0) return Affine{0, 0, 0, 0, 0, 0, -tz};
+    Affine r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.tz = -tz;
+    return r;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
+    return p ? p->transform() : nullptr;
+}
+
+Affine Transform::LocalMatrix() const {
+    const float rad = m_fLocalRotation * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const Vec3 p = localPosition();
+    return Affine{cs * m_oLocalScale.x,
+                  sn * m_oLocalScale.x,
+                  -sn * m_oLocalScale.y,
+                  cs * m_oLocalScale.y,
+                  p.x,
+                  p.y,
+                  p.z};
+}
+
+Affine Transform::LocalToWorldMatrix() const {
+    Affine m = LocalMatrix();
+    for (Transform* t = parent(); t; t = t->parent())
+        m = t->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::position() const {
+    return LocalToWorldMatrix().Apply({0, 0, 0});
+}
+
+void Transform::SetPosition(Vec3 a_oWorld) {
+    Transform* p = parent();
+    SetLocalPosition(p ? p->WorldToLocal(a_oWorld) : a_oWorld);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = m_oLocalScale;
+    for (Transform* t = parent(); t; t = t->parent())
+        s = s * t->localScale();
+    return s;
+}
+
+void Transform::Load(const nlohmann::json& a_oData) {
+    m_oLocalPosition = json::Get(a_oData, "position", m_oLocalPosition);
+    m_oLocalScale = json::Get(a_oData, "scale", m_oLocalScale);
+    m_fLocalRotation = json::Get(a_oData, "rotation", m_fLocalRotation);
+}
+
+} // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// Position, rotation (about the z axis, degrees) and scale of an object relative to its
+// parent. World values are derived by walking up the parents; nothing is cached, so a
+// parent that moves carries its children with it at once.
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// 2D affine map with a z offset: world = M * local.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+    Vec3 ApplyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z}; }
+    Affine operator*(const Affine& o) const;
+    Affine Inverse() const;
+};
+
+class Transform : public Component {
+public:
+    virtual Vec3 localPosition() const { return m_oLocalPosition; }
+    virtual void SetLocalPosition(Vec3 a_oPos) { m_oLocalPosition = a_oPos; }
+    Vec3 localScale() const { return m_oLocalScale; }
+    void SetLocalScale(Vec3 a_oScale) { m_oLocalScale = a_oScale; }
+    float localRotation() const { return m_fLocalRotation; }
+    void SetLocalRotation(float a_fDegrees) { m_fLocalRotation = a_fDegrees; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 a_oWorld);
+    Vec3 lossyScale() const;
+
+    Affine LocalMatrix() const;
+    Affine LocalToWorldMatrix() const;
+    Vec3 LocalToWorld(Vec3 a_oLocal) const { return LocalToWorldMatrix().Apply(a_oLocal); }
+    Vec3 WorldToLocal(Vec3 a_oWorld) const { return LocalToWorldMatrix().Inverse().Apply(a_oWorld); }
+
+    Transform* parent() const;
+
+    void Load(const nlohmann::json& a_oData) override;
+
+private:
+    Vec3 m_oLocalPosition;
+    Vec3 m_oLocalScale = Vec3::One();
+    float m_fLocalRotation = 0;
+};
+
+} // namespace eng

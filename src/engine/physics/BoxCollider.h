@@ -1,0 +1,37 @@
+#pragma once
+// An axis-aligned collision box on an object, for the swept-box query of Physics. Boxes
+// are kinematic: nothing moves them but their transforms, and no contact is simulated.
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// An axis-aligned box by centre and half size.
+struct Bounds {
+    Vec3 center;
+    Vec3 extents;
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+};
+
+class BoxCollider : public Component {
+public:
+    // Size and centre in the object's local frame.
+    Vec3 size() const { return m_oSize; }
+    void SetSize(Vec3 a_oSize) { m_oSize = a_oSize; }
+    Vec3 center() const { return m_oCenter; }
+    void SetCenter(Vec3 a_oCenter) { m_oCenter = a_oCenter; }
+
+    // The box in world space: the centre through the object's transform, the size scaled
+    // by its world scale (sign dropped). Rotation is ignored: the box stays axis-aligned.
+    Bounds bounds() const;
+
+    // "size" [x, y, z], "center" [x, y, z].
+    void Load(const nlohmann::json& a_oData) override;
+
+private:
+    Vec3 m_oSize = Vec3::One();
+    Vec3 m_oCenter;
+};
+
+} // namespace eng

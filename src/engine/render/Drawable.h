@@ -1,0 +1,33 @@
+#pragma once
+// Base of the components cameras draw in the world (sprites, particles): each is one
+// item at its sorting layer and order, drawn by every active camera whose culling mask
+// has its object's layer. Items of equal layer and order draw in hierarchy order.
+#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ScreenMap.h"
+
+#include <string_view>
+
+namespace eng {
+
+class Drawable : public Component {
+public:
+    int sortingLayer() const { return m_nSortingLayer; }
+    std::string_view sortingLayerName() const;
+    // An unknown name is the "Default" layer.
+    void SetSortingLayerName(std::string_view a_oName);
+    int sortingOrder() const { return m_nSortingOrder; }
+    void SetSortingOrder(int a_nOrder) { m_nSortingOrder = a_nOrder; }
+
+    // Appends what it draws, mapped onto the window through the camera's map.
+    virtual void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const = 0;
+
+    // Reads "sortingLayer" and "sortingOrder".
+    void Load(const nlohmann::json& a_oData) override;
+
+private:
+    int m_nSortingLayer = 1; // "Default"
+    int m_nSortingOrder = 0;
+};
+
+} // namespace eng

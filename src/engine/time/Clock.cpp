@@ -1,0 +1,23 @@
+#include "engine/time/Clock.h"
+
+#include <chrono>
+
+namespace eng {
+namespace {
+std::function<double()>& Source() {
+    static std::function<double()> source;
+    return source;
+}
+} // namespace
+
+double Clock::Now() {
+    if (auto& source = Source()) return source();
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void Clock::SetSource(std::function<double()> a_oSource) {
+    Source() = std::move(a_oSource);
+}
+
+} // namespace eng

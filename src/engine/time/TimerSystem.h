@@ -1,0 +1,79 @@
+#pragma once
+// Owner-bound timers: a callback called every interval of game time (stands still at
+// time scale 0) or real time, a given number of times or without end. The Engine owns
+// one TimerSystem and ticks it after the frame's updates and routines, before the tweens.
+//
+// A timer fires at most once per frame, so the smallest positive interval means "every
+// frame"; a frame whose time step is zero (game time at scale 0) never fires a game-time
+// timer. Like a routine's wait, the frame a timer is added in never counts.
+//
+// The owner decides the timer's life: it ends when the owner is destroyed, and it is
+// paused (its time does not run) while the owner is disabled or its object inactive,
+// exactly as the owner's own update would be skipped.
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+using TimerId = std::uint32_t; // 0: none
+
+enum class TimerMode { GameTime, RealTime };
+
+class TimerSystem final : public EngineSystem {
+public:
+    // A repeat count meaning "until removed".
+    static constexpr std::uint32_t kEndless = 4294967295u;
+
+    TimerSystem() = default;
+    TimerSystem(const TimerSystem&) = delete;
+    TimerSystem& operator=(const TimerSystem&) = delete;
+
+    // The running engine's system, or nullptr.
+    static TimerSystem* Current();
+
+    // Calls a_oCallback every a_fInterval seconds, a_nRepeat times (kEndless: until
+    // removed). Returns the id for Remove; 0, and nothing scheduled, when the owner or the
+    // callback is none or the count is 0. Safe from a timer's callback (the new timer
+    // starts counting next frame).
+    TimerId Add(Component* a_pOwner, float a_fInterval, std::uint32_t a_nRepeat,
+                std::function<void()> a_oCallback, TimerMode a_eMode = TimerMode::GameTime);
+    // Removes the timer at once (it is not called again, even later in this frame). An
+    // unknown or finished id does nothing. Safe from any callback, its own included.
+    void Remove(TimerId a_nId);
+    // True while the timer is scheduled (also while paused).
+    bool IsActive(TimerId a_nId) const;
+    std::size_t Count() const;
+
+    void PostUpdate() override;
+    // The application is quitting: every timer is dropped without a call.
+    void OnQuit() override;
+
+private:
+    struct Entry {
+        TimerId id = 0;
+        Ref<Component> owner;
+        float interval = 0;
+        std::uint32_t left = 0;
+        TimerMode mode = TimerMode::GameTime;
+        std::int64_t createdFrame = 0;
+        double elapsed = 0;
+        std::function<void()> callback;
+        bool removed = false;
+    };
+    void Compact();
+
+    std::vector<Entry> m_oEntries;
+    // Timers added during a pass join the list after it, so the list never moves while a
+    // callback runs.
+    std::vector<Entry> m_oAdded;
+    bool m_bTicking = false;
+    static inline TimerId s_nNextId = 1; // unique for the run, across engines
+};
+
+} // namespace eng

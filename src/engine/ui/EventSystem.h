@@ -1,0 +1,75 @@
+#pragma once
+// Turns the frame's pointer input into pointer events on objects (the PreUpdate phase;
+// it also applies the frame's input, see Input). Each pointer position is ray-cast to the
+// top-most raycast-target graphic: overlay canvases first, highest sorting order first,
+// then the canvases of each camera, the last-drawn first; within a canvas the last-drawn
+// graphic first. Events go to the handler components of the hit object or, failing it,
+// of its nearest parent that has such a handler (enter and exit go to every object
+// entered or left, from the hit object up).
+//
+// A press goes to the first object from the hit up with a down handler (or, without one,
+// with a click handler): it gets down and, on release, up wherever the pointer is; it gets
+// a click only if the release hits it again. Moving further than the drag threshold
+// from the press starts a drag of the first object from the hit up with a drag handler;
+// if that is not the pressed object, the pressed object gets up at once and no click.
+//
+// An object that is inactive, about to be destroyed, or carries an enabled but
+// non-interactable widget gets no event; nor does a disabled handler component. Handlers
+// may change, create or destroy objects: the ray-cast is redone for the next event.
+#include "engine/core/Engine.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/ui/PointerEvent.h"
+
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+class EventSystem : public EngineSystem {
+public:
+    // Forgets all input state (a new run starts with nothing pressed).
+    EventSystem();
+    ~EventSystem() override;
+
+    // The last event system made, while it lives.
+    static EventSystem* current() { return s_pCurrent; }
+
+    void PreUpdate() override;
+
+    // Screen pixels the pointer must move from the press before a drag begins.
+    float dragThreshold() const { return m_fDragThreshold; }
+    void SetDragThreshold(float a_fPixels) { m_fDragThreshold = a_fPixels; }
+
+    // The object of the top-most raycast target under a screen point; none.
+    GameObject* Raycast(Vec2 a_oScreen);
+    // Whether the pointer is down.
+    bool isPointerPressed() const { return m_bPressed; }
+
+private:
+    // Raycast on the order gathered since the last handler ran.
+    GameObject* Hit(Vec2 a_oScreen);
+    void PointerDown(Vec2 a_oPos);
+    void PointerMove(Vec2 a_oPos);
+    void PointerUp(Vec2 a_oPos);
+    void UpdateHover(GameObject* a_pHit);
+    // Moves the pointer to a_oPos (delta, position, target, hover); returns what it is over.
+    Ref<GameObject> Follow(Vec2 a_oPos);
+    template <typename H, typename F>
+    bool Deliver(GameObject* a_pObject, F a_fCall);
+
+    static inline EventSystem* s_pCurrent = nullptr;
+    DrawOrder m_oOrder;
+    bool m_bOrderStale = true;
+    float m_fDragThreshold = 10;
+
+    PointerEvent m_oEvent;
+    bool m_bPressed = false;
+    Ref<GameObject> m_oPress;
+    Ref<GameObject> m_oDrag;
+    std::vector<Ref<GameObject>> m_oHover; // the hit object first, then its parents
+    std::vector<Ref<GameObject>> m_oNewHover, m_oOldHover;
+    std::vector<Ref<Component>> m_oReceivers;
+};
+
+} // namespace eng

@@ -1,0 +1,131 @@
+#pragma once
+// Keys and the pointer, as the back end reports them. The back end pushes events as they
+// arrive (window pixels, origin top-left, as windows report them); the event system
+// applies them at the start of the next frame (PreUpdate), in order, so a press pushed
+// before a frame reads as GetKeyDown during that whole frame and no longer in the next.
+//
+// One pointer is followed (pointer 0: the mouse's left button, or the first finger);
+// events of other pointers are ignored. The game reads positions as screen pixels from
+// the bottom-left corner, y up.
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+enum class KeyCode : std::uint8_t {
+    None,
+    Escape, // also the phone's back button
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
+};
+
+struct InputEvent {
+    enum class Kind : std::uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Kind kind = Kind::PointerMove;
+    int pointerId = 0;
+    Vec2 position; // screen pixels, origin bottom-left (converted when pushed)
+    KeyCode key = KeyCode::None;
+};
+
+class Input {
+public:
+    // --- the back end's side (window pixels, origin top-left)
+    static void PushPointerDown(Vec2 a_oWindowPixels, int a_nPointerId = 0);
+    static void PushPointerMove(Vec2 a_oWindowPixels, int a_nPointerId = 0);
+    static void PushPointerUp(Vec2 a_oWindowPixels, int a_nPointerId = 0);
+    static void PushKeyDown(KeyCode a_eKey);
+    static void PushKeyUp(KeyCode a_eKey);
+
+    // --- the game's side
+    // Pressed during this frame / held / released during this frame.
+    static bool GetKeyDown(KeyCode a_eKey);
+    static bool GetKey(KeyCode a_eKey);
+    static bool GetKeyUp(KeyCode a_eKey);
+    // Button 0 is pointer 0; other buttons are never pressed.
+    static bool GetMouseButtonDown(int a_nButton);
+    static bool GetMouseButton(int a_nButton);
+    static bool GetMouseButtonUp(int a_nButton);
+    // The pointer's last position, screen pixels from the bottom-left.
+    static Vec2 mousePosition() { return s_oPointerPosition; }
+    static bool multiTouchEnabled() { return s_bMultiTouch; }
+    static void SetMultiTouchEnabled(bool a_bEnabled) { s_bMultiTouch = a_bEnabled; }
+
+    // --- the frame (called by the event system)
+    // Applies the pushed events to the key and button states and makes them this frame's
+    // events.
+    static void BeginFrame();
+    // This frame's events, in the order they were pushed.
+    static const std::vector<InputEvent>& frameEvents() { return s_oFrameEvents; }
+    // Forgets every state and pending event.
+    static void Reset();
+
+private:
+    static void Push(InputEvent a_oEvent);
+    static constexpr std::size_t kKeys = std::size_t(KeyCode::Count);
+    enum : std::uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
+    static inline std::uint8_t s_oKeys[kKeys] = {};
+    static inline std::uint8_t s_nPointer = 0;
+    static inline Vec2 s_oPointerPosition;
+    static inline bool s_bMultiTouch = false;
+    static inline std::vector<InputEvent> s_oPending;
+    static inline std::vector<InputEvent> s_oFrameEvents;
+};
+
+} // namespace eng

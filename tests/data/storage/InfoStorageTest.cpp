@@ -1,0 +1,300 @@
+// The storages: their reset records, and what a load does with each kind of file.
+#include "data/DataTestUtil.h"
+#include "data/codec/CBase64.h"
+#include "data/codec/CInfoCodec.h"
+#include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CBoardInfoStorage.h"
+#include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CSaveFileError.h"
+#include "data/storage/CUserInfoStorage.h"
+#include "data/storage/FuncFile.h"
+#include "data/storage/KDataDefine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "foundation/CExtension.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& a_oPath) {
+    return Func::ReadString(a_oPath);
+}
+void WriteText(const fs::path& a_oPath, std::string_view a_oText) {
+    Func::WriteString(a_oPath, a_oText, true, false, "");
+}
+std::string Base64Of(const Bytes& a_oBytes) {
+    return CBase64::Encode(a_oBytes);
+}
+
+class InfoStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Application::SetPersistentDataPath(m_oDir.Path().string());
+        eng::Log::Subscribe("InfoStorageTest",
+                            [this](std::string_view a_oText, std::string_view, eng::LogType a_eType) {
+                                if (a_eType == eng::LogType::Warning) m_oWarnings.emplace_back(a_oText);
+                            });
+    }
+    void TearDown() override {
+        eng::Log::Unsubscribe("InfoStorageTest");
+        eng::Application::SetPersistentDataPath("");
+    }
+
+    static std::string Warning(std::string_view a_oText) {
+        return CExtension::ExGetColorFormatString(a_oText, KDefine::B_LOG_COLOR_WARNING);
+    }
+
+    eng::Engine m_oEngine;
+    TempDir m_oDir;
+    std::vector<std::string> m_oWarnings;
+};
+
+TEST_F(InfoStorageTest, FilesLiveInTheWritableDirectory) {
+    const std::string oDir = m_oDir.Path().string() + "/Kestrova/";
+    EXPECT_EQ(KDefine::B_DATA_PATH_APP_INFO(), oDir + "AppInfo.bytes");
+    EXPECT_EQ(KDefine::B_DATA_PATH_USER_INFO(), oDir + "UserInfo.bytes");
+    EXPECT_EQ(KAppDefine::G_DATA_PATH_GAME_INFO(), oDir + "GameInfo.bytes");
+    EXPECT_EQ(KAppDefine::G_DATA_PATH_BOARD_INFO(), oDir + "BoardInfo.bytes");
+}
+
+TEST_F(InfoStorageTest, CreationResetsAndSetsTheRunTimeValues) {
+    CUserInfo& oUser = CUserInfoStorage::Instance()->UserInfo();
+    EXPECT_EQ(oUser.m_oBoolList.size(), 3u);
+    EXPECT_EQ(oUser.m_oIntList.size(), 1u);
+    EXPECT_TRUE(oUser.IsDisableVibrate() && oUser.IsDisableNotification() && oUser.IsEnableTutorial());
+    EXPECT_EQ(oUser.UserType(), EUserType::USER_A);
+
+    CAppInfoStorage* pApp = CAppInfoStorage::Instance();
+    EXPECT_EQ(pApp->PlatformName, "Google");
+    EXPECT_EQ(pApp->CountryCode, "");
+    EXPECT_FALSE(pApp->IsLoadStoreVersion || pApp->IsValidStoreVersion);
+
+    CGameInfoStorage* pGame = CGameInfoStorage::Instance();
+    EXPECT_TRUE(pGame->IsFirstStart && pGame->IsEnableCheckUpdate);
+    EXPECT_FALSE(pGame->IsBuyBoostItemA || pGame->IsBuyBoostItemB);
+    EXPECT_TRUE(CBoardInfoStorage::Instance()->BoardInfo().BlockInfoList.empty());
+}
+
+TEST_F(InfoStorageTest, FreshUserRecordReadsBackWithItsFourKeys) {
+    const std::string oPath = KDefine::B_DATA_PATH_USER_INFO();
+    CUserInfoStorage* pStorage = CUserInfoStorage::Instance();
+    pStorage->SaveUserInfo(oPath); // creates the directory
+    EXPECT_EQ(Func::ReadSecurityBytes(oPath)->size(), 82u);
+    EXPECT_FALSE(fs::exists(m_oDir / "Kestrova/Backup"));
+
+    pStorage->UserInfo().SetNumCoins(99);
+    pStorage->LoadUserInfo(oPath);
+    const CUserInfo& oUser = pStorage->UserInfo();
+    EXPECT_EQ(oUser.NumCoins(), 0);
+    EXPECT_TRUE(oUser.IsDisableVibrate() && oUser.IsDisableNotification() && oUser.IsEnableTutorial());
+    EXPECT_FALSE(oUser.IsAgree() || oUser.IsAgreeTracking() || oUser.IsMuteBGSnd() || oUser.IsMuteFXSnds());
+    EXPECT_TRUE(oUser.IsEnableShowTrackingDescPopup());
+    EXPECT_EQ(oUser.UserType(), EUserType::USER_A);
+    EXPECT_EQ(oUser.BestBlockType(), EBlockType::NONE);
+    EXPECT_TRUE(m_oWarnings.empty());
+}
+
+TEST_F(InfoStorageTest, MissingFileKeepsTheRecordAndWritesNothing) {
+    CGameInfoStorage* pStorage = CGameInfoStorage::Instance();
+    pStorage->GameInfo().SetScore(12);
+    pStorage->LoadGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO());
+    EXPECT_EQ(pStorage->GameInfo().Score(), 12);
+    EXPECT_FALSE(fs::exists(m_oDir / "Kestrova"));
+}
+
+TEST_F(InfoStorageTest, SavedGameAndBoardComeBack) {
+    CGameInfoStorage* pGame = CGameInfoStorage::Instance();
+    pGame->GameInfo().SetScore(96);
+    pGame->GameInfo().PlayTimes[1] = 20.5f;
+    pGame->SaveGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO());
+    CBoardInfoStorage* pBoard = CBoardInfoStorage::Instance();
+    CBlockInfo oBlock;
+    oBlock.SetBlockType(EBlockType::BLOCK_TYPE_C);
+    oBlock.Pos = eng::Vec3(126, 58.5f, 0);
+    pBoard->BoardInfo().BlockInfoList.push_back(oBlock);
+    pBoard->SaveBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO());
+
+    pGame->Reset();
+    pBoard->Reset();
+    pGame->LoadGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO());
+    pBoard->LoadBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO());
+    EXPECT_EQ(pGame->GameInfo().Score(), 96);
+    EXPECT_EQ(pGame->GameInfo().PlayTimes[1], 20.5f);
+    ASSERT_EQ(pBoard->BoardInfo().BlockInfoList.size(), 1u);
+    EXPECT_EQ(pBoard->BoardInfo().BlockInfoList[0].BlockType(), EBlockType(8));
+    EXPECT_EQ(pBoard->BoardInfo().BlockInfoList[0].Pos, eng::Vec3(126, 58.5f, 0));
+}
+
+// One storage, driven through the same steps.
+struct STStorageCase {
+    const char* m_pName;
+    std::function<std::string()> m_oPath;
+    std::function<void(const std::string&)> m_oLoad;
+    std::function<void()> m_oDirty;       // changes the held record
+    std::function<bool()> m_oIsDirty;     // the change is still there
+    std::function<Bytes()> m_oFreshBytes; // the reset record's encoding
+    const char* m_pWarning;               // nullptr: no warning
+};
+
+std::vector<STStorageCase> StorageCases() {
+    return {
+        {"user", KDefine::B_DATA_PATH_USER_INFO,
+         [](const std::string& p) { CUserInfoStorage::Instance()->LoadUserInfo(p); },
+         [] { CUserInfoStorage::Instance()->UserInfo().SetNumCoins(50); },
+         [] { return CUserInfoStorage::Instance()->UserInfo().NumCoins() == 50; },
+         [] {
+             CUserInfo oInfo;
+             oInfo.SetIsDisableVibrate(true);
+             oInfo.SetIsDisableNotification(true);
+             oInfo.SetIsEnableTutorial(true);
+             oInfo.SetUserType(EUserType::USER_A);
+             return CInfoCodec::Serialize(&oInfo);
+         },
+         "CUserInfoStorage.LoadUserInfo Exception : {0}"},
+        {"game", KAppDefine::G_DATA_PATH_GAME_INFO,
+         [](const std::string& p) { CGameInfoStorage::Instance()->LoadGameInfo(p); },
+         [] { CGameInfoStorage::Instance()->GameInfo().SetScore(50); },
+         [] { return CGameInfoStorage::Instance()->GameInfo().Score() == 50; },
+         [] {
+             CGameInfo oInfo;
+             return CInfoCodec::Serialize(&oInfo);
+         },
+         "CGameInfoStorage.LoadGameInfo Exception: {0}"},
+        {"board", KAppDefine::G_DATA_PATH_BOARD_INFO,
+         [](const std::string& p) { CBoardInfoStorage::Instance()->LoadBoardInfo(p); },
+         [] { CBoardInfoStorage::Instance()->BoardInfo().SetStartBlockType(EBlockType(4)); },
+         [] { return CBoardInfoStorage::Instance()->BoardInfo().StartBlockType() == EBlockType(4); },
+         [] {
+             CBoardInfo oInfo;
+             return CInfoCodec::Serialize(&oInfo);
+         },
+         "CBoardInfoStorage.LoadBoardInfo Exception: {0}"},
+    };
+}
+
+// Files no storage can read as its record, with the decoder's error text.
+struct STBadFile {
+    const char* m_pName;
+    std::string m_oText;
+    const char* m_pError;
+};
+
+std::vector<STBadFile> BadFiles() {
+    const Bytes oDuplicate =
+        Msg({0x95}) + Stamp() + Msg({0x82, 0xa1, "b", 0xc3, 0xa1, "b", 0xc3, 0x80, 0x80, 0x80});
+    return {
+        {"nil value", Base64Of(Msg({0xc0})), "the file holds nil, not a record"},
+        {"empty file", "", "insufficient bytes"},
+        {"truncated record", Base64Of(Msg({0x95, 0x92, 0xa5, "1.0.0", 0x80, 0x83, 0xb0, "IsDisable"})),
+         "insufficient bytes"},
+        {"random bytes", Base64Of(Msg({0x3d, 0xc1, 0x7e, 0x09, 0xa4, 0xf3, 0x5b})),
+         "record: expected an array, found an integer"},
+        {"duplicate key", Base64Of(oDuplicate),
+         "BoolList: An item with the same key has already been added. Key: b"},
+        {"wrong element type",
+         Base64Of(Msg({0x95}) + Stamp() + Msg({0x81, 0xa1, "b", 0xa1, "x", 0x80, 0x80, 0x80})),
+         "BoolList: expected a bool, found a string"},
+        {"nil version stamp", Base64Of(Msg({0x95, 0xc0, 0x80, 0x80, 0x80, 0x80})),
+         "typecode is null, struct not supported"},
+    };
+}
+
+TEST_F(InfoStorageTest, UnreadableFilesAreResetWarnedAndRewritten) {
+    for (const STStorageCase& stStorage : StorageCases()) {
+        for (const STBadFile& stFile : BadFiles()) {
+            SCOPED_TRACE(std::string(stStorage.m_pName) + ": " + stFile.m_pName);
+            const std::string oPath = stStorage.m_oPath();
+            WriteText(oPath, stFile.m_oText);
+            m_oWarnings.clear();
+            stStorage.m_oDirty();
+
+            stStorage.m_oLoad(oPath);
+            EXPECT_FALSE(stStorage.m_oIsDirty());
+            ASSERT_EQ(m_oWarnings.size(), 1u);
+            EXPECT_EQ(m_oWarnings[0],
+                      Warning(fmt::format(fmt::runtime(stStorage.m_pWarning), stFile.m_pError)));
+            EXPECT_EQ(ReadText(oPath), Base64Of(stStorage.m_oFreshBytes()));
+        }
+    }
+}
+
+TEST_F(InfoStorageTest, TextThatIsNotBase64ReachesTheCallerAndChangesNothing) {
+    for (const STStorageCase& stStorage : StorageCases()) {
+        SCOPED_TRACE(stStorage.m_pName);
+        const std::string oPath = stStorage.m_oPath();
+        WriteText(oPath, "not base64!");
+        stStorage.m_oDirty();
+        EXPECT_THROW(stStorage.m_oLoad(oPath), CSaveFileError);
+        EXPECT_TRUE(stStorage.m_oIsDirty());
+        EXPECT_EQ(ReadText(oPath), "not base64!");
+    }
+    WriteText(KDefine::B_DATA_PATH_APP_INFO(), "\x01\x02");
+    EXPECT_THROW(CAppInfoStorage::Instance()->LoadAppInfo(KDefine::B_DATA_PATH_APP_INFO()), CSaveFileError);
+    EXPECT_TRUE(m_oWarnings.empty());
+}
+
+TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsResetSilently) {
+    const std::string oPath = KDefine::B_DATA_PATH_APP_INFO();
+    const Bytes oNoTime =
+        Msg({0x95}) + Stamp() + Msg({0x80, 0x80, 0x80, 0x81, 0xa8, "Language", 0xa6, "Korean"});
+    const Bytes oBadTime = Msg({0x95}) + Stamp() +
+                           Msg({0x80, 0x80, 0x80, 0x81, 0xab, "InstallTime", 0xb3, "2024/03/09 07:05:03"});
+    for (const Bytes& oFile : {oNoTime, oBadTime, Msg({0xc0}), Msg({0x90})}) {
+        WriteText(oPath, Base64Of(oFile));
+        CAppInfoStorage* pStorage = CAppInfoStorage::Instance();
+        pStorage->AppInfo().SetLanguage("Thai");
+        const STDateTime stBefore = STDateTime::NowLocal();
+        pStorage->LoadAppInfo(oPath);
+        const STDateTime stAfter = STDateTime::NowLocal();
+
+        const CAppInfo& oInfo = pStorage->AppInfo();
+        EXPECT_EQ(oInfo.Language(), "Unknown");
+        EXPECT_TRUE(oInfo.InstallTime() == stBefore || oInfo.InstallTime() == stAfter);
+        std::optional<CAppInfo> oWritten = CInfoCodec::Deserialize<CAppInfo>(*Func::ReadSecurityBytes(oPath));
+        ASSERT_TRUE(oWritten.has_value());
+        EXPECT_EQ(oWritten->InstallTime(), oInfo.InstallTime());
+        EXPECT_TRUE(oWritten->m_oStringList.Contains("InstallTime"));
+    }
+    EXPECT_TRUE(m_oWarnings.empty());
+}
+
+TEST_F(InfoStorageTest, StoreVersionReplyOnMobileOnly) {
+    CAppInfoStorage* pStorage = CAppInfoStorage::Instance();
+    pStorage->OnReceiveDeviceMsg("GetStoreVersion", R"({"Version":"12","Result":"True"})");
+    EXPECT_FALSE(pStorage->IsLoadStoreVersion);
+
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    pStorage->OnReceiveDeviceMsg("GetStoreVersion", "not json");
+    EXPECT_FALSE(pStorage->IsLoadStoreVersion);
+    EXPECT_EQ(m_oWarnings.size(), 1u);
+
+    pStorage->OnReceiveDeviceMsg("GetStoreVersion", R"({"Version":"12","Result":"tRUE"})");
+    EXPECT_TRUE(pStorage->IsLoadStoreVersion);
+    EXPECT_TRUE(pStorage->IsValidStoreVersion);
+    EXPECT_EQ(pStorage->StoreVersion, "12");
+    pStorage->OnReceiveDeviceMsg("GetStoreVersion", R"({"Version":"13","Result":"False"})");
+    EXPECT_FALSE(pStorage->IsValidStoreVersion);
+    EXPECT_EQ(pStorage->StoreVersion, "13");
+    eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
+}
+
+TEST_F(InfoStorageTest, SetupStoreVersionGoesThroughTheInstalledQuery) {
+    CAppInfoStorage* pStorage = CAppInfoStorage::Instance();
+    pStorage->SetupStoreVersion(); // nothing installed: nothing happens
+    int nCalls = 0;
+    CAppInfoStorage::SetStoreVersionQuery([&](CAppInfoStorage& a_oStorage) {
+        ++nCalls;
+        EXPECT_EQ(&a_oStorage, pStorage);
+    });
+    pStorage->SetupStoreVersion();
+    CAppInfoStorage::SetStoreVersionQuery(nullptr);
+    EXPECT_EQ(nCalls, 1);
+}
+
+} // namespace

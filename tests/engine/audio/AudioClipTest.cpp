@@ -1,0 +1,118 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void PutU32(std::string& s, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void PutU16(std::string& s, std::uint16_t v) {
+    s.push_back(static_cast<char>(v & 0xFF));
+    s.push_back(static_cast<char>(v >> 8));
+}
+
+// A WAV file with an extra chunk before "fmt " (as some writers add) and the given body.
+std::string Wav(std::uint16_t a_nTag, std::uint16_t a_nChannels, std::uint32_t a_nRate, std::uint16_t a_nBits,
+                const std::string& a_oData) {
+    std::string fmt;
+    PutU16(fmt, a_nTag);
+    PutU16(fmt, a_nChannels);
+    PutU32(fmt, a_nRate);
+    PutU32(fmt, a_nRate * a_nChannels * a_nBits / 8);
+    PutU16(fmt, static_cast<std::uint16_t>(a_nChannels * a_nBits / 8));
+    PutU16(fmt, a_nBits);
+    std::string body = "WAVE";
+    body += "LIST";
+    PutU32(body, 3);
+    body += "abc";
+    body.push_back('\0'); // pad byte of the odd-sized chunk
+    body += "fmt ";
+    PutU32(body, static_cast<std::uint32_t>(fmt.size()));
+    body += fmt;
+    body += "data";
+    PutU32(body, static_cast<std::uint32_t>(a_oData.size()));
+    body += a_oData;
+    std::string file = "RIFF";
+    PutU32(file, static_cast<std::uint32_t>(body.size()));
+    return file + body;
+}
+
+std::string Samples16(std::initializer_list<std::int16_t> a_oValues) {
+    std::string s;
+    for (std::int16_t v : a_oValues)
+        PutU16(s, static_cast<std::uint16_t>(v));
+    return s;
+}
+
+TEST(AudioClipTest, DecodesSixteenBitPcm) {
+    std::string data = Samples16({0, 1000, -1000, 32767, -32768});
+    auto clip = eng::AudioClip::Decode(Wav(1, 1, 44100, 16, data), "Sounds/A");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Sounds/A");
+    EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->data(), (std::vector<std::int16_t>{0, 1000, -1000, 32767, -32768}));
+    EXPECT_EQ(clip->samples(), 5);
+
+    // Stereo: the length counts frames, not samples; a partial last frame is dropped.
+    auto stereo = eng::AudioClip::Decode(Wav(1, 2, 4000, 16, Samples16({1, 2, 3, 4, 5})), "S");
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->samples(), 2);
+    EXPECT_FLOAT_EQ(stereo->length(), 2.0f / 4000);
+}
+
+TEST(AudioClipTest, WidensEightBitSamples) {
+    auto clip = eng::AudioClip::Decode(Wav(1, 1, 8000, 8, std::string("\x80\xFF\x00", 3)), "E");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->data(), (std::vector<std::int16_t>{0, 127 * 256, -128 * 256}));
+}
+
+TEST(AudioClipTest, RefusesMalformedInput) {
+    const std::string good = Wav(1, 1, 44100, 16, Samples16({1, 2}));
+    std::string truncated = good.substr(0, good.size() - 1); // data chunk runs past the end
+    std::string noData = good.substr(0, good.find("data"));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not RIFF", "RIFX" + good.substr(4)},
+        {"truncated", truncated},
+        {"no data chunk", noData},
+        {"compressed", Wav(3, 1, 44100, 32, Samples16({1, 2}))},
+        {"24-bit", Wav(1, 1, 44100, 24, "abcdef")},
+        {"six channels", Wav(1, 6, 44100, 16, Samples16({1, 2, 3, 4, 5, 6}))},
+        {"zero rate", Wav(1, 1, 0, 16, Samples16({1}))},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::AudioClip::Decode(c.bytes, "X", &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(AudioClipTest, LoadsByResourcePathAndMissingYieldsNone) {
+    const auto dir = std::filesystem::temp_directory_path() / "kestrova_audioclip_test";
+    std::filesystem::create_directories(dir / "Sounds");
+    std::ofstream(dir / "Sounds" / "Beep.wav", std::ios::binary) << Wav(1, 1, 1000, 16, Samples16({5, 6, 7}));
+    const std::string previous = eng::Application::assetPath();
+    eng::Application::SetAssetPath(dir.string());
+    auto clip = eng::AudioClip::Load("Sounds/Beep");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 0.003f);
+    EXPECT_FALSE(eng::AudioClip::Load("Sounds/Missing"));
+    EXPECT_FALSE(eng::AudioClip::Load("../Sounds/Beep"));
+    eng::Application::SetAssetPath(previous);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/ComponentFactory.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_oCalls;
+
+class Recorder : public eng::Component {
+public:
+    std::string tag = "r";
+    void Awake() override { g_oCalls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_oCalls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_oCalls.push_back(tag + ".Start"); }
+    void Update() override { g_oCalls.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_oCalls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { g_oCalls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_oCalls.push_back(tag + ".OnDestroy"); }
+};
+
+class GameObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_oCalls.clear(); }
+    eng::Engine engine;
+};
+
+// Flips its own object's activity once, from inside OnEnable or OnDisable.
+class Flipper : public Recorder {
+public:
+    bool flipInEnable = false;
+    bool flipInDisable = false;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (std::exchange(flipInEnable, false)) gameObject()->SetActive(false);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (std::exchange(flipInDisable, false)) gameObject()->SetActive(true);
+    }
+};
+
+// Moves its object to the root of the scene from inside Awake or OnEnable ("on" in the
+// file: "awake" or "enable").
+class Mover : public eng::Component {
+public:
+    std::string on;
+    void Load(const nlohmann::json& a_oData) override { on = a_oData.value("on", ""); }
+    void Awake() override {
+        if (on == "awake") gameObject()->SetParent(nullptr);
+    }
+    void OnEnable() override {
+        if (on == "enable") gameObject()->SetParent(nullptr);
+    }
+};
+
+TEST_F(GameObjectTest, HooksRunInEngineOrder) {
+    auto* go = eng::GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    engine.Step(1 / 60.f);
+    engine.Step(1 / 60.f);
+    eng::Destroy(go);
+    EXPECT_EQ(g_oCalls.size(), 7u); // not yet destroyed: deferred to the end of the frame
+    engine.Step(1 / 60.f);
+    // An object whose destroy is pending gets no further updates.
+    std::vector<std::string> want = {"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",   "r.LateUpdate",
+                                     "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    EXPECT_EQ(g_oCalls, want);
+}
+
+TEST_F(GameObjectTest, WeakHandleReadsNoneAfterDestroy) {
+    auto* go = eng::GameObject::Create("A");
+    eng::Ref<eng::GameObject> ref(go);
+    eng::Destroy(go);
+    EXPECT_TRUE(ref); // still alive until the end of the frame
+    EXPECT_TRUE(ref->IsBeingDestroyed());
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(GameObjectTest, DestroyAndCreateDuringUpdateKeepIterationValid) {
+    // Each component destroys its own object and one already updated; the first also
+    // makes a new object. Every original updates once, the victim only before its
+    // destroy, and the new object starts next frame.
+    struct Churn : eng::Component {
+        eng::Ref<eng::GameObject> victim;
+        bool spawn = false;
+        int* updates = nullptr;
+        void Update() override {
+            ++*updates;
+            eng::Destroy(gameObject());
+            if (victim) eng::Destroy(victim.Get());
+            if (spawn) eng::GameObject::Create("Spawned")->AddComponent<Recorder>()->tag = "s";
+        }
+    };
+    int updates = 0;
+    std::vector<eng::GameObject*> objs;
+    for (int i = 0; i < 4; ++i) {
+        objs.push_back(eng::GameObject::Create("K" + std::to_string(i)));
+        auto* c = objs[i]->AddComponent<Churn>();
+        c->updates = &updates;
+        c->spawn = i == 0;
+        if (i > 0) c->victim = objs[i - 1];
+    }
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(updates, 4);
+    ASSERT_EQ(engine.activeScene()->rootObjects().size(), 1u);
+    EXPECT_EQ(engine.activeScene()->rootObjects()[0]->name(), "Spawned");
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"})); // tag is set after Awake
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(g_oCalls.back(), "s.LateUpdate");
+}
+
+TEST_F(GameObjectTest, DeactivationPropagatesToChildren) {
+    auto* parent = eng::GameObject::Create("P");
+    auto* child = eng::GameObject::Create("C", parent);
+    child->AddComponent<Recorder>()->tag = "c";
+    g_oCalls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    child->SetActive(false); // already inactive in the hierarchy: no hook
+    parent->SetActive(true);
+    child->SetActive(true);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePaired) {
+    // A component that deactivates its object in OnEnable (or reactivates it in OnDisable)
+    // ends that change: the components after it see the object as it now is.
+    auto* go = eng::GameObject::Create("A");
+    go->SetActive(false);
+    auto* flip = go->AddComponent<Flipper>();
+    flip->tag = "f";
+    go->AddComponent<Recorder>();
+    g_oCalls.clear();
+
+    flip->flipInEnable = true;
+    go->SetActive(true);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "f.OnDisable"}));
+    g_oCalls.clear();
+    go->SetActive(true);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "r.OnEnable"}));
+    g_oCalls.clear();
+
+    flip->flipInDisable = true;
+    go->SetActive(false);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "f.OnEnable"}));
+    g_oCalls.clear();
+    go->SetActive(false);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "r.OnDisable"}));
+}
+
+TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
+    eng::ComponentFactory::Register<Mover>("TestMover");
+    eng::ComponentFactory::Register<Recorder>("TestRecorder");
+    for (const char* on : {"awake", "enable"}) {
+        SCOPED_TRACE(on);
+        g_oCalls.clear();
+        auto tree = nlohmann::json::parse(R"({"name": "P", "active": false, "children": [
+            {"name": "Mover", "components": [{"type": "TestMover"}]},
+            {"name": "Sibling", "components": [{"type": "TestRecorder"}]}]})");
+        tree["children"][0]["components"][0]["on"] = on;
+        eng::GameObject* p = eng::Instantiate(eng::Prefab("Test/Tree", tree));
+        p->SetActive(true);
+        EXPECT_EQ(p->childCount(), 1u);
+        EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    }
+}
+
+TEST_F(GameObjectTest, SystemsHearOfEveryObjectOfADestroyedTreeBeforeItsHooks) {
+    struct Listener : eng::EngineSystem {
+        void OnObjectDestroyed(eng::GameObject* a_pObject) override {
+            g_oCalls.push_back("destroyed " + a_pObject->name());
+        }
+    } listener;
+    engine.AddSystem(&listener);
+    auto* parent = eng::GameObject::Create("P");
+    eng::GameObject::Create("C", parent)->AddComponent<Recorder>();
+    g_oCalls.clear();
+    eng::Destroy(parent);
+    engine.Step(1 / 60.f);
+    engine.RemoveSystem(&listener);
+    EXPECT_EQ(g_oCalls,
+              (std::vector<std::string>{"destroyed P", "destroyed C", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
+    auto* root = eng::GameObject::Create("X");
+    auto* a = eng::GameObject::Create("A", root);
+    auto* deep = eng::GameObject::Create("X", a);
+    eng::GameObject::Create("X", root);
+    EXPECT_EQ(root->Find("X"), root);
+    EXPECT_EQ(root->Find("X", false), deep);
+    std::vector<eng::GameObject*> all;
+    root->FindAll("X", all);
+    EXPECT_EQ(all.size(), 3u);
+}
+
+TEST_F(GameObjectTest, SurvivesSingleSceneLoad) {
+    engine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
+    auto* keep = eng::GameObject::Create("Keep");
+    eng::GameObject::Create("Lose");
+    engine.DontDestroyOnLoad(keep);
+    engine.LoadScene("Next");
+    engine.Step(1 / 60.f);
+    EXPECT_NE(engine.Find("Keep"), nullptr);
+    EXPECT_EQ(engine.Find("Lose"), nullptr);
+    EXPECT_NE(engine.Find("Fresh"), nullptr);
+    EXPECT_EQ(engine.activeScene()->name(), "Next");
+}
+
+// Counts its builds; while fewer than five, its Awake asks for its own scene again.
+class Reloader : public eng::Component {
+public:
+    static inline int s_nBuilds = 0;
+    void Awake() override {
+        if (++s_nBuilds < 5) eng::Engine::Current()->LoadScene("Loop");
+    }
+    void Start() override { g_oCalls.push_back("Start " + std::to_string(s_nBuilds)); }
+};
+
+TEST_F(GameObjectTest, LoadAskedWhileASceneIsBuiltWaitsForTheNextFrame) {
+    // Every scene gets its first frame before it is replaced; a scene that reloads
+    // itself from Awake does not lock the frame.
+    eng::ComponentFactory::Register<Reloader>("TestReloader");
+    engine.RegisterSceneData("Loop",
+                             R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
+    Reloader::s_nBuilds = 0;
+    engine.LoadScene("Loop");
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(Reloader::s_nBuilds, 1);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(Reloader::s_nBuilds, 2);
+    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"Start 1"}));
+}
+
+// Asks for a scene to be loaded when it is destroyed.
+class LoadOnDestroy : public eng::Component {
+public:
+    void OnDestroy() override { eng::Engine::Current()->LoadScene("After", eng::LoadSceneMode::Additive); }
+};
+
+TEST_F(GameObjectTest, UnloadWhoseHooksAskForALoadCompletesFirst) {
+    eng::ComponentFactory::Register<LoadOnDestroy>("TestLoadOnDestroy");
+    engine.RegisterSceneData(
+        "Before", R"({"objects": [{"name": "B", "components": [{"type": "TestLoadOnDestroy"}]}]})");
+    engine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
+    engine.LoadSceneNow("Before");
+    auto op = engine.UnloadSceneAsync("Before");
+    engine.Step(1 / 60.f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine.GetSceneByName("Before"), nullptr);
+    EXPECT_EQ(engine.GetSceneByName("After"), nullptr);
+    engine.Step(1 / 60.f);
+    EXPECT_NE(engine.GetSceneByName("After"), nullptr);
+}
+
+} // namespace

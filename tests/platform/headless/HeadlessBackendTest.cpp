@@ -1,0 +1,60 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Screen.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/headless/NullRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
+    eng::Screen::Reset();
+    eng::Engine engine;
+    eng::RenderSystem render;
+    engine.AddSystem(&render);
+    {
+        eng::HeadlessBackend backend;
+        auto* renderer = dynamic_cast<eng::NullRenderer*>(backend.renderer());
+        ASSERT_TRUE(renderer);
+        eng::Renderer::SetCurrent(renderer);
+        eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+        int frames = 0;
+        backend.Run([&](float a_fDelta) {
+            EXPECT_FLOAT_EQ(a_fDelta, 1 / 60.f);
+            backend.PollEvents(engine);
+            engine.Step(a_fDelta);
+            return ++frames < 3;
+        });
+        EXPECT_EQ(renderer->framesSubmitted(), 3);
+        EXPECT_EQ(renderer->lastCommandCount(), 1u); // the camera's clear
+    }
+    EXPECT_EQ(eng::Renderer::Current(), nullptr);
+}
+
+TEST(HeadlessBackendTest, SoundGoesToItsNullDevice) {
+    {
+        eng::HeadlessBackend backend;
+        ASSERT_TRUE(dynamic_cast<eng::NullAudio*>(backend.audio()));
+        eng::AudioDevice::SetCurrent(backend.audio());
+    }
+    EXPECT_EQ(eng::AudioDevice::Current(), nullptr); // not left pointing at a device that is gone
+}
+
+TEST(HeadlessBackendTest, WindowRequestResizesTheScreen) {
+    eng::Screen::Reset();
+    eng::Engine engine;
+    eng::HeadlessBackend backend;
+    eng::Screen::SetResolution(648, 1152, false);
+    EXPECT_EQ(eng::Screen::width(), 720); // not before the back end takes it
+    backend.PollEvents(engine);
+    EXPECT_EQ(eng::Screen::width(), 648);
+    EXPECT_EQ(eng::Screen::height(), 1152);
+    eng::Screen::Reset();
+}
+
+} // namespace
