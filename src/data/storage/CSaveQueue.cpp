@@ -99,15 +99,15 @@ void CSaveQueue::Wait(const fs::path& a_oFilepath) {
     m_oIdle.wait(oLock, [&] { return m_oSlots.find(oKey) == m_oSlots.end(); });
 }
 
-void CSaveQueue::Flush() {
+bool CSaveQueue::Flush() {
     {
         std::unique_lock oLock(m_oMutex);
         m_oIdle.wait(oLock, [&] { return m_oSlots.empty(); });
     }
-    ReportFailures();
+    return ReportFailures();
 }
 
-void CSaveQueue::ReportFailures() {
+bool CSaveQueue::ReportFailures() {
     std::vector<std::string> oFailures;
     {
         std::lock_guard oLock(m_oMutex);
@@ -115,4 +115,5 @@ void CSaveQueue::ReportFailures() {
     }
     for (const std::string& oFailure : oFailures)
         Func::ShowLogError("CSaveQueue: a save failed: {0}", oFailure);
+    return oFailures.empty();
 }
