@@ -4,7 +4,8 @@
 // and as a build without threads still does; "Queued" hands the write to a worker. Each
 // save waits, outside the timing, for the one before it to reach the disk, so every
 // iteration is an isolated save.
-#include "../common/AllocationCounter.h"
+#include "common/AllocationCounter.h"
+#include "data/BenchRecords.h"
 
 #include "data/storage/CInfoFile.h"
 #include "data/storage/CSaveQueue.h"
@@ -23,24 +24,12 @@ public:
     bool hasThreads() const override { return false; }
 };
 
-CUserInfo MakeUserInfo() {
-    CUserInfo oInfo;
-    oInfo.SetIsDisableVibrate(true);
-    oInfo.SetIsAgree(true);
-    oInfo.SetNumCoins(12345);
-    oInfo.SetBestScore(987654);
-    oInfo.SetSumSessions(42);
-    oInfo.SetTotalPlayTime(36512.25f);
-    oInfo.SetBestBlockType(EBlockType::BLOCK_TYPE_K);
-    return oInfo;
-}
-
 void SaveUserRecord(benchmark::State& a_oState, bool a_bIsQueued) {
     CInCallRunner oInCall;
     if (!a_bIsQueued) eng::TaskRunner::SetCurrent(&oInCall);
     const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "kestrova-bench-save";
     const std::string oPath = (oDir / "UserInfo.bytes").string();
-    CUserInfo oInfo = MakeUserInfo();
+    CUserInfo oInfo = bench::MakeUserInfo();
     CInfoFile::Write(oPath, oInfo); // the folder exists, the worker thread pool is warm
     CSaveQueue::Instance().Flush();
 
