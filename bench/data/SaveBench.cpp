@@ -15,6 +15,8 @@
 
 #include <filesystem>
 
+#include <time.h>
+
 namespace {
 
 // Runs every job in the call, as a build without threads does its saves.
@@ -23,6 +25,12 @@ public:
     void Run(std::function<void()> a_oJob) override { a_oJob(); }
     bool hasThreads() const override { return false; }
 };
+
+double ThreadSeconds() {
+    timespec stTime{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &stTime);
+    return static_cast<double>(stTime.tv_sec) + static_cast<double>(stTime.tv_nsec) * 1e-9;
+}
 
 void SaveUserRecord(benchmark::State& a_oState, bool a_bIsQueued) {
     CInCallRunner oInCall;
@@ -34,15 +42,21 @@ void SaveUserRecord(benchmark::State& a_oState, bool a_bIsQueued) {
     CSaveQueue::Instance().Flush();
 
     long long nAllocations = 0;
+    double dThreadSeconds = 0;
     for (auto _ : a_oState) {
         const long long nBefore = bench::AllocationCount();
+        const double dBefore = ThreadSeconds();
         oInfo.SetNumCoins(oInfo.NumCoins() + 1);
         CInfoFile::Write(oPath, oInfo);
+        dThreadSeconds += ThreadSeconds() - dBefore;
         nAllocations += bench::AllocationCount() - nBefore;
         a_oState.PauseTiming();
         CSaveQueue::Instance().Flush();
         a_oState.ResumeTiming();
     }
+    // The CPU time of the calling thread alone, in microseconds a save.
+    a_oState.counters["mainCpuUs"] =
+        benchmark::Counter(dThreadSeconds * 1e6, benchmark::Counter::kAvgIterations);
     a_oState.counters["allocs"] =
         benchmark::Counter(static_cast<double>(nAllocations), benchmark::Counter::kAvgIterations);
     eng::TaskRunner::SetCurrent(nullptr);
