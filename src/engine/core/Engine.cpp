@@ -22,8 +22,8 @@ constexpr int kAsyncLoadFrames = 2;
 } // namespace
 
 Engine::Engine() {
-    assert(!s_pCurrent && "only one Engine at a time");
-    s_pCurrent = this;
+    assert(!s_current && "only one Engine at a time");
+    s_current = this;
     Time::Reset();
     Application::SetQuitting(false);
     Application::ResetQuitRequest();
@@ -42,7 +42,7 @@ Engine::~Engine() {
     m_pendingLoads.clear();
     m_scenes.clear();
     m_persistent.reset();
-    s_pCurrent = nullptr;
+    s_current = nullptr;
 }
 
 void Engine::AddSystem(EngineSystem* system) {

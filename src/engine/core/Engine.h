@@ -69,7 +69,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current() { return s_pCurrent; }
+    static Engine* Current() { return s_current; }
 
     // One frame with the measured real time step (seconds).
     void Step(float realDelta);
@@ -137,7 +137,7 @@ private:
     void DestroyNow(GameObject* object);
     void NotifyDestroyed(GameObject* object);
 
-    static inline Engine* s_pCurrent = nullptr;
+    static inline Engine* s_current = nullptr;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;
     Scene* m_activeScene = nullptr;

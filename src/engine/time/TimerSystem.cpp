@@ -21,8 +21,8 @@ TimerId TimerSystem::Add(Component* owner, float interval, std::uint32_t repeat,
                          std::function<void()> callback, TimerMode mode) {
     if (!owner || !callback || repeat == 0) return 0;
     Entry e;
-    e.id = s_nNextId++;
-    if (s_nNextId == 0) s_nNextId = 1;
+    e.id = s_nextId++;
+    if (s_nextId == 0) s_nextId = 1;
     e.owner = owner;
     e.interval = interval > 0 ? interval : 0;
     e.left = repeat;

@@ -73,7 +73,7 @@ private:
     // callback runs.
     std::vector<Entry> m_added;
     bool m_ticking = false;
-    static inline TimerId s_nNextId = 1; // unique for the run, across engines
+    static inline TimerId s_nextId = 1; // unique for the run, across engines
 };
 
 } // namespace eng

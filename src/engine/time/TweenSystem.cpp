@@ -27,8 +27,8 @@ std::uint32_t TweenSystem::Make(Kind kind) {
         m_records.emplace_back();
     }
     Record& r = m_records[slot];
-    r.serial = s_nNextSerial++;
-    if (s_nNextSerial == 0) s_nNextSerial = 1;
+    r.serial = s_nextSerial++;
+    if (s_nextSerial == 0) s_nextSerial = 1;
     r.kind = kind;
     r.alive = true;
     r.createdFrame = Time::frameCount();

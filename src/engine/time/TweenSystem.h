@@ -97,7 +97,7 @@ private:
     std::vector<std::uint32_t> m_free;
     // Top-level tweens and sequences in the order they were made.
     std::vector<Running> m_running;
-    static inline std::uint32_t s_nNextSerial = 1; // unique for the run, across engines
+    static inline std::uint32_t s_nextSerial = 1; // unique for the run, across engines
 };
 
 } // namespace eng

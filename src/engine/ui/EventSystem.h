@@ -33,7 +33,7 @@ public:
     ~EventSystem() override;
 
     // The last event system made, while it lives.
-    static EventSystem* current() { return s_pCurrent; }
+    static EventSystem* current() { return s_current; }
 
     void PreUpdate() override;
 
@@ -58,7 +58,7 @@ private:
     template <typename H, typename F>
     bool Deliver(GameObject* object, F call);
 
-    static inline EventSystem* s_pCurrent = nullptr;
+    static inline EventSystem* s_current = nullptr;
     DrawOrder m_order;
     bool m_orderStale = true;
     float m_dragThreshold = 10;

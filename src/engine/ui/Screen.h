@@ -19,25 +19,25 @@ struct Resolution {
 
 class Screen {
 public:
-    static int width() { return s_nWidth; }
-    static int height() { return s_nHeight; }
-    static Vec2 size() { return {float(s_nWidth), float(s_nHeight)}; }
+    static int width() { return s_width; }
+    static int height() { return s_height; }
+    static Vec2 size() { return {float(s_width), float(s_height)}; }
     // The whole screen unless the back end set a smaller area.
     static Rect safeArea();
-    static float dpi() { return s_fDpi; }
+    static float dpi() { return s_dpi; }
     // The display's own resolution and refresh rate (not the window's).
-    static const Resolution& currentResolution() { return s_oDisplay; }
-    static bool fullScreen() { return s_bFullScreen; }
+    static const Resolution& currentResolution() { return s_display; }
+    static bool fullScreen() { return s_fullScreen; }
     // -1: never sleep; -2 (the default): as the system is set.
-    static int sleepTimeout() { return s_nSleepTimeout; }
-    static void SetSleepTimeout(int seconds) { s_nSleepTimeout = seconds; }
+    static int sleepTimeout() { return s_sleepTimeout; }
+    static void SetSleepTimeout(int seconds) { s_sleepTimeout = seconds; }
 
     // --- set by the back end
     // Sizes below one pixel are taken as one. Clears a safe area that no longer fits.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
-    static void SetDpi(float dpi) { s_fDpi = dpi; }
-    static void SetCurrentResolution(Resolution display) { s_oDisplay = display; }
+    static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetCurrentResolution(Resolution display) { s_display = display; }
 
     // --- window requests from the game
     struct ResolutionRequest {
@@ -53,14 +53,14 @@ public:
     static void Reset();
 
 private:
-    static inline int s_nWidth = 720;
-    static inline int s_nHeight = 1280;
-    static inline std::optional<Rect> s_oSafeArea;
-    static inline float s_fDpi = 160;
-    static inline Resolution s_oDisplay{720, 1280, 60};
-    static inline bool s_bFullScreen = false;
-    static inline int s_nSleepTimeout = -2;
-    static inline std::optional<ResolutionRequest> s_oRequest;
+    static inline int s_width = 720;
+    static inline int s_height = 1280;
+    static inline std::optional<Rect> s_safeArea;
+    static inline float s_dpi = 160;
+    static inline Resolution s_display{720, 1280, 60};
+    static inline bool s_fullScreen = false;
+    static inline int s_sleepTimeout = -2;
+    static inline std::optional<ResolutionRequest> s_request;
 };
 
 } // namespace eng
