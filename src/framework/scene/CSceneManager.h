@@ -164,7 +164,8 @@ public:
 
     // --- hooks
     // Creation: the first manager of a run records AwakeSceneName and, when the run began
-    // elsewhere, asks for "00.InitScene"; then the scene sets itself up (SetupScene).
+    // elsewhere, asks for "00.InitScene"; then the scene sets itself up (SetupScene). A
+    // root scene sets the time scale to TopPopupTimeScale().
     void Awake() override;
     // First frame: stops the activity indicator once.
     void Start() override;
@@ -189,6 +190,9 @@ public:
     static bool IsBackKeyDown();
     // The main camera's world position (the origin without one).
     static eng::Vec3 MainCameraPosition();
+    // The show time scale of the top-most popup on the navigation stack that is not
+    // closing, or 1 without one.
+    static float TopPopupTimeScale();
 
 protected:
     std::map<std::string, std::shared_ptr<eng::ObjectPool>> m_oObjPoolList;
