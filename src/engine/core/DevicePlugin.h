@@ -51,6 +51,7 @@ private:
 // Delivers the device plugin's replies at the start of every frame, with the input.
 class DevicePluginSystem : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::DeviceReplies; }
     void PreUpdate() override { DevicePlugin::DeliverReplies(); }
 };
 

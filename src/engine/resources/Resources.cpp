@@ -77,6 +77,10 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     return prefab;
 }
 
+void Resources::RegisterPrefab(std::string path, std::shared_ptr<const Prefab> prefab) {
+    g_prefabCache.insert_or_assign(std::move(path), std::move(prefab));
+}
+
 void Resources::ClearCache() {
     g_jsonCache.clear();
     g_prefabCache.clear();

@@ -6,6 +6,10 @@
 
 namespace eng {
 
+// How close a time must come to an end, a deadline or an interval to count as reaching it:
+// sums of 1/60 s frames fall short of round durations by rounding alone.
+inline constexpr double kTimeTolerance = 1e-5;
+
 class Time {
 public:
     static float timeScale() { return s_timeScale; }

@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-// Clock comparisons allow this much, so that 9 frames of 1/60 s make a 0.15 s interval
-// despite rounding.
-constexpr double kTimeEpsilon = 1e-5;
-} // namespace
-
 TimerSystem* TimerSystem::Current() {
     Engine* engine = Engine::Current();
     return engine ? &engine->timers() : nullptr;
@@ -79,10 +73,10 @@ void TimerSystem::PostUpdate() {
         const float step = e.mode == TimerMode::RealTime ? udt : dt;
         if (step <= 0) continue;
         e.elapsed += step;
-        if (e.elapsed + kTimeEpsilon < e.interval) continue;
+        if (e.elapsed + kTimeTolerance < e.interval) continue;
         // At most one call per frame: a backlog of more than one interval is dropped.
         e.elapsed -= e.interval;
-        if (e.elapsed + kTimeEpsilon >= e.interval) e.elapsed = 0;
+        if (e.elapsed + kTimeTolerance >= e.interval) e.elapsed = 0;
         if (e.left != kEndless && --e.left == 0) e.removed = true;
         e.callback();
     }

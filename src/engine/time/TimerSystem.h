@@ -50,6 +50,7 @@ public:
     bool IsActive(TimerId id) const;
     std::size_t Count() const;
 
+    SystemOrder order() const override { return SystemOrder::Timers; }
     void PostUpdate() override;
     // The application is quitting: every timer is dropped without a call.
     void OnQuit() override;

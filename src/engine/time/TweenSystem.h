@@ -21,6 +21,7 @@ public:
     // The running engine's system, or nullptr.
     static TweenSystem* Current();
 
+    SystemOrder order() const override { return SystemOrder::Tweens; }
     void PostUpdate() override;
     // The application is quitting: every tween stops without completing.
     void OnQuit() override;

@@ -201,7 +201,6 @@ void EventSystem::PointerUp(Vec2 pos) {
 }
 
 void EventSystem::PreUpdate() {
-    Input::BeginFrame();
     m_orderStale = true;
     for (const InputEvent& e : Input::frameEvents()) {
         Engine* engine = Engine::Current();

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the frame's pointer input into pointer events on objects (the PreUpdate phase;
-// it also applies the frame's input, see Input). Each pointer position is ray-cast to the
+// Turns the frame's pointer input (applied by the engine just before, see Input) into
+// pointer events on objects, in the PreUpdate phase. Each pointer position is ray-cast to the
 // top-most raycast-target graphic: overlay canvases first, highest sorting order first,
 // then the canvases of each camera, the last-drawn first; within a canvas the last-drawn
 // graphic first. Events go to the handler components of the hit object or, failing it,
@@ -35,6 +35,7 @@ public:
     // The last event system made, while it lives.
     static EventSystem* current() { return s_current; }
 
+    SystemOrder order() const override { return SystemOrder::Input; }
     void PreUpdate() override;
 
     // Screen pixels the pointer must move from the press before a drag begins.

@@ -1,7 +1,8 @@
 #pragma once
 // Keys and the pointer, as the back end reports them. The back end pushes events as they
-// arrive (window pixels, origin top-left, as windows report them); the event system
-// applies them at the start of the next frame (PreUpdate), in order, so a press pushed
+// arrive (window pixels, origin top-left, as windows report them); the engine applies
+// them at the start of the next frame (before the systems' PreUpdate), in order, with or
+// without an event system, so a press pushed
 // before a frame reads as GetKeyDown during that whole frame and no longer in the next.
 //
 // One pointer is followed (pointer 0: the mouse's left button, or the first finger);

@@ -7,7 +7,14 @@
 namespace eng {
 
 Rect Screen::safeArea() {
-    return s_safeArea ? *s_safeArea : Rect{0, 0, float(s_width), float(s_height)};
+    const float w = float(s_width), h = float(s_height);
+    if (s_insets) {
+        const float left = std::clamp(s_insets->left, 0.0f, w),
+                    bottom = std::clamp(s_insets->bottom, 0.0f, h);
+        return {left, bottom, std::max(0.0f, w - left - std::max(0.0f, s_insets->right)),
+                std::max(0.0f, h - bottom - std::max(0.0f, s_insets->top))};
+    }
+    return s_safeArea ? *s_safeArea : Rect{0, 0, w, h};
 }
 
 void Screen::SetSize(int width, int height) {
@@ -19,11 +26,20 @@ void Screen::SetSize(int width, int height) {
     if (s_safeArea &&
         (s_safeArea->x + s_safeArea->w > float(s_width) || s_safeArea->y + s_safeArea->h > float(s_height)))
         s_safeArea.reset();
+    ++s_revision;
     Canvas::RefreshAll();
 }
 
 void Screen::SetSafeArea(Rect area) {
     s_safeArea = area;
+    s_insets.reset();
+    ++s_revision;
+}
+
+void Screen::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+    s_insets = Insets{left, top, right, bottom};
+    s_safeArea.reset();
+    ++s_revision;
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
@@ -39,6 +55,8 @@ std::optional<Screen::ResolutionRequest> Screen::TakeResolutionRequest() {
 
 void Screen::Reset() {
     s_safeArea.reset();
+    s_insets.reset();
+    ++s_revision;
     s_dpi = 160;
     s_display = {720, 1280, 60};
     s_fullScreen = false;

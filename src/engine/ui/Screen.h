@@ -33,9 +33,16 @@ public:
     static void SetSleepTimeout(int seconds) { s_sleepTimeout = seconds; }
 
     // --- set by the back end
-    // Sizes below one pixel are taken as one. Clears a safe area that no longer fits.
+    // Sizes below one pixel are taken as one. Clears a safe area rect that no longer fits.
     static void SetSize(int width, int height);
+    // A fixed safe area rect (drops the insets below).
     static void SetSafeArea(Rect area);
+    // Insets in pixels from the left, top, right and bottom edges: the safe area follows
+    // every later size, as a notched phone's does when it turns.
+    static void SetSafeAreaInsets(float left, float top, float right, float bottom);
+    // Counts changes of the size or the safe area; a layout compares it with the count it
+    // was made for.
+    static unsigned revision() { return s_revision; }
     static void SetDpi(float dpi) { s_dpi = dpi; }
     static void SetCurrentResolution(Resolution display) { s_display = display; }
 
@@ -49,13 +56,18 @@ public:
     // The request not yet applied, once (the back end takes it).
     static std::optional<ResolutionRequest> TakeResolutionRequest();
 
-    // Back to the defaults: 720 x 1280 at 160 dpi, 60 Hz, no request.
+    // Back to the defaults: 720 x 1280 at 160 dpi, 60 Hz, the whole screen safe, no request.
     static void Reset();
 
 private:
     static inline int s_width = 720;
     static inline int s_height = 1280;
     static inline std::optional<Rect> s_safeArea;
+    struct Insets {
+        float left, top, right, bottom;
+    };
+    static inline std::optional<Insets> s_insets;
+    static inline unsigned s_revision = 0;
     static inline float s_dpi = 160;
     static inline Resolution s_display{720, 1280, 60};
     static inline bool s_fullScreen = false;

@@ -17,6 +17,7 @@
 #include "framework/popup/CPopup.h"
 #include "framework/resources/CResManager.h"
 #include "framework/scene/CNavigationManager.h"
+#include "framework/scene/CSceneLayout.h"
 #include "framework/scene/CSceneLoader.h"
 #include "framework/scene/FuncScene.h"
 #include "framework/scene/FuncScreen.h"
@@ -120,6 +121,7 @@ void CSceneManager::ResetRunState() {
                       &ScreenTopmostUIRoot,
                       &ScreenAbsoluteUIRoot})
         *ref = nullptr;
+    CSceneLayout::Reset();
     CanvasSize = {};
     CanvasScale = {};
     LeftUIOffset = RightUIOffset = TopUIOffset = BottomUIOffset = 0;
@@ -331,10 +333,7 @@ void CSceneManager::SetupRootScene() {
     // A load may have destroyed the popup that stopped game time without closing it: the
     // time scale is the one of the popup still up, if any.
     eng::Time::SetTimeScale(TopPopupTimeScale());
-    for (const auto& root :
-         {ScreenBlindUIRoot, ScreenPopupUIRoot, ScreenTopmostUIRoot, ScreenAbsoluteUIRoot}) {
-        if (eng::GameObject* object = root.Get()) SetupCanvas(object->GetComponentInParent<eng::Canvas>());
-    }
+    SetupScreenCanvases();
 }
 
 void CSceneManager::SetupSubScene() {
@@ -389,16 +388,21 @@ void CSceneManager::SetupSubScene() {
 void CSceneManager::SetupLights() {}
 
 void CSceneManager::SetupOffsets() {
-    eng::Canvas* canvas = UICanvas.Get();
-    if (canvas && canvas->drawingCamera()) {
-        canvas->Refresh();
-        CanvasSize = canvas->rectTransform()->size();
-        CanvasScale = canvas->transform()->localScale();
+    CSceneLayout::Compute(UICanvas.Get());
+}
+
+void CSceneManager::ApplyLayout() {
+    for (eng::Canvas* canvas : {SubUICanvas.Get(), SubObjectCanvas.Get()})
+        SetupCanvas(canvas);
+    SetupRootObjects();
+    if (IsRootScene()) SetupScreenCanvases();
+}
+
+void CSceneManager::SetupScreenCanvases() {
+    for (const auto& root :
+         {ScreenBlindUIRoot, ScreenPopupUIRoot, ScreenTopmostUIRoot, ScreenAbsoluteUIRoot}) {
+        if (eng::GameObject* object = root.Get()) SetupCanvas(object->GetComponentInParent<eng::Canvas>());
     }
-    LeftUIOffset = LeftObjectOffset = Func::GetLeftScreenScale() * CanvasSize.x;
-    RightUIOffset = RightObjectOffset = -Func::GetRightScreenScale() * CanvasSize.x;
-    TopUIOffset = TopObjectOffset = -Func::GetTopScreenScale() * CanvasSize.y;
-    BottomUIOffset = BottomObjectOffset = Func::GetBottomScreenScale() * CanvasSize.y;
 }
 
 void CSceneManager::SetupCamera() {

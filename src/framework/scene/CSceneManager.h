@@ -186,6 +186,11 @@ public:
         SubFixObjRoot, SubLeftObjRoot, SubRightObjRoot, SubTopObjRoot, SubBottomObjRoot, SubObjectCanvasTop,
         SubObjectCanvasBase, SubObjectCanvasRoot;
 
+    // Lays this scene's canvases and roots out again for the present layout values (and,
+    // in the root scene, the screen-wide canvases); CSceneLayout calls it on every scene
+    // manager when the screen changes.
+    void ApplyLayout();
+
     // Whether the back key went down this frame.
     static bool IsBackKeyDown();
     // The main camera's world position (the origin without one).
@@ -201,7 +206,8 @@ protected:
     virtual void SetupRootScene();
     virtual void SetupSubScene();
     virtual void SetupLights();
-    // The safe-area offsets, from the root UI canvas and the screen's insets.
+    // The safe-area offsets, from the root UI canvas and the screen's insets (see
+    // CSceneLayout, which makes them again when the screen changes).
     virtual void SetupOffsets();
     virtual void SetupRootObjects();
     virtual void SetupDefaultObjects();
@@ -209,4 +215,8 @@ protected:
     virtual void SetupCamera();
     virtual void SetupUICamera(eng::Camera* a_oCamera, bool a_bIsResetPos = true);
     virtual void SetupMainCamera(eng::Camera* a_oCamera, bool a_bIsResetPos = true);
+
+private:
+    // The four screen-wide canvases that live for the whole run.
+    void SetupScreenCanvases();
 };
