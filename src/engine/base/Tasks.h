@@ -16,6 +16,9 @@ public:
     virtual ~TaskRunner() = default;
     // Starts the job away from the caller; never runs it inline.
     virtual void Run(std::function<void()> job) = 0;
+    // False for a runner without threads (a browser build), which runs jobs later on the
+    // caller's thread: work that must be done before the caller goes on is then done inline.
+    virtual bool hasThreads() const { return true; }
 
     // The installed runner, or the process-wide thread runner when none is installed.
     static TaskRunner& Current();
