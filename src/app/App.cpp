@@ -20,7 +20,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "foundation/KDefine.h"
+#include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #ifdef KESTROVA_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
@@ -150,6 +152,9 @@ int RunApp(int argc, char** argv) {
 
     std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
     if (!backend) return 1;
+    if (const auto& insets = opts.safeArea)
+        eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
+                                       float((*insets)[3]));
 
     eng::AudioDevice::SetCurrent(backend->audio());
     RegisterComponents();
@@ -158,7 +163,9 @@ int RunApp(int argc, char** argv) {
     eng::Renderer::SetCurrent(backend->renderer());
     eng::EventSystem events;
     eng::RenderSystem rendering;
+    CSceneLayoutSystem layout;
     engine.AddSystem(&events);
+    engine.AddSystem(&layout);
     engine.AddSystem(&rendering);
     std::unique_ptr<StateDumpOnQuit> dump;
     if (!opts.dumpStateFile.empty()) {
@@ -206,6 +213,7 @@ int RunApp(int argc, char** argv) {
     }
     TearDownPlatform(engine);
     engine.RemoveSystem(&rendering);
+    engine.RemoveSystem(&layout);
     engine.RemoveSystem(&events);
     eng::Renderer::SetCurrent(nullptr);
     eng::AudioDevice::SetCurrent(nullptr);

@@ -11,6 +11,7 @@
 #include "framework/base/FrameworkComponents.h"
 #include "framework/popup/CActivityIndicatorManager.h"
 #include "framework/popup/CAlertPopup.h"
+#include "framework/scene/CLoadingSceneManager.h"
 #include "platform/sim/SimDevicePlugin.h"
 #include "services/CDeviceMsgSender.h"
 #include "tables/CLanguage.h"
@@ -44,6 +45,7 @@ void QueryStoreVersion(CAppInfoStorage&) {
             if (CAppInfoStorage::IsCreated()) CAppInfoStorage::Instance()->OnReceiveDeviceMsg(a_oCmd, a_oMsg);
         });
 }
+
 } // namespace
 
 void RegisterComponents() {
@@ -56,7 +58,11 @@ void RegisterComponents() {
     RegisterDemoComponents();
 }
 
-void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {
+namespace {
+
+// The hooks the app installs into the layers below it: installed and cleared together, so
+// a run that ends leaves none behind for the next engine.
+void InstallUpwardHooks() {
     CAppInfoStorage::SetStoreVersionQuery(QueryStoreVersion);
     CActivityIndicatorManager::SetSpinnerSender(
         [](bool a_bIsStart) { CDeviceMsgSender::Instance()->SendActivityIndicatorMsg(a_bIsStart); });
@@ -69,6 +75,19 @@ void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {
         return CAppInfoStorage::IsCreated() ? CAppInfoStorage::Instance()->AppInfo().Language()
                                             : std::string();
     });
+}
+
+void ClearUpwardHooks() {
+    CAppInfoStorage::SetStoreVersionQuery(nullptr);
+    CActivityIndicatorManager::SetSpinnerSender(nullptr);
+    CAlertPopup::SetFontPathGetter(nullptr);
+    CLocalizer::SetLanguageProvider(nullptr);
+    CLoadingSceneManager::Callback = nullptr;
+}
+} // namespace
+
+void SetupPlatform(eng::Engine& a_rEngine, const Options& a_oOptions) {
+    InstallUpwardHooks();
     if (eng::Application::platform() == eng::RuntimePlatform::Android) {
         sim::SimDeviceConfig config;
         if (!a_oOptions.country.empty()) config.countryCode = a_oOptions.country;
@@ -83,6 +102,7 @@ void TearDownPlatform(eng::Engine& a_rEngine) {
     eng::DevicePlugin::Install(nullptr);
     eng::DevicePlugin::SetReplyHandler(nullptr);
     g_oDevicePluginSystem.reset();
+    ClearUpwardHooks();
 }
 
 } // namespace kestrova

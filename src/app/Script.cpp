@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "engine/time/Time.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -158,7 +160,7 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
     switch (c.kind) {
     case K::Wait:
         m_dElapsed += a_fDelta;
-        return m_dElapsed + 1e-5 >= c.seconds;
+        return m_dElapsed + eng::kTimeTolerance >= c.seconds;
     case K::WaitScene:
         return a_rHost.IsSceneLoaded(c.name);
     case K::WaitState:

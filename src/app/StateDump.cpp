@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/popup/CPopup.h"
+#include "framework/scene/CSceneManager.h"
 
 namespace kestrova {
 
@@ -53,6 +54,10 @@ nlohmann::ordered_json DumpState() {
         app["DeviceID"] = storage->AppInfo().DeviceID();
     }
     out["app"] = app;
+    out["layout"] = {
+        {"canvasWidth", CSceneManager::CanvasSize.x}, {"canvasHeight", CSceneManager::CanvasSize.y},
+        {"leftOffset", CSceneManager::LeftUIOffset},  {"rightOffset", CSceneManager::RightUIOffset},
+        {"topOffset", CSceneManager::TopUIOffset},    {"bottomOffset", CSceneManager::BottomUIOffset}};
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* o) {

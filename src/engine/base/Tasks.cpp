@@ -2,17 +2,17 @@
 
 namespace eng {
 namespace {
-std::atomic<TaskRunner*> g_pCurrent{nullptr};
+std::atomic<TaskRunner*> g_current{nullptr};
 } // namespace
 
 TaskRunner& TaskRunner::Current() {
-    static ThreadTaskRunner s_oDefault;
-    TaskRunner* runner = g_pCurrent.load();
-    return runner ? *runner : s_oDefault;
+    static ThreadTaskRunner s_default;
+    TaskRunner* runner = g_current.load();
+    return runner ? *runner : s_default;
 }
 
 void TaskRunner::SetCurrent(TaskRunner* runner) {
-    g_pCurrent.store(runner);
+    g_current.store(runner);
 }
 
 ThreadTaskRunner::~ThreadTaskRunner() {

@@ -20,7 +20,7 @@ class Transform;
 class RectTransform;
 class Scene;
 namespace detail {
-GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth);
+GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
 void RunCreationHooks(GameObject* root);
 } // namespace detail
 
@@ -69,7 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    friend GameObject* detail::BuildObject(const nlohmann::json&, GameObject*, Scene*, int);
+    friend GameObject* detail::BuildCheckedObject(const nlohmann::json&, GameObject*, Scene*);
     friend void detail::RunCreationHooks(GameObject*);
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

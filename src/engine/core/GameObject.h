@@ -135,7 +135,7 @@ private:
     friend class Scene;
     friend class Component;
     friend void Destroy(GameObject*);
-    friend GameObject* detail::BuildObject(const nlohmann::json&, GameObject*, Scene*, int);
+    friend GameObject* detail::BuildCheckedObject(const nlohmann::json&, GameObject*, Scene*);
     friend void detail::RunCreationHooks(GameObject*);
     GameObject(std::string name, bool rect);
 

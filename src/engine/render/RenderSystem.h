@@ -14,6 +14,7 @@ namespace eng {
 
 class RenderSystem : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Rendering; }
     void Render() override;
     // Builds the list without submitting it.
     void BuildDrawList();

@@ -127,11 +127,11 @@ public:
 
     // The renderer frames go to; none draws nothing (the list is still built). Set by
     // the app at start-up and cleared before the renderer goes away.
-    static Renderer* Current() { return s_pCurrent; }
-    static void SetCurrent(Renderer* renderer) { s_pCurrent = renderer; }
+    static Renderer* Current() { return s_current; }
+    static void SetCurrent(Renderer* renderer) { s_current = renderer; }
 
 private:
-    static inline Renderer* s_pCurrent = nullptr;
+    static inline Renderer* s_current = nullptr;
 };
 
 // The estimate Renderer::MeasureText gives.

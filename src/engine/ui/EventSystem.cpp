@@ -48,11 +48,11 @@ bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* objec
 
 EventSystem::EventSystem() {
     Input::Reset();
-    s_pCurrent = this;
+    s_current = this;
 }
 
 EventSystem::~EventSystem() {
-    if (s_pCurrent == this) s_pCurrent = nullptr;
+    if (s_current == this) s_current = nullptr;
 }
 
 template <typename H, typename F>
@@ -201,7 +201,6 @@ void EventSystem::PointerUp(Vec2 pos) {
 }
 
 void EventSystem::PreUpdate() {
-    Input::BeginFrame();
     m_orderStale = true;
     for (const InputEvent& e : Input::frameEvents()) {
         Engine* engine = Engine::Current();

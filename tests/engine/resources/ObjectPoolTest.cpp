@@ -15,20 +15,20 @@ constexpr float kDt = 1 / 60.f;
 struct Hooks {
     int awake = 0, enable = 0, disable = 0, destroy = 0;
 };
-Hooks g_oHooks;
+Hooks g_hooks;
 
 class PooledThing : public eng::Component {
 public:
-    void Awake() override { ++g_oHooks.awake; }
-    void OnEnable() override { ++g_oHooks.enable; }
-    void OnDisable() override { ++g_oHooks.disable; }
-    void OnDestroy() override { ++g_oHooks.destroy; }
+    void Awake() override { ++g_hooks.awake; }
+    void OnEnable() override { ++g_hooks.enable; }
+    void OnDisable() override { ++g_hooks.disable; }
+    void OnDestroy() override { ++g_hooks.destroy; }
 };
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_oHooks = {};
+        g_hooks = {};
         eng::ComponentFactory::Register<PooledThing>("PoolTestThing");
     }
     std::shared_ptr<const eng::Prefab> Template() const {
@@ -49,8 +49,8 @@ TEST_F(ObjectPoolTest, PreparedClonesWaitInactiveUnderTheRoot) {
     ASSERT_NE(pool.root(), nullptr);
     EXPECT_EQ(pool.root()->childCount(), 3u);
     EXPECT_FALSE(pool.root()->child(0)->activeSelf());
-    EXPECT_EQ(g_oHooks.awake, 3);
-    EXPECT_EQ(g_oHooks.enable, 0); // only when handed out
+    EXPECT_EQ(g_hooks.awake, 3);
+    EXPECT_EQ(g_hooks.enable, 0); // only when handed out
 }
 
 TEST_F(ObjectPoolTest, GetHandsOutActiveUnderTheParentAndReleaseTakesBack) {
@@ -60,7 +60,7 @@ TEST_F(ObjectPoolTest, GetHandsOutActiveUnderTheParentAndReleaseTakesBack) {
     eng::GameObject* o = thing->gameObject();
     EXPECT_EQ(o->parent(), board);
     EXPECT_TRUE(o->activeInHierarchy());
-    EXPECT_EQ(g_oHooks.enable, 1);
+    EXPECT_EQ(g_hooks.enable, 1);
     EXPECT_EQ(pool.liveCount(), 1u);
     EXPECT_EQ(pool.freeCount(), 1u);
 
@@ -68,19 +68,19 @@ TEST_F(ObjectPoolTest, GetHandsOutActiveUnderTheParentAndReleaseTakesBack) {
     EXPECT_TRUE(pool.Release(o));
     EXPECT_EQ(o->parent(), pool.root());
     EXPECT_FALSE(o->activeSelf());
-    EXPECT_EQ(g_oHooks.disable, 1);
+    EXPECT_EQ(g_hooks.disable, 1);
     EXPECT_EQ(pool.liveCount(), 0u);
     EXPECT_EQ(pool.freeCount(), 2u);
 
     EXPECT_FALSE(pool.Release(o));     // already back
     EXPECT_FALSE(pool.Release(board)); // never handed out
     EXPECT_EQ(pool.freeCount(), 2u);
-    EXPECT_EQ(g_oHooks.disable, 1);
+    EXPECT_EQ(g_hooks.disable, 1);
 
     // The same clone comes out again, keeping its local values; none is made.
     EXPECT_EQ(pool.Get(board), o);
     EXPECT_EQ(o->transform()->localScale(), eng::Vec3(2, 2, 2));
-    EXPECT_EQ(g_oHooks.awake, 2);
+    EXPECT_EQ(g_hooks.awake, 2);
 }
 
 TEST_F(ObjectPoolTest, AnEmptyPoolMakesANewCloneAndSkipsDestroyedOnes) {
@@ -96,7 +96,7 @@ TEST_F(ObjectPoolTest, AnEmptyPoolMakesANewCloneAndSkipsDestroyedOnes) {
     EXPECT_EQ(a->parent(), nullptr); // top level without a parent
     EXPECT_TRUE(a->activeInHierarchy());
     EXPECT_EQ(pool.liveCount(), 2u);
-    EXPECT_EQ(g_oHooks.awake, 3);
+    EXPECT_EQ(g_hooks.awake, 3);
 }
 
 TEST_F(ObjectPoolTest, ClearDestroysFreeClonesAndTakesBackOrDestroysLiveOnes) {

@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kDt = 1 / 60.f;
 
-std::vector<std::string> g_oLog;
+std::vector<std::string> g_log;
 
 void Note(const std::string& s) {
-    g_oLog.push_back(s + "@" + std::to_string(eng::Time::frameCount()));
+    g_log.push_back(s + "@" + std::to_string(eng::Time::frameCount()));
 }
 
 // Logs each Render, to tell when the end-of-frame waits resume.
@@ -26,7 +26,7 @@ struct RenderLog : eng::EngineSystem {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_oLog.clear(); }
+    void SetUp() override { g_log.clear(); }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i)
             engine.Step(kDt);
@@ -44,7 +44,7 @@ TEST_F(RoutineTest, WaitForSecondsResumesAfterExactlyNineFrames) {
         Note("resumed");
     }());
     Step(12);
-    EXPECT_EQ(g_oLog, (Log{"start@0", "resumed@9"}));
+    EXPECT_EQ(g_log, (Log{"start@0", "resumed@9"}));
 }
 
 TEST_F(RoutineTest, RealTimeWaitGoesOnAtTimeScaleZeroWhileGameTimeWaitStands) {
@@ -58,10 +58,10 @@ TEST_F(RoutineTest, RealTimeWaitGoesOnAtTimeScaleZeroWhileGameTimeWaitStands) {
     }());
     eng::Time::SetTimeScale(0);
     Step(10);
-    EXPECT_EQ(g_oLog, (Log{"real@3"}));
+    EXPECT_EQ(g_log, (Log{"real@3"}));
     eng::Time::SetTimeScale(1);
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"real@3", "game@13"}));
+    EXPECT_EQ(g_log, (Log{"real@3", "game@13"}));
 }
 
 TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
@@ -84,8 +84,8 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
     owner->gameObject()->AddComponent<Starter>();
     Step(4);
     engine.RemoveSystem(&render);
-    EXPECT_EQ(g_oLog, (Log{"render@1", "begin@2", "render@2", "end-of-frame@2", "next@3", "render@3",
-                           "next@4", "render@4"}));
+    EXPECT_EQ(g_log, (Log{"render@1", "begin@2", "render@2", "end-of-frame@2", "next@3", "render@3", "next@4",
+                          "render@4"}));
 }
 
 eng::Routine Child(int n) {
@@ -103,8 +103,8 @@ TEST_F(RoutineTest, NestedRoutinesRunAsChildren) {
         Note("parent done");
     }());
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"parent@0", "child 1@0", "child done 1@1", "between@1", "child 2@1",
-                           "child done 2@2", "parent done@2"}));
+    EXPECT_EQ(g_log, (Log{"parent@0", "child 1@0", "child done 1@1", "between@1", "child 2@1",
+                          "child done 2@2", "parent done@2"}));
 }
 
 TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
@@ -123,7 +123,7 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
     Step(3);
     owner->gameObject()->SetActive(true); // does not bring the routine back
     Step(2);
-    EXPECT_EQ(g_oLog, (Log{"a@0", "b@0", "a@1", "b@1"}));
+    EXPECT_EQ(g_log, (Log{"a@0", "b@0", "a@1", "b@1"}));
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
@@ -139,7 +139,7 @@ TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
     owner->gameObject()->SetActive(false);
     owner->gameObject()->SetActive(true); // within the same frame
     Step(2);
-    EXPECT_EQ(g_oLog, (Log{"tick@0", "tick@1"}));
+    EXPECT_EQ(g_log, (Log{"tick@0", "tick@1"}));
 }
 
 TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
@@ -162,7 +162,7 @@ TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
         Note("never");
     }(owner));
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"first@0", "child ends@1"}));
+    EXPECT_EQ(g_log, (Log{"first@0", "child ends@1"}));
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
@@ -177,7 +177,7 @@ TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
         Note("never");
     }(owner, &id));
     Step(4);
-    EXPECT_EQ(g_oLog, (Log{"stopping@1", "still here@1"}));
+    EXPECT_EQ(g_log, (Log{"stopping@1", "still here@1"}));
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 

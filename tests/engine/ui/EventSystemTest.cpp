@@ -12,7 +12,7 @@ namespace {
 
 using eng::Vec2;
 
-std::vector<std::string> g_oLog;
+std::vector<std::string> g_log;
 
 struct Recorder : eng::Component,
                   eng::PointerDownHandler,
@@ -23,7 +23,7 @@ struct Recorder : eng::Component,
                   eng::BeginDragHandler,
                   eng::DragHandler,
                   eng::EndDragHandler {
-    void Log(const char* what) { g_oLog.push_back(gameObject()->name() + "." + what); }
+    void Log(const char* what) { g_log.push_back(gameObject()->name() + "." + what); }
     void OnPointerDown(const eng::PointerEvent&) override { Log("Down"); }
     void OnPointerUp(const eng::PointerEvent&) override { Log("Up"); }
     void OnPointerClick(const eng::PointerEvent&) override { Log("Click"); }
@@ -49,7 +49,7 @@ Vec2 Window(Vec2 screen) {
 class EventSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_oLog.clear();
+        g_log.clear();
         engine.AddSystem(&events);
         canvas = uitest::MakeCanvas("Overlay", nullptr, 0);
     }
@@ -103,10 +103,10 @@ TEST_F(EventSystemTest, PressAndReleaseOverTheObjectClicks) {
     Target("A", {200, 200});
     Down({200, 200});
     Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down"}));
     Up({210, 190});
     Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"}));
 }
 
 TEST_F(EventSystemTest, ReleaseOutsideGivesUpButNoClick) {
@@ -117,7 +117,7 @@ TEST_F(EventSystemTest, ReleaseOutsideGivesUpButNoClick) {
     Move({500, 200});
     Up({500, 200});
     Frame(); // all three in one frame are taken in order
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.Exit", "B.Enter", "A.Up", "B.Exit"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.Exit", "B.Enter", "A.Up", "B.Exit"}));
 }
 
 TEST_F(EventSystemTest, DragBeginsPastTheThreshold) {
@@ -126,16 +126,16 @@ TEST_F(EventSystemTest, DragBeginsPastTheThreshold) {
     Frame();
     Move({205, 200}); // within 10 px: no drag yet
     Frame();
-    EXPECT_EQ(g_oLog.back(), "A.Down");
+    EXPECT_EQ(g_log.back(), "A.Down");
     Move({230, 200});
     Frame();
-    EXPECT_EQ(g_oLog.back(), "A.Drag");
+    EXPECT_EQ(g_log.back(), "A.Drag");
     EXPECT_EQ(a->lastDelta, Vec2(25, 0));
     Move({260, 210});
     Up({260, 210});
     Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.BeginDrag", "A.Drag", "A.Drag",
-                                                "A.Up", "A.Click", "A.EndDrag", "A.Exit"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.BeginDrag", "A.Drag", "A.Drag", "A.Up",
+                                               "A.Click", "A.EndDrag", "A.Exit"}));
 }
 
 TEST_F(EventSystemTest, DraggingAParentCancelsTheChildsPress) {
@@ -146,9 +146,9 @@ TEST_F(EventSystemTest, DraggingAParentCancelsTheChildsPress) {
     button->AddComponent<eng::Button>()->onClick().AddListener([&] { ++clicks; });
     panel->SetEnabled(false); // only the panel's drag handlers are wanted here
     struct Dragger : eng::Component, eng::BeginDragHandler, eng::DragHandler, eng::EndDragHandler {
-        void OnBeginDrag(const eng::PointerEvent&) override { g_oLog.push_back("Panel.BeginDrag"); }
+        void OnBeginDrag(const eng::PointerEvent&) override { g_log.push_back("Panel.BeginDrag"); }
         void OnDrag(const eng::PointerEvent&) override {}
-        void OnEndDrag(const eng::PointerEvent&) override { g_oLog.push_back("Panel.EndDrag"); }
+        void OnEndDrag(const eng::PointerEvent&) override { g_log.push_back("Panel.EndDrag"); }
     };
     panel->gameObject()->AddComponent<Dragger>();
     Down({360, 640});
@@ -161,7 +161,7 @@ TEST_F(EventSystemTest, DraggingAParentCancelsTheChildsPress) {
     Up({360, 640});
     Frame();
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Panel.BeginDrag", "Panel.EndDrag"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Panel.BeginDrag", "Panel.EndDrag"}));
 }
 
 TEST_F(EventSystemTest, EventsGoUpToTheNearestHandler) {
@@ -170,8 +170,8 @@ TEST_F(EventSystemTest, EventsGoUpToTheNearestHandler) {
     Down({200, 200});
     Up({200, 200});
     Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Parent.Enter", "Parent.Down", "Parent.Up", "Parent.Click",
-                                                "Parent.Exit"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.Enter", "Parent.Down", "Parent.Up", "Parent.Click",
+                                               "Parent.Exit"}));
 }
 
 TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
@@ -207,7 +207,7 @@ TEST_F(EventSystemTest, ClickThatDestroysItsButtonEndsCleanly) {
     Frame();
     // From the destroy on, the object takes nothing: not the recorder's click, nor the
     // exit, nor the second press.
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Btn.Enter", "Btn.Down", "Btn.Up"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Btn.Enter", "Btn.Down", "Btn.Up"}));
     EXPECT_EQ(engine.Find("Btn"), nullptr);
 }
 
@@ -217,13 +217,13 @@ TEST_F(EventSystemTest, InactiveObjectsAndDisabledHandlersGetNothing) {
     Down({200, 200});
     Up({200, 200});
     Frame();
-    EXPECT_TRUE(g_oLog.empty());
+    EXPECT_TRUE(g_log.empty());
     a->SetEnabled(true);
     a->gameObject()->SetActive(false);
     Down({200, 200});
     Up({200, 200});
     Frame();
-    EXPECT_TRUE(g_oLog.empty());
+    EXPECT_TRUE(g_log.empty());
 }
 
 } // namespace
