@@ -322,9 +322,10 @@ void BM_StillScreenCoreShare(benchmark::State& state) {
         state.SkipWithError("no demo scene");
         return;
     }
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 120; ++i) { // shown, so that their drawing is done before the count
         backend->PollEvents(engine);
         engine.Step(1.0f / 60);
+        SDL_RenderPresent(backend->sdlRenderer());
     }
     std::vector<CDemoMotion*> motions;
     engine.ForEachObject([&](GameObject* o) {

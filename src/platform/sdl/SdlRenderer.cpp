@@ -21,7 +21,11 @@ float Quantize(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
-    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {}
+    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
+    SDL_RendererInfo info{};
+    m_triangleText =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) != "software";
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, tex] : m_textures)
@@ -235,15 +239,53 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         }
         return;
     }
-    // Composed of glyphs: each copied from its atlas page (as rectangles, which every SDL
-    // renderer blends alike) in its run's colour times the text's.
+    // Composed of glyphs, each in its run's colour times the text's: as triangles, one
+    // batch per atlas page, where the renderer blends textured triangles as it blends
+    // copies; else (SDL's software renderer) as one rectangle copy per glyph.
     const Uint8 a = Byte(alpha);
     const bool exact = straight && scale == 1.0f;
     const float ox = exact ? std::round(tl.x + x) : tl.x + x, oy = exact ? std::round(tl.y + y) : tl.y + y;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    auto colorOf = [&](const sdl::PlacedGlyph& g) {
+        return SDL_Color{Uint8(g.color.r * tint.r / 255), Uint8(g.color.g * tint.g / 255),
+                         Uint8(g.color.b * tint.b / 255), Uint8(g.color.a * a / 255)};
+    };
+    if (m_triangleText) {
+        auto place = [&](float gx, float gy) { // block pixels to window pixels
+            if (straight) return SDL_FPoint{ox + gx * scale, oy + gy * scale};
+            const float px = x + gx * scale, py = y + gy * scale;
+            return SDL_FPoint{tl.x + px * cs - py * sn, tl.y + px * sn + py * cs};
+        };
+        for (std::size_t first = 0; first < t.glyphs.size();) {
+            SDL_Texture* page = t.glyphs[first].page;
+            m_vertices.clear();
+            m_indices.clear();
+            std::size_t i = first;
+            for (; i < t.glyphs.size() && t.glyphs[i].page == page; ++i) {
+                const sdl::PlacedGlyph& g = t.glyphs[i];
+                const SDL_Color c = colorOf(g);
+                constexpr float kPage = sdl::GlyphCache::kPageSize;
+                const float u0 = g.source.x / kPage, v0 = g.source.y / kPage;
+                const float u1 = (g.source.x + g.source.w) / kPage, v1 = (g.source.y + g.source.h) / kPage;
+                const float x0 = float(g.x), y0 = float(g.y), x1 = x0 + g.source.w, y1 = y0 + g.source.h;
+                const int base = static_cast<int>(m_vertices.size());
+                m_vertices.push_back({place(x0, y0), c, {u0, v0}});
+                m_vertices.push_back({place(x1, y0), c, {u1, v0}});
+                m_vertices.push_back({place(x1, y1), c, {u1, v1}});
+                m_vertices.push_back({place(x0, y1), c, {u0, v1}});
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    m_indices.push_back(base + k);
+            }
+            SDL_RenderGeometry(m_renderer, page, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                               m_indices.data(), static_cast<int>(m_indices.size()));
+            first = i;
+        }
+        return;
+    }
     for (const sdl::PlacedGlyph& g : t.glyphs) {
-        SDL_SetTextureColorMod(g.page, Uint8(g.color.r * tint.r / 255), Uint8(g.color.g * tint.g / 255),
-                               Uint8(g.color.b * tint.b / 255));
-        SDL_SetTextureAlphaMod(g.page, Uint8(g.color.a * a / 255));
+        const SDL_Color c = colorOf(g);
+        SDL_SetTextureColorMod(g.page, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(g.page, c.a);
         const SDL_FRect dst{ox + g.x * scale, oy + g.y * scale, g.source.w * scale, g.source.h * scale};
         if (straight) {
             SDL_RenderCopyF(m_renderer, g.page, &g.source, &dst);

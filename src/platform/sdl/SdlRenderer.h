@@ -62,6 +62,8 @@ private:
     mutable std::unordered_map<const Font*, sdl::FaceId> m_faces;
     std::vector<MeshVertex> m_mesh;
     std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    bool m_triangleText = false; // glyphs as triangles (see DrawText)
     std::vector<TextRun> m_runs;
     DrawList m_last; // the last list drawn while skipping is on
     bool m_skipUnchanged = false;
