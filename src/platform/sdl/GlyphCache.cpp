@@ -17,23 +17,20 @@ struct GlyphCache::Shaper {
     hb_font_t* hb = nullptr;
     std::unordered_map<char32_t, Glyph> glyphs;
     ~Shaper() {
-        if (hb)
-            hb_font_destroy(hb); // releases the face too
-        else if (face)
-            FT_Done_Face(face);
+        if (hb) hb_font_destroy(hb); // and the FreeType face it made
     }
 };
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, FontCatalog& fonts) : m_renderer(renderer), m_fonts(fonts) {
-    if (FT_Init_FreeType(&m_library) != 0) m_library = nullptr;
     m_buffer = hb_buffer_create();
 }
 
 GlyphCache::~GlyphCache() {
     Clear();
     m_shapers.clear();
+    for (auto& [face, tables] : m_tables)
+        if (tables) hb_face_destroy(tables);
     hb_buffer_destroy(m_buffer);
-    if (m_library) FT_Done_FreeType(m_library);
 }
 
 void GlyphCache::Clear() {
@@ -45,28 +42,45 @@ void GlyphCache::Clear() {
     ++m_generation;
 }
 
+// The font's tables come from one mapping of its file per face, shared by every size;
+// each size has its own FreeType face made over that mapping (no copy).
 GlyphCache::Shaper* GlyphCache::ShaperOf(FaceId face, int pixelSize) {
     const std::uint64_t key = (std::uint64_t(std::uint32_t(face)) << 32) | std::uint32_t(pixelSize);
     auto it = m_shapers.find(key);
     if (it != m_shapers.end()) return it->second.get();
     std::unique_ptr<Shaper> shaper;
     TTF_Font* font = m_fonts.Open(face, pixelSize);
-    const std::string* file = m_fonts.FileOf(face);
-    FT_Face ft = nullptr;
-    if (font && file && m_library &&
-        FT_New_Face(m_library, file->c_str(), m_fonts.FaceIndexOf(face), &ft) == 0) {
-        if (FT_IS_SCALABLE(ft) && FT_Set_Char_Size(ft, 0, pixelSize * 64, 0, 0) == 0) {
+    hb_face_t* tables = font ? TablesOf(face) : nullptr;
+    if (tables) {
+        hb_font_t* hb = hb_font_create(tables);
+        hb_font_set_scale(hb, pixelSize * 64, pixelSize * 64);
+        hb_ft_font_set_funcs(hb);
+        FT_Face ft = hb_ft_font_get_face(hb);
+        if (ft && FT_IS_SCALABLE(ft)) {
             shaper = std::make_unique<Shaper>();
             shaper->font = font;
             shaper->face = ft;
-            shaper->hb = hb_ft_font_create_referenced(ft);
-            FT_Done_Face(ft); // the HarfBuzz font holds its own reference
-            hb_ft_font_set_load_flags(shaper->hb, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+            shaper->hb = hb;
+            hb_ft_font_set_load_flags(hb, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
         } else {
-            FT_Done_Face(ft);
+            hb_font_destroy(hb);
         }
     }
     return m_shapers.emplace(key, std::move(shaper)).first->second.get();
+}
+
+hb_face_t* GlyphCache::TablesOf(FaceId face) {
+    auto it = m_tables.find(face);
+    if (it != m_tables.end()) return it->second;
+    hb_face_t* tables = nullptr;
+    if (const std::string* file = m_fonts.FileOf(face)) {
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file->c_str());
+        if (blob) {
+            tables = hb_face_create(blob, unsigned(m_fonts.FaceIndexOf(face)));
+            hb_blob_destroy(blob);
+        }
+    }
+    return m_tables.emplace(face, tables).first->second;
 }
 
 bool GlyphCache::Place(int w, int h, Page*& page, SDL_Rect& at) {

@@ -24,8 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
-struct FT_LibraryRec_;
 struct hb_buffer_t;
+struct hb_face_t;
 
 namespace eng::sdl {
 
@@ -64,8 +64,8 @@ public:
     std::int64_t rasterised() const { return m_rasterised; }
     std::size_t pageCount() const { return m_pages.size(); }
 
-    static constexpr int kPageSize = 1024;
-    static constexpr std::size_t kMaxPages = 6;
+    static constexpr int kPageSize = 512;
+    static constexpr std::size_t kMaxPages = 16;
 
 private:
     struct Shaper; // one face at one size: SDL_ttf's font, HarfBuzz's font, the glyphs
@@ -74,6 +74,8 @@ private:
         int x = 0, y = 0, rowHeight = 0;
     };
     Shaper* ShaperOf(FaceId face, int pixelSize);
+    // HarfBuzz's face of a font face (its file mapped once); none when unreadable.
+    hb_face_t* TablesOf(FaceId face);
     // The glyph of c, rasterised on first use; none when the atlas is full.
     const Glyph* GlyphOf(Shaper& shaper, char32_t c);
     // Room for a w x h image with a clear border of one texel; false when full.
@@ -81,9 +83,9 @@ private:
 
     SDL_Renderer* m_renderer;
     FontCatalog& m_fonts;
-    FT_LibraryRec_* m_library = nullptr;
     std::vector<Page> m_pages;
     std::unordered_map<std::uint64_t, std::unique_ptr<Shaper>> m_shapers;
+    std::unordered_map<FaceId, hb_face_t*> m_tables;
     hb_buffer_t* m_buffer = nullptr; // reused for every run
     std::vector<CodePoint> m_codePoints;
     std::vector<int> m_pens;
