@@ -25,7 +25,7 @@
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #ifdef KESTROVA_HAS_SDL
-#include "platform/sdl/SdlBackend.h"
+#include "app/DesktopLoader.h"
 #endif
 
 #include <cstdlib>
@@ -62,7 +62,7 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
     }
     // A screenshot run ends by itself: no need to wait for the display between frames.
     if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
-    if (auto backend = eng::SdlBackend::Create(sdl)) return backend;
+    if (auto backend = OpenDesktopBackend(sdl)) return backend;
     fmt::print(stderr, "kestrova: no window could be opened (use --headless to run without one)\n");
     return nullptr;
 #else

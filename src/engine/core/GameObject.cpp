@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -10,7 +11,15 @@
 namespace eng {
 
 GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    TreeVersion::Bump();
+    std::unique_ptr<Transform> t;
+    if (rect) {
+        auto rectTransform = std::make_unique<RectTransform>();
+        m_rectTransform = rectTransform.get();
+        t = std::move(rectTransform);
+    } else {
+        t = std::make_unique<Transform>();
+    }
     t->m_gameObject = this;
     t->m_awoken = true;
     m_transform = t.get();
@@ -18,6 +27,7 @@ GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    TreeVersion::Bump();
     // Children first, then components (the transform last), so nothing outlives its owner.
     m_children.clear();
     while (!m_components.empty())
@@ -47,8 +57,10 @@ GameObject* GameObject::CreateIn(Scene* scene, std::string name, bool rect) {
     return raw;
 }
 
-RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_transform);
+void GameObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    TreeVersion::Bump();
 }
 
 Scene* GameObject::scene() const {
@@ -82,9 +94,11 @@ void GameObject::SetSiblingIndex(int index) {
     int from = siblingIndex();
     if (from < 0) return;
     int to = std::clamp(index, 0, int(list.size()) - 1);
+    if (to == from) return;
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    TreeVersion::Bump();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -113,6 +127,8 @@ void GameObject::SetParent(GameObject* parent) {
         m_scene = oldScene;
         oldScene->m_roots.push_back(std::move(self));
     }
+    TreeVersion::Bump();
+    m_transform->MarkDirty();
     PropagateActive(wasActive);
 }
 
@@ -127,12 +143,14 @@ void GameObject::MoveToScene(Scene* scene) {
     from->m_roots.erase(it);
     m_scene = scene;
     scene->m_roots.push_back(std::move(self));
+    TreeVersion::Bump();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    TreeVersion::Bump();
     PropagateActive(wasActive);
 }
 
@@ -216,11 +234,13 @@ void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) co
 void GameObject::RemoveComponent(Component* component) {
     if (!component || component == m_transform) return;
     component->m_destroyRequested = true;
+    TreeVersion::Bump();
     if (Engine::Current()) Engine::Current()->RequestDestroy(component);
 }
 
 void GameObject::MarkDestroyRequested() {
     m_destroyRequested = true;
+    TreeVersion::Bump();
     for (auto& c : m_children)
         c->MarkDestroyRequested();
 }

@@ -48,7 +48,7 @@ public:
     bool isPointerPressed() const { return m_pressed; }
 
 private:
-    // Raycast on the order gathered since the last handler ran.
+    // Raycast on the draw order (the one drawing uses, brought up to date).
     GameObject* Hit(Vec2 screen);
     void PointerDown(Vec2 pos);
     void PointerMove(Vec2 pos);
@@ -60,8 +60,6 @@ private:
     bool Deliver(GameObject* object, F call);
 
     static inline EventSystem* s_current = nullptr;
-    DrawOrder m_order;
-    bool m_orderStale = true;
     float m_dragThreshold = 10;
 
     PointerEvent m_event;

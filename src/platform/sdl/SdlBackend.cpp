@@ -15,23 +15,18 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 namespace eng {
-
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view s) {
-    const auto x = s.find_first_of("xX");
-    if (x == std::string_view::npos) return std::nullopt;
-    int w = 0, h = 0;
-    const auto a = std::from_chars(s.data(), s.data() + x, w);
-    const auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
-    if (a.ec != std::errc() || a.ptr != s.data() + x || b.ec != std::errc() || b.ptr != s.data() + s.size() ||
-        w <= 0 || h <= 0)
-        return std::nullopt;
-    return std::pair{w, h};
-}
+namespace {
+// The most threads the software rasteriser is given (see Open).
+constexpr unsigned kRasteriserThreads = 4;
+} // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -71,6 +66,10 @@ bool SdlBackend::Open(const SdlOptions& options) {
         std::fprintf(stderr, "kestrova: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    // Mesa's software rasteriser starts a thread per core; a 2D game at 60 frames a second
+    // needs a few, and more only add overhead. A value set by the user is kept.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores / 2, 1u, kRasteriserThreads)).c_str(), 0);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -153,6 +152,9 @@ void SdlBackend::Run(const std::function<bool(float)>& frame) {
     std::uint64_t last = SDL_GetPerformanceCounter();
     m_nextDeadline = 0;
     bool first = true;
+    // Frames that draw what the window already shows are not drawn nor shown again.
+    m_renderer->SetSkipUnchanged(true);
+    m_renderer->Invalidate();
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
@@ -160,12 +162,17 @@ void SdlBackend::Run(const std::function<bool(float)>& frame) {
         first = false;
         last = start;
         const bool go = frame(dt);
-        m_texts->EndFrame();
+        const bool drawn = m_renderer->frameDrawn();
+        if (drawn) m_texts->EndFrame(); // a still screen keeps its texts
         // The last frame stays in the back buffer, unshown, for SaveScreenshot.
-        if (!go || m_closed) break;
-        SDL_RenderPresent(m_sdlRenderer);
+        if (!go || m_closed) {
+            if (!drawn) m_renderer->Redraw();
+            break;
+        }
+        if (drawn) SDL_RenderPresent(m_sdlRenderer);
         WaitForNextFrame(start);
     }
+    m_renderer->SetSkipUnchanged(false);
 }
 
 void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
@@ -180,8 +187,10 @@ void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
     for (;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (now >= m_nextDeadline) break;
+        // Sleeps, never spins: a frame ends at most about a millisecond late, and the
+        // next deadline still follows the schedule.
         const std::uint64_t ms = (m_nextDeadline - now) * 1000 / freq;
-        SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+        SDL_Delay(static_cast<Uint32>(std::max<std::uint64_t>(ms, 1)));
     }
 }
 
@@ -309,6 +318,10 @@ void SdlBackend::PollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateDrawableSize();
+                m_renderer->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_renderer->Invalidate();
                 break;
             default:
                 break;
