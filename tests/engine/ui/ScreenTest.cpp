@@ -17,9 +17,9 @@ TEST_F(ScreenTest, InsetsFollowEverySizeAndARectDropsThem) {
         eng::Rect area;
     };
     const Case cases[] = {
-        {720, 1280, {10, 68, 690, 1124}},
         {1280, 720, {10, 68, 1250, 564}},
         {25, 100, {10, 68, 0, 0}}, // smaller than the insets: nothing is safe
+        {720, 1280, {10, 68, 690, 1124}},
     };
     for (const Case& c : cases) {
         const unsigned before = eng::Screen::revision();
