@@ -1,0 +1,5 @@
+#include "game/popup/GamePopupComponents.h"
+
+#include "engine/core/ComponentFactory.h"
+
+void RegisterGamePopupComponents() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the game scene's popup components with the component factory.
+void RegisterGamePopupComponents();
