@@ -11,7 +11,7 @@
 #include "framework/base/FrameworkComponents.h"
 #include "framework/popup/CActivityIndicatorManager.h"
 #include "framework/popup/CAlertPopup.h"
-#include "game/popup/GamePopupComponents.h"
+#include "game/GameComponents.h"
 #include "platform/sim/SimDevicePlugin.h"
 #include "services/CDeviceMsgSender.h"
 #include "tables/CLanguage.h"
@@ -54,7 +54,7 @@ void RegisterComponents() {
     CMessagePackRegister::RegisterMessagePack();
     RegisterFrameworkComponents();
     RegisterTablesComponents();
-    RegisterGamePopupComponents();
+    RegisterGameComponents();
     RegisterDemoComponents();
 }
 

@@ -19,8 +19,9 @@
 #include <algorithm>
 
 int CCelebrationPopup::NumCoinsFor(EBlockType a_eBlockType) {
-    const int value = std::clamp(static_cast<int>(a_eBlockType), 0, KDefine::GS_MAX_BLOCK_TYPE_COIN);
-    return value / KDefine::GS_MIN_BLOCK_TYPE_CELEBRATION;
+    const int value =
+        std::clamp(static_cast<int>(a_eBlockType), 0, static_cast<int>(KDefine::GS_MAX_BLOCK_TYPE_COIN));
+    return value / static_cast<int>(KDefine::GS_MIN_BLOCK_TYPE_CELEBRATION);
 }
 
 int CCelebrationPopup::AdsMultiplier() {

@@ -3,11 +3,11 @@
 #include "engine/base/JsonRead.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scene/CSceneLoader.h"
 #include "framework/schedule/FuncTimed.h"
+#include "game/block/FuncBlock.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
@@ -60,18 +60,20 @@ void CGameOverPopup::Init(int a_nScore) {
     const int bestBlockType = GameServices::GamePlayInfo().m_nBestBlockType;
     if (eng::GameObject* bestBlock =
             m_oImgRoot ? m_oImgRoot->Find(KDefine::GS_OBJ_NAME_BEST_BLOCK_IMG) : nullptr) {
-        // A number value is a power of two from 2 to 2^26.
-        const bool isNumber =
-            bestBlockType >= 2 && bestBlockType <= (1 << 26) && (bestBlockType & (bestBlockType - 1)) == 0;
+        const auto type = static_cast<EBlockType>(bestBlockType);
+        const bool isNumber = Func::IsValidNumberBlockType(bestBlockType);
         bestBlock->SetActive(isNumber);
         if (auto* image = bestBlock->GetComponent<eng::Image>(); image && isNumber) {
-            if (auto sprite = eng::Sprite::Find(GamePopupUtil::BlockSpriteName(bestBlockType))) {
+            if (auto sprite = Func::GetBlockSprite(type, EBlockKinds::NORMAL)) {
                 image->SetSprite(sprite);
                 image->SetNativeSize();
             }
         }
-        if (auto* text = bestBlock->GetComponentInChildren<eng::Text>(true))
+        if (auto* text = bestBlock->GetComponentInChildren<eng::Text>(true)) {
             text->SetText(std::to_string(bestBlockType));
+            // The faces up to the last drawn one carry their number; the top face does not.
+            text->gameObject()->SetActive(type > KDefine::GS_MAX_BLOCK_TYPE_SPRITE);
+        }
     }
 
     GamePopupUtil::SetText(GamePopupUtil::Find<eng::Text>(m_oTextRoot.Get(), KDefine::GS_OBJ_NAME_SCORE_TEXT),
@@ -110,7 +112,7 @@ void CGameOverPopup::SetupPopupContents() {
 
 void CGameOverPopup::OnTouchRetryBtn() {
     GameServices::LogClickResult(KDefine::GS_BTN_NAME_RETRY);
-    CSceneLoader::Instance()->LoadScene(std::string(KDefine::GS_SCENE_NAME_GAME));
+    CSceneLoader::Instance()->LoadScene(std::string(KDefine::B_SCENE_NAME_GAME));
 }
 
 void CGameOverPopup::OnTouchShareBtn() {
@@ -120,5 +122,5 @@ void CGameOverPopup::OnTouchShareBtn() {
 
 void CGameOverPopup::OnTouchCloseBtn() {
     GameServices::LogClickResult(KDefine::GS_BTN_NAME_EXIT);
-    CSceneLoader::Instance()->LoadScene(std::string(KDefine::GS_SCENE_NAME_TITLE));
+    CSceneLoader::Instance()->LoadScene(std::string(KDefine::B_SCENE_NAME_TITLE));
 }

@@ -6,11 +6,10 @@
 // Template: "Contents" holds the button root ("ContinueBtn", "RetryBtn") and the
 // bottom-button root, named by the component's fields "btnRoot" and "bottomBtnRoot".
 #include "framework/popup/CPopup.h"
+#include "game/base/EPopupCallbackType.h"
 
 #include <functional>
 #include <string>
-
-enum class EPausePopupCallbackType { NONE = -1, CONTINUE, RETRY, EXIT, MAX_VALUE };
 
 class CPausePopup : public CPopup {
 public:

@@ -15,12 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/popup/CPopup.h"
+#include "game/base/EPopupCallbackType.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-enum class ERetryPopupCallbackType { NONE = -1, ADS, COIN, CANCEL, MAX_VALUE };
 
 class CRetryPopup : public CPopup {
 public:

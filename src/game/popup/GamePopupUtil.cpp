@@ -33,9 +33,4 @@ eng::Sequence StartCoinFlight(eng::GameObject* a_oParticle, eng::GameObject* a_o
         .SetUnscaled();
 }
 
-std::string BlockSpriteName(int a_nBlockType) {
-    return a_nBlockType > KDefine::GS_MAX_DRAWN_BLOCK_TYPE ? std::string("GS_BlockPlain_Max")
-                                                           : "GS_BlockPlain_" + std::to_string(a_nBlockType);
-}
-
 } // namespace GamePopupUtil

@@ -61,8 +61,4 @@ std::string Format(std::string_view a_oFormat, const Args&... a_oArgs) {
 // returned sequence ends with the flight; none when either object is missing.
 eng::Sequence StartCoinFlight(eng::GameObject* a_oParticle, eng::GameObject* a_oTarget);
 
-// The plain block face of a number value, without its number ("GS_BlockPlain_{value}",
-// the top face beyond the drawn values); the number is a text over it.
-std::string BlockSpriteName(int a_nBlockType);
-
 } // namespace GamePopupUtil
