@@ -3,6 +3,7 @@
 #include "engine/base/JsonRead.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scene/CSceneLoader.h"
@@ -64,7 +65,7 @@ void CGameOverPopup::Init(int a_nScore) {
         const bool isNumber = Func::IsValidNumberBlockType(bestBlockType);
         bestBlock->SetActive(isNumber);
         if (auto* image = bestBlock->GetComponent<eng::Image>(); image && isNumber) {
-            if (auto sprite = Func::GetBlockSprite(type, EBlockKinds::NORMAL)) {
+            if (auto sprite = eng::Sprite::Find(Func::GetBlockSpriteName(type, EBlockKinds::NORMAL))) {
                 image->SetSprite(sprite);
                 image->SetNativeSize();
             }
