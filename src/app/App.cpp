@@ -135,7 +135,7 @@ int RunApp(int argc, char** argv) {
     eng::AudioDevice::SetCurrent(backend->audio());
     RegisterComponents();
     eng::Engine engine;
-    SetupPlatform(engine, opts);
+    SetupPlatform(engine, opts, backend.get());
     eng::Renderer::SetCurrent(backend->renderer());
     eng::EventSystem events;
     eng::RenderSystem rendering;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/popup/CPopup.h"
+#include "services/CServicesLog.h"
 
 namespace kestrova {
 
@@ -53,6 +54,7 @@ nlohmann::ordered_json DumpState() {
         app["DeviceID"] = storage->AppInfo().DeviceID();
     }
     out["app"] = app;
+    out["services"] = CServicesLog::Instance().ToJson();
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* o) {
