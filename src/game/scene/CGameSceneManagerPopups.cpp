@@ -1,6 +1,6 @@
-// The game scene manager's side of the popups: the overflow hand-over, the continue
-// offer and its removal, the game over, the celebration, the ready popup, the pause
-// popups and the boost choice with its two presentations.
+// The game scene manager's side of the popups: the continue offer and its removal, the
+// game over, the celebration, the ready popup, the pause popups and the boost choice
+// with its two presentations.
 //
 // Each popup answers through a handler here, which closes the popup before it opens the
 // next one, so the next popup becomes the top of the navigation stack and keeps game
@@ -65,16 +65,7 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
     });
 }
 
-// --- overflow and continue
-
-void CGameSceneManager::OnBoardOverflow() {
-    m_bIsOverflowPending = false;
-    if (!IsAlive() || GameState != EGameState::PAUSE) return;
-    if (m_nRetryTimes >= KDefine::GS_MAX_TIMES_RETRY)
-        ShowGameOverPopup();
-    else
-        ShowRetryPopup();
-}
+// --- continue
 
 void CGameSceneManager::ShowRetryPopup() {
     if (!IsAlive()) return;
