@@ -50,8 +50,8 @@ bool HasChild(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName
 
 } // namespace
 
-// Lets the popups read the running game (score, best block, play times) while this
-// manager lives.
+// Lets the popups read the running game (score, best block, play times) and refresh the
+// coin counter while this manager lives.
 static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
     GameServices::SetGamePlayInfoProvider([self = eng::Ref<CGameSceneManager>(a_oManager)] {
         GameServices::STGamePlayInfo info;
@@ -62,6 +62,9 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
             info.m_oPlayTimes = manager->PlayTimes;
         }
         return info;
+    });
+    GameServices::SetCoinUIUpdater([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        if (CGameSceneManager* manager = self.Get()) manager->UpdateCoinUIState();
     });
 }
 
@@ -286,6 +289,7 @@ void CGameSceneManager::OnReceivePausePopupCallback(CPausePopup* a_oSender,
 
 void CGameSceneManager::ShowBoostItemPopup() {
     if (!IsAlive()) return;
+    InstallGamePlayInfo(this);
     auto* popup = CreateGamePopup<CBoostItemPopup>(KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
                                                    KDefine::GS_OBJ_PATH_BOOST_ITEM_POPUP, PopupUIRoot);
     if (!popup) {
