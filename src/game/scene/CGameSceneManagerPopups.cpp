@@ -243,6 +243,8 @@ void CGameSceneManager::ShowPausePopup() {
 }
 
 bool CGameSceneManager::IsEnableShowPausePopup() const {
+    // A game that is over has nothing to pause (its result has paid the bonus already).
+    if (GameState == EGameState::FINISH) return false;
     for (std::string_view name :
          {KDefine::GS_OBJ_NAME_READY_POPUP, KDefine::GS_OBJ_NAME_PAUSE_POPUP,
           KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP, KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
@@ -255,7 +257,7 @@ bool CGameSceneManager::IsEnableShowPausePopup() const {
 void CGameSceneManager::OnTouchPauseMenuBtn() {
     if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
         PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
-    if (!IsAlive()) return;
+    if (!IsAlive() || GameState == EGameState::FINISH) return;
     InstallGamePlayInfo(this);
     auto* popup = CreateGamePopup<CPauseMenuPopup>(KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP,
                                                    KDefine::GS_OBJ_PATH_PAUSE_MENU_POPUP, PopupUIRoot);
