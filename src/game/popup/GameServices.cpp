@@ -23,6 +23,10 @@ GamePlayInfoProvider& Provider() {
     static GamePlayInfoProvider s_oProvider;
     return s_oProvider;
 }
+std::function<void()>& CoinUIUpdater() {
+    static std::function<void()> s_oUpdater;
+    return s_oUpdater;
+}
 } // namespace
 
 void SetGamePlayInfoProvider(GamePlayInfoProvider a_oProvider) {
@@ -43,7 +47,13 @@ void ShowRewardAds(RewardCallback a_oRewardCallback, CloseCallback a_oCloseCallb
     if (a_oCloseCallback) a_oCloseCallback();
 }
 
-void UpdateCoinUIState() {}
+void UpdateCoinUIState() {
+    if (CoinUIUpdater()) CoinUIUpdater()();
+}
+
+void SetCoinUIUpdater(std::function<void()> a_oUpdater) {
+    CoinUIUpdater() = std::move(a_oUpdater);
+}
 
 void SendLog(std::string_view a_oName, nlohmann::json a_oParams) {
     Func::ShowLog("log event {0}: {1}", a_oName, a_oParams.dump());

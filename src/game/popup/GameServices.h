@@ -37,8 +37,10 @@ bool IsLoadRewardAds();
 // and the close callback runs, both at once, inside the call.
 void ShowRewardAds(RewardCallback a_oRewardCallback, CloseCallback a_oCloseCallback);
 
-// Refreshes the coin counter of the overlay.
+// Refreshes the coin counter of the overlay, through the refresher the running game's
+// manager installs (nothing without one).
 void UpdateCoinUIState();
+void SetCoinUIUpdater(std::function<void()> a_oUpdater);
 // Sends one analytics event with its parameters.
 void SendLog(std::string_view a_oName, nlohmann::json a_oParams = nlohmann::json::object());
 // The game's analytics events, filled from the running game and the wallet:

@@ -1,6 +1,6 @@
-// The game scene manager's side of the popups: the overflow hand-over, the continue
-// offer and its removal, the game over, the celebration, the ready popup, the pause
-// popups and the boost choice with its two presentations.
+// The game scene manager's side of the popups: the continue offer and its removal, the
+// game over, the celebration, the ready popup, the pause popups and the boost choice
+// with its two presentations.
 //
 // Each popup answers through a handler here, which closes the popup before it opens the
 // next one, so the next popup becomes the top of the navigation stack and keeps game
@@ -50,8 +50,8 @@ bool HasChild(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName
 
 } // namespace
 
-// Lets the popups read the running game (score, best block, play times) while this
-// manager lives.
+// Lets the popups read the running game (score, best block, play times) and refresh the
+// coin counter while this manager lives.
 static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
     GameServices::SetGamePlayInfoProvider([self = eng::Ref<CGameSceneManager>(a_oManager)] {
         GameServices::STGamePlayInfo info;
@@ -63,18 +63,12 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
         }
         return info;
     });
+    GameServices::SetCoinUIUpdater([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        if (CGameSceneManager* manager = self.Get()) manager->UpdateCoinUIState();
+    });
 }
 
-// --- overflow and continue
-
-void CGameSceneManager::OnBoardOverflow() {
-    m_bIsOverflowPending = false;
-    if (!IsAlive() || GameState != EGameState::PAUSE) return;
-    if (m_nRetryTimes >= KDefine::GS_MAX_TIMES_RETRY)
-        ShowGameOverPopup();
-    else
-        ShowRetryPopup();
-}
+// --- continue
 
 void CGameSceneManager::ShowRetryPopup() {
     if (!IsAlive()) return;
@@ -249,6 +243,8 @@ void CGameSceneManager::ShowPausePopup() {
 }
 
 bool CGameSceneManager::IsEnableShowPausePopup() const {
+    // A game that is over has nothing to pause (its result has paid the bonus already).
+    if (GameState == EGameState::FINISH) return false;
     for (std::string_view name :
          {KDefine::GS_OBJ_NAME_READY_POPUP, KDefine::GS_OBJ_NAME_PAUSE_POPUP,
           KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP, KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
@@ -261,7 +257,7 @@ bool CGameSceneManager::IsEnableShowPausePopup() const {
 void CGameSceneManager::OnTouchPauseMenuBtn() {
     if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
         PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
-    if (!IsAlive()) return;
+    if (!IsAlive() || GameState == EGameState::FINISH) return;
     InstallGamePlayInfo(this);
     auto* popup = CreateGamePopup<CPauseMenuPopup>(KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP,
                                                    KDefine::GS_OBJ_PATH_PAUSE_MENU_POPUP, PopupUIRoot);
@@ -295,6 +291,7 @@ void CGameSceneManager::OnReceivePausePopupCallback(CPausePopup* a_oSender,
 
 void CGameSceneManager::ShowBoostItemPopup() {
     if (!IsAlive()) return;
+    InstallGamePlayInfo(this);
     auto* popup = CreateGamePopup<CBoostItemPopup>(KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
                                                    KDefine::GS_OBJ_PATH_BOOST_ITEM_POPUP, PopupUIRoot);
     if (!popup) {
