@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenSpace.h"
@@ -20,9 +21,16 @@ eng::Vec2 ToWindow(eng::Vec2 a_oRef) {
     return {s.x, float(eng::Screen::height()) - s.y};
 }
 
+// The loaded scenes' objects in the order of FindObjs, then those that survive scene loads
+// (the screen-wide canvases with their alerts and toasts).
 std::vector<eng::GameObject*> ActiveObjects(const std::string& a_oName) {
+    std::vector<eng::GameObject*> found = Func::FindObjs(a_oName);
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        for (const auto& root : engine->persistentScene()->rootObjects())
+            root->FindAll(a_oName, found);
+    }
     std::vector<eng::GameObject*> out;
-    for (eng::GameObject* o : Func::FindObjs(a_oName)) {
+    for (eng::GameObject* o : found) {
         if (o->activeInHierarchy() && !o->IsBeingDestroyed()) out.push_back(o);
     }
     return out;
