@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenSpace.h"
@@ -29,12 +30,19 @@ bool HasAncestor(const eng::GameObject* a_oObject, std::string_view a_oName) {
     return false;
 }
 
-// "NAME", or "PARENT/NAME": the NAMEs with an ancestor named PARENT.
+// "NAME", or "PARENT/NAME": the NAMEs with an ancestor named PARENT; the loaded scenes'
+// objects in the order of FindObjs, then those that survive scene loads (the screen-wide
+// canvases with their alerts and toasts).
 std::vector<eng::GameObject*> ActiveObjects(const std::string& a_oName) {
     const std::size_t slash = a_oName.find('/');
     const std::string name = slash == std::string::npos ? a_oName : a_oName.substr(slash + 1);
+    std::vector<eng::GameObject*> found = Func::FindObjs(name);
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        for (const auto& root : engine->persistentScene()->rootObjects())
+            root->FindAll(name, found);
+    }
     std::vector<eng::GameObject*> out;
-    for (eng::GameObject* o : Func::FindObjs(name)) {
+    for (eng::GameObject* o : found) {
         if (!o->activeInHierarchy() || o->IsBeingDestroyed()) continue;
         if (slash != std::string::npos && !HasAncestor(o, std::string_view(a_oName).substr(0, slash)))
             continue;

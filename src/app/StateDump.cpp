@@ -46,6 +46,8 @@ nlohmann::ordered_json DumpState() {
         user["BestScore"] = info.BestScore();
         user["NumGameItemsA"] = info.NumGameItemsA();
         user["NumGameItemsB"] = info.NumGameItemsB();
+        user["SumSessions"] = info.SumSessions();
+        user["IsAgree"] = info.IsAgree();
     }
     out["user"] = user;
     auto app = nlohmann::ordered_json::object();

@@ -150,12 +150,14 @@ void CSetupSceneManager::OnReceiveDeviceID(const std::string& a_oMsg) {
 }
 
 void CSetupSceneManager::OnReceiveCountryCode(const std::string& a_oMsg) {
+    // The device's answer in upper case; without one, "Unknown" as it is written (on a
+    // phone) or Korea (elsewhere).
     std::string code = a_oMsg;
     if (!Func::IsMobilePlatform() || code.empty())
         code = std::string(Func::IsMobilePlatform() ? KDefine::B_UNKNOWN_COUNTRY_CODE
                                                     : KDefine::B_KOREA_COUNTRY_CODE);
     CAppInfoStorage* storage = CAppInfoStorage::Instance();
-    storage->CountryCode = ToUpper(code);
+    storage->CountryCode = code == KDefine::B_UNKNOWN_COUNTRY_CODE ? code : ToUpper(code);
     Func::SaveAppInfo();
 
     const std::string deviceID = storage->AppInfo().DeviceID();

@@ -6,6 +6,7 @@
 //
 // Template: "Contents" holds "LanguageRoot" with the buttons named in the map below,
 // and a "CloseBtn".
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/popup/CPopup.h"
 
