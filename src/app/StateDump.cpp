@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "game/item/GameItemStateQuery.h"
 #include "game/scene/GameStateQuery.h"
 
 #include "app/demo/CDemoTapCounter.h"
@@ -39,6 +40,7 @@ nlohmann::ordered_json DumpState() {
     out["scenes"] = scenes;
     out["popups"] = LivePopupNames();
     out["game"] = Func::GameStateJson();
+    out["items"] = Func::GameItemStateJson();
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {
         CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();

@@ -4,6 +4,8 @@
 #include "game/block/CBlock.h"
 #include "game/block/CParticle.h"
 #include "game/hud/CText.h"
+#include "game/item/CGameItemStorePopup.h"
+#include "game/item/CGameItemUsePopup.h"
 #include "game/popup/GamePopupComponents.h"
 #include "game/scene/CSubGameSceneManager.h"
 
@@ -12,5 +14,7 @@ void RegisterGameComponents() {
     eng::ComponentFactory::Register<CBlock>("CBlock");
     eng::ComponentFactory::Register<CParticle>("CParticle");
     eng::ComponentFactory::Register<CText>("CText");
+    eng::ComponentFactory::Register<CGameItemStorePopup>("CGameItemStorePopup");
+    eng::ComponentFactory::Register<CGameItemUsePopup>("CGameItemUsePopup");
     RegisterGamePopupComponents();
 }

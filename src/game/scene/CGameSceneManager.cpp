@@ -147,6 +147,7 @@ void CGameSceneManager::SetupStart() {
     if (eng::Text* notice = m_oBestScoreNoticeText.Get()) notice->gameObject()->SetActive(false);
     m_oNumGameItemsAText = ChildText(m_oGameItemABtn.Get());
     m_oNumGameItemsBText = ChildText(m_oGameItemBBtn.Get());
+    SetupGameItemBtns();
     m_oPrevGameItemATextFont = m_oNumGameItemsAText ? m_oNumGameItemsAText->font() : nullptr;
     m_oPrevGameItemBTextFont = m_oNumGameItemsBText ? m_oNumGameItemsBText->font() : nullptr;
 

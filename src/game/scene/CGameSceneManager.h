@@ -19,6 +19,7 @@
 #include "engine/time/Sequence.h"
 #include "engine/ui/PointerEvent.h"
 #include "framework/scene/CSceneManager.h"
+#include "game/base/EGameItemType.h"
 #include "game/base/EGameState.h"
 #include "game/base/EPopupCallbackType.h"
 #include "game/base/ETextType.h"
@@ -40,9 +41,12 @@ class Image;
 class Text;
 } // namespace eng
 
+class CAdsManager;
 class CBoardInfo;
 class CBoostItemPopup;
 class CCelebrationPopup;
+class CGameItemStorePopup;
+class CGameItemUsePopup;
 class CGameOverPopup;
 class CPausePopup;
 class CReadyPopup;
@@ -279,6 +283,28 @@ public:
     void OnCompleteBoostItemAAnimation();
     void StartBoostItemBAnimation();
     void OnCompleteBoostItemBAnimation();
+
+    // --- game items and boost B during play
+    // Binds the HUD's item buttons and boost B buttons.
+    void SetupGameItemBtns();
+    // Boost B for coins or a rewarded advertisement, only in PLAY or MERGE.
+    void OnTouchCoinBtn();
+    void OnTouchAdsBtn();
+    void OnCloseRewardAds(CAdsManager* a_oSender);
+    // Aims the item when the shot waits and a number block rests; opens the shop when the
+    // item is out of stock. Nothing while blocks move or a popup is up.
+    void OnTouchGameItemABtn();
+    void OnTouchGameItemBBtn();
+    void ShowGameItemUsePopup(eng::Button* a_oItemBtn, EGameItemType a_eItemType, bool a_bIsShowStorePopup);
+    void ShowGameItemStorePopup(EGameItemType a_eItemType);
+    void OnReceiveGameItemStorePopupCallback(CGameItemStorePopup* a_oSender, EGameItemType a_eItemType);
+    // a_stPos: the touch in world units; NONE cancels.
+    void OnReceiveGameItemUsePopupCallback(CGameItemUsePopup* a_oSender, EGameItemType a_eItemType,
+                                           const eng::Vec3& a_stPos);
+    void OnCompleteBlockRemoveAnimation(CGameItemUsePopup* a_oSender, EGameItemType a_eItemType);
+    // The item's HUD button and its stock.
+    eng::Button* GetGameItemBtn(EGameItemType a_eItemType) const;
+    static int GetNumGameItems(EGameItemType a_eItemType);
 
     // The scene is live: set up (the application was initialised when it opened), not
     // destroyed, the run not quitting. Completions check it before they act.

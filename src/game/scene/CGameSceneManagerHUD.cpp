@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/CExtension.h"
+#include "game/item/FuncGameItem.h"
 #include "game/scene/CGameSceneManager.h"
 #include "tables/CStringTable.h"
 #include "tables/CValueTable.h"
@@ -43,8 +44,7 @@ void CGameSceneManager::UpdateUIState() {
     if (m_fAdsSkipTime >= KDefine::GS_DELTA_TIME_ADS ||
         CExtension::ExIsEquals(m_fAdsSkipTime, KDefine::GS_DELTA_TIME_ADS)) {
         m_fAdsSkipTime = 0;
-        // This build has no rewarded advertisement to offer.
-        SetInteractable(ads, false);
+        SetInteractable(ads, Func::IsLoadGameRewardAds());
     }
 }
 
