@@ -82,11 +82,11 @@ def row(index, pos):
 
 def store_popup():
     contents = ui("Contents", size=(720, 1280), children=[
-        ui("BGImg", pos=(0, -20), size=(620, 880), components=[image("G_Popup_BG", sliced=True)]),
+        ui("BGImg", pos=(0, 30), size=(620, 800), components=[image("G_Popup_BG", sliced=True)]),
         ui("HeaderImg", pos=(0, 414), size=(380, 88), components=[image("G_Popup_Header", sliced=True)],
            children=[ui("TitleText", pos=(0, 4), size=(360, 60),
                         components=[text("Items", 40, HEADER_INK), localized("GAME_ISP_TITLE")])]),
-        ui("CloseBtn", pos=(262, 340), size=(80, 80), components=touch_btn("G_Btn_Close")),
+        ui("CloseBtn", pos=(262, 372), size=(80, 80), components=touch_btn("G_Btn_Close")),
         tab("ItemABtn", 1, (-100, 240)),
         tab("ItemBBtn", 2, (100, 240)),
         item_panel("GameItemAUI", "GAME_ISP_ITEM_A_DESC", "Clears every block of the smallest number", (0, 118)),
