@@ -1,5 +1,6 @@
 // The language popup on its own template: the current language is highlighted, a choice
 // is saved and every localized text on screen changes at once.
+#include "scenes/title/CLanguagePopup.h"
 #include "data/storage/CAppInfoStorage.h"
 #include "data/storage/KDataDefine.h"
 #include "engine/core/ComponentFactory.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/UIFixture.h"
 #include "framework/popup/FuncCreate.h"
-#include "scenes/title/CLanguagePopup.h"
 #include "tables/CLocalizer.h"
 #include "tables/FuncLocalize.h"
 #include "tables/TablesComponents.h"
@@ -60,7 +60,8 @@ TEST_F(CLanguagePopupTest, EveryButtonIsThereAndTheCurrentLanguageIsHighlighted)
         eng::GameObject* btn = m_pPopup->gameObject()->Find(btnName);
         ASSERT_NE(btn, nullptr) << btnName;
         EXPECT_FALSE(btn->GetComponentInChildren<eng::Text>()->text().empty()) << btnName;
-        EXPECT_EQ(SpriteOf(btnName.c_str()), language == "English" ? "G_greem_Btn" : "G_purple_Btn") << btnName;
+        EXPECT_EQ(SpriteOf(btnName.c_str()), language == "English" ? "G_greem_Btn" : "G_purple_Btn")
+            << btnName;
     }
 }
 
