@@ -9,8 +9,8 @@
 namespace KDefine {
 
 // --- scenes
-inline constexpr std::string_view B_SCENE_NAME_TITLE = "01.TitleScene";
-inline constexpr std::string_view B_SCENE_NAME_TOP_STATE = "20.TopStateScene";
+inline constexpr std::string_view G_SCENE_NAME_TITLE = "01.TitleScene";
+inline constexpr std::string_view G_SCENE_NAME_TOP_STATE = "20.TopStateScene";
 inline constexpr std::string_view G_SCENE_NAME_GAME = "02.GameScene";
 
 // --- waits (game time)

@@ -28,7 +28,7 @@ void RegisterScenesComponents() {
     eng::ComponentFactory::Register<CMainMenuController>("CMainMenuController");
     CMainMenuController::SetLanguageBtnHandler([] {
         if (auto* overlay = CSceneManager::GetSubSceneManager<CTopStateSceneManager>(
-                std::string(KDefine::B_SCENE_NAME_TOP_STATE)))
+                std::string(KDefine::G_SCENE_NAME_TOP_STATE)))
             overlay->OnTouchLanguageBtn();
     });
 }

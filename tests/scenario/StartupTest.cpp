@@ -89,6 +89,15 @@ TEST(StartupTest, SimulatedPhoneLaunchSendsTheEventsOfEveryService) {
     }
 }
 
+TEST(StartupTest, VerboseRunsLogEveryServiceEvent) {
+    AppRunner app;
+    AppRun run = app.Run({"--frames", "1200", "--platform", "android-sim", "--country", "US", "--verbose"},
+                         WAIT_TITLE);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("service attribution: AppLaunch"), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("service leaderboard: Login"), std::string::npos);
+}
+
 TEST(StartupTest, TheCountryDecidesWhetherThePhoneAsksForTheAgreement) {
     struct Case {
         const char* country;

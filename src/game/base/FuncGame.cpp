@@ -2,9 +2,10 @@
 
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CSaveFileError.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "data/storage/KDataDefine.h"
-#include "game/records/FuncRecords.h"
+#include "foundation/Func.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +17,19 @@ int Apply(int a_nValue, int a_nAmount, bool a_bIsReplace) {
     const std::int64_t result =
         a_bIsReplace ? a_nAmount : static_cast<std::int64_t>(a_nValue) + static_cast<std::int64_t>(a_nAmount);
     return static_cast<int>(std::clamp<std::int64_t>(result, 0, INT_MAX));
+}
+
+template <typename TSave>
+bool TrySave(const char* a_pName, TSave a_oSave) {
+    try {
+        a_oSave();
+        return true;
+    } catch (const CSaveFileError& oError) {
+        Func::ShowLogError("{0} was not saved: {1}", a_pName, oError.what());
+    } catch (const std::exception& oError) {
+        Func::ShowLogError("{0} was not saved: {1}", a_pName, oError.what());
+    }
+    return false;
 }
 
 } // namespace
@@ -35,6 +49,22 @@ void UpdateNumGameItems(EGameItemType a_eItemType, int a_nNumItems, bool a_bIsRe
     else if (a_eItemType == EGameItemType::ITEM_B)
         user.SetNumGameItemsB(Apply(user.NumGameItemsB(), a_nNumItems, a_bIsReplace));
     SaveUserInfo();
+}
+
+bool SaveUserInfo() {
+    return TrySave("the user record",
+                   [] { CUserInfoStorage::Instance()->SaveUserInfo(KDefine::B_DATA_PATH_USER_INFO()); });
+}
+
+bool SaveGameInfo() {
+    return TrySave("the game record",
+                   [] { CGameInfoStorage::Instance()->SaveGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO()); });
+}
+
+bool SaveBoardInfo() {
+    return TrySave("the board record", [] {
+        CBoardInfoStorage::Instance()->SaveBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO());
+    });
 }
 
 } // namespace Func

@@ -103,7 +103,7 @@ void CMainMenuController::OnTouchExitBtn() {
     CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
     board.BlockInfoList.clear();
     board.DropBlockInfoList.clear();
-    Func::SaveBoardInfo();
+    Func::SaveBoardRecord();
     CSceneLoader::Instance()->LoadScene(std::string(TITLE_SCENE_NAME), false, true, false, DELAY_SCENE_FADE);
 }
 
@@ -136,14 +136,14 @@ void CMainMenuController::OnTouchSndBtn() {
     CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     user.SetIsMuteBGSnd(!user.IsMuteBGSnd());
     user.SetIsMuteFXSnds(!user.IsMuteFXSnds());
-    Func::SaveUserInfo();
+    Func::SaveUserRecord();
     UpdateUIState();
 }
 
 void CMainMenuController::OnTouchVibrateBtn() {
     CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     user.SetIsDisableVibrate(!user.IsDisableVibrate());
-    Func::SaveUserInfo();
+    Func::SaveUserRecord();
     UpdateUIState();
     CSndManager::Instance()->Vibrate(DURATION_VIBRATE, EVibrateType::IMPACT, EVibrateStyle::LIGHT, 1.0f);
 }

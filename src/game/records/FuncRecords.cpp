@@ -42,7 +42,7 @@ void Func::LoadRecord(std::string_view a_oName, const std::function<void()>& a_o
     Save(a_oName, a_oSave);
 }
 
-void Func::LoadAppInfo() {
+void Func::LoadAppRecord() {
     const std::string path = KDefine::B_DATA_PATH_APP_INFO();
     CAppInfoStorage* storage = CAppInfoStorage::Instance();
     LoadRecord(
@@ -50,7 +50,7 @@ void Func::LoadAppInfo() {
         [&] { storage->SaveAppInfo(path); }, path);
 }
 
-void Func::LoadUserInfo() {
+void Func::LoadUserRecord() {
     const std::string path = KDefine::B_DATA_PATH_USER_INFO();
     CUserInfoStorage* storage = CUserInfoStorage::Instance();
     LoadRecord(
@@ -58,7 +58,7 @@ void Func::LoadUserInfo() {
         [&] { storage->SaveUserInfo(path); }, path);
 }
 
-void Func::LoadGameInfo() {
+void Func::LoadGameRecord() {
     const std::string path = KAppDefine::G_DATA_PATH_GAME_INFO();
     CGameInfoStorage* storage = CGameInfoStorage::Instance();
     LoadRecord(
@@ -66,7 +66,7 @@ void Func::LoadGameInfo() {
         [&] { storage->SaveGameInfo(path); }, path);
 }
 
-void Func::LoadBoardInfo() {
+void Func::LoadBoardRecord() {
     const std::string path = KAppDefine::G_DATA_PATH_BOARD_INFO();
     CBoardInfoStorage* storage = CBoardInfoStorage::Instance();
     LoadRecord(
@@ -74,20 +74,20 @@ void Func::LoadBoardInfo() {
         [&] { storage->SaveBoardInfo(path); }, path);
 }
 
-bool Func::SaveAppInfo() {
+bool Func::SaveAppRecord() {
     return Save("app", [] { CAppInfoStorage::Instance()->SaveAppInfo(KDefine::B_DATA_PATH_APP_INFO()); });
 }
 
-bool Func::SaveUserInfo() {
+bool Func::SaveUserRecord() {
     return Save("user", [] { CUserInfoStorage::Instance()->SaveUserInfo(KDefine::B_DATA_PATH_USER_INFO()); });
 }
 
-bool Func::SaveGameInfo() {
+bool Func::SaveGameRecord() {
     return Save("game",
                 [] { CGameInfoStorage::Instance()->SaveGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO()); });
 }
 
-bool Func::SaveBoardInfo() {
+bool Func::SaveBoardRecord() {
     return Save("board",
                 [] { CBoardInfoStorage::Instance()->SaveBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO()); });
 }

@@ -15,15 +15,15 @@ void LoadRecord(std::string_view a_oName, const std::function<void()>& a_oLoad,
                 const std::function<void()>& a_oReset, const std::function<void()>& a_oSave,
                 const std::string& a_oFilepath);
 // LoadRecord for each record, from its file in the writable folder.
-void LoadAppInfo();
-void LoadUserInfo();
-void LoadGameInfo();
-void LoadBoardInfo();
+void LoadAppRecord();
+void LoadUserRecord();
+void LoadGameRecord();
+void LoadBoardRecord();
 
 // Saves the record to its file; false (logged as an error) when it cannot be written.
-bool SaveAppInfo();
-bool SaveUserInfo();
-bool SaveGameInfo();
-bool SaveBoardInfo();
+bool SaveAppRecord();
+bool SaveUserRecord();
+bool SaveGameRecord();
+bool SaveBoardRecord();
 
 } // namespace Func

@@ -83,11 +83,11 @@ eng::Routine CAgreeSceneManager::DoLeave(float a_fDelay) {
     CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     user.SetIsAgreeTracking(true);
     user.SetIsEnableShowTrackingDescPopup(false);
-    Func::SaveUserInfo();
+    Func::SaveUserRecord();
     Func::BroadcastMsg(KDefine::AS_FUNC_NAME_AGREE_SCENE_MANAGER_EVENT,
                        EAgreeSceneManagerEventType::LOAD_NEXT_SCENE);
     user.SetIsAgree(true);
-    Func::SaveUserInfo();
+    Func::SaveUserRecord();
 
     co_await eng::WaitForSeconds(KDefine::U_DELAY_INTRO_SCENE_LOAD);
     bool isStartUpScene = false;

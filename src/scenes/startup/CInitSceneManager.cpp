@@ -127,7 +127,7 @@ void CInitSceneManager::Setup() {
         }
     }
 
-    Func::LoadUserInfo();
+    Func::LoadUserRecord();
     CSndManager* snd = CSndManager::Instance();
     const CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     snd->SetBGSndVolume(1);

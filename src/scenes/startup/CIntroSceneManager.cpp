@@ -36,5 +36,5 @@ void CIntroSceneManager::GoOn() {
 
 eng::Routine CIntroSceneManager::DoLoadTitle() {
     co_await eng::WaitForSeconds(KDefine::U_DELAY_INIT);
-    CSceneLoader::Instance()->LoadScene(std::string(KDefine::B_SCENE_NAME_TITLE), false, false);
+    CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_TITLE), false, false);
 }

@@ -68,7 +68,7 @@ eng::Routine CSetupSceneManager::DoStart() {
     co_await eng::WaitForSeconds(KDefine::U_DELAY_INIT);
     CDeviceMsgSender::Instance()->SendSetBuildModeMsg(false);
     co_await eng::WaitForSeconds(KDefine::U_DELAY_INIT);
-    Func::LoadAppInfo();
+    Func::LoadAppRecord();
     co_await eng::WaitForSeconds(KDefine::U_DELAY_INIT);
 
     if (IsAutoLoadTable) {
@@ -145,7 +145,7 @@ void CSetupSceneManager::OnReceiveDeviceID(const std::string& a_oMsg) {
     CAppInfo& app = CAppInfoStorage::Instance()->AppInfo();
     if (app.DeviceID().empty() || app.DeviceID() == KDefine::B_UNKNOWN_DEVICE_ID)
         app.SetDeviceID(a_oMsg.empty() ? std::string(KDefine::B_UNKNOWN_DEVICE_ID) : a_oMsg);
-    Func::SaveAppInfo();
+    Func::SaveAppRecord();
     SendDeviceMsg(KDefine::B_CMD_GET_COUNTRY_CODE);
 }
 
@@ -158,7 +158,7 @@ void CSetupSceneManager::OnReceiveCountryCode(const std::string& a_oMsg) {
                                                     : KDefine::B_KOREA_COUNTRY_CODE);
     CAppInfoStorage* storage = CAppInfoStorage::Instance();
     storage->CountryCode = code == KDefine::B_UNKNOWN_COUNTRY_CODE ? code : ToUpper(code);
-    Func::SaveAppInfo();
+    Func::SaveAppRecord();
 
     const std::string deviceID = storage->AppInfo().DeviceID();
     const STServiceParams countryData = {
@@ -186,7 +186,7 @@ void CSetupSceneManager::SetupLanguage(const std::string& a_oCountryCode) {
     const std::string language =
         CLanguage::ChooseStartLanguage(app.Language(), eng::Application::systemLanguage(), a_oCountryCode);
     app.SetLanguage(language);
-    Func::SaveAppInfo();
+    Func::SaveAppRecord();
     // The table first, then the broadcast, so every text refreshes in the new language.
     Func::LoadLocalizedStringTable(language);
     Func::BroadcastMsg(KDefine::U_FUNC_NAME_RESET_LOCALIZE);
@@ -233,6 +233,6 @@ void CSubSetupSceneManager::Setup() {
     CSetupSceneManager::Setup();
     const CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     LogFunc::SendUserLog(user.TotalPlayTime(), user.SumSessions(), user.SumPlayTimes(), user.NumCoins());
-    Func::LoadGameInfo();
-    Func::LoadBoardInfo();
+    Func::LoadGameRecord();
+    Func::LoadBoardRecord();
 }

@@ -73,11 +73,11 @@ void CLanguagePopup::OnTouchLanguageBtn(eng::GameObject* a_oSender) {
         if (a_oSender && a_oSender->name() == btnName) language = name;
     }
     CAppInfoStorage::Instance()->AppInfo().SetLanguage(language);
-    Func::SaveAppInfo();
+    Func::SaveAppRecord();
     const std::string loaded = Func::LoadLocalizedStringTable(language);
     if (loaded != language) {
         CAppInfoStorage::Instance()->AppInfo().SetLanguage(loaded);
-        Func::SaveAppInfo();
+        Func::SaveAppRecord();
     }
     SetupLanguageBtns();
     Func::BroadcastMsg(KDefine::U_FUNC_NAME_RESET_LOCALIZE);

@@ -54,7 +54,7 @@ void LoadGameScene() {
 void CTitleSceneManager::Awake() {
     CSceneManager::Awake();
     if (!IsInit) return;
-    Func::LoadAdditiveScene(std::string(KDefine::B_SCENE_NAME_TOP_STATE));
+    Func::LoadAdditiveScene(std::string(KDefine::G_SCENE_NAME_TOP_STATE));
     LogFunc::SendISceneLog(RootSceneName());
 
     CGameInfoStorage* game = CGameInfoStorage::Instance();
@@ -62,7 +62,7 @@ void CTitleSceneManager::Awake() {
     if (game->IsFirstStart) {
         CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
         user.SetSumSessions(user.SumSessions() + 1);
-        Func::SaveUserInfo();
+        Func::SaveUserRecord();
         game->IsFirstStart = false;
         if (!board.BlockInfoList.empty() || !board.DropBlockInfoList.empty()) {
             m_bIsJumping = true;
@@ -71,7 +71,7 @@ void CTitleSceneManager::Awake() {
         return;
     }
     board.BlockInfoList.clear();
-    Func::SaveBoardInfo();
+    Func::SaveBoardRecord();
 }
 
 void CTitleSceneManager::Start() {
@@ -165,10 +165,10 @@ void CTitleSceneManager::OnQuitAlert(bool a_bIsOK) {
     CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
     board.BlockInfoList.clear();
     board.DropBlockInfoList.clear();
-    Func::SaveAppInfo();
-    Func::SaveUserInfo();
-    Func::SaveGameInfo();
-    Func::SaveBoardInfo();
+    Func::SaveAppRecord();
+    Func::SaveUserRecord();
+    Func::SaveGameRecord();
+    Func::SaveBoardRecord();
     eng::Application::Quit();
 }
 

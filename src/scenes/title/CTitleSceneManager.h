@@ -13,7 +13,7 @@ class CMainMenuController;
 
 class CTitleSceneManager : public CSceneManager {
 public:
-    std::string SceneName() const override { return std::string(KDefine::B_SCENE_NAME_TITLE); }
+    std::string SceneName() const override { return std::string(KDefine::G_SCENE_NAME_TITLE); }
 
     void Awake() override;
     void Start() override;

@@ -44,7 +44,7 @@ void CTopStateSceneManager::OnTouchLanguageBtn() {
     if (!parent) return;
     if (parent->Find(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP)) return;
     const std::string root = RootSceneName();
-    if (root == KDefine::B_SCENE_NAME_TITLE)
+    if (root == KDefine::G_SCENE_NAME_TITLE)
         LogFunc::SendCSceneHomeLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
     else if (root == KDefine::G_SCENE_NAME_GAME)
         LogFunc::SendCSceneResultLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));

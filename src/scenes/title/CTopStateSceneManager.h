@@ -9,7 +9,7 @@
 
 class CTopStateSceneManager : public CSceneManager {
 public:
-    std::string SceneName() const override { return std::string(KDefine::B_SCENE_NAME_TOP_STATE); }
+    std::string SceneName() const override { return std::string(KDefine::G_SCENE_NAME_TOP_STATE); }
     float UICameraDepth() const override { return KDefine::TSS_DEPTH_UI_CAMERA; }
     STSortingOrderInfo UICanvasSortingOrderInfo() const override {
         return KDefine::TSS_SORTING_INFO_UI_CANVAS;
