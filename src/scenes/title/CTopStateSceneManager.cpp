@@ -3,6 +3,7 @@
 #include "data/storage/CUserInfoStorage.h"
 #include "framework/popup/FuncCreate.h"
 #include "framework/resources/CResManager.h"
+#include "game/item/KGameItemDefine.h"
 #include "scenes/title/CLanguagePopup.h"
 #include "services/KServicesDefine.h"
 #include "services/LogFunc.h"
@@ -27,6 +28,15 @@ void CTopStateSceneManager::Awake() {
 void CTopStateSceneManager::Start() {
     CSceneManager::Start();
     UpdateUIState();
+}
+
+void CTopStateSceneManager::OnMessage(std::string_view a_oName, const std::any& a_oArg) {
+    CSceneManager::OnMessage(a_oName, a_oArg);
+    if (a_oName == KDefine::GS_FUNC_NAME_UPDATE_UI_STATE) {
+        UpdateUIState();
+    } else if (a_oName == KDefine::GS_FUNC_NAME_SET_ENABLE_UI) {
+        if (const bool* isEnable = std::any_cast<bool>(&a_oArg)) SetEnableUI(*isEnable);
+    }
 }
 
 void CTopStateSceneManager::UpdateUIState() {

@@ -17,6 +17,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The running game asks for "UpdateUIState" when the coins change and for
+    // "SetEnableUI" (a bool) to hide the counter while an item is aimed.
+    void OnMessage(std::string_view a_oName, const std::any& a_oArg) override;
 
     // The coin counter shows the user record's coins.
     void UpdateUIState();
