@@ -60,7 +60,9 @@ nlohmann::ordered_json GameStateJson() {
                          {"row", static_cast<int>(std::lround((pos.y - KDefine::GS_HEIGHT_BLOCK / 2) /
                                                               KDefine::GS_PITCH_BLOCK))},
                          {"value", static_cast<int>(block->BlockType)},
-                         {"kind", block->BlockKinds == EBlockKinds::COIN ? "COIN" : "NORMAL"}});
+                         {"kind", block->BlockKinds == EBlockKinds::COIN ? "COIN" : "NORMAL"},
+                         {"falling", block->IsDropping},
+                         {"merging", block->IsMerging}});
     }
     out["board"] = board;
     return out;
