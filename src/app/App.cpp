@@ -4,6 +4,7 @@
 #include "app/AppSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioDevice.h"
@@ -150,6 +151,7 @@ int RunApp(int argc, char** argv) {
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
                                                                                          : kDemoScene;
+    PrepareDirectStart(first);
     if (!engine.LoadSceneNow(first)) {
         fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
         return 1;

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "game/scene/GameStateQuery.h"
+
 #include "app/demo/CDemoTapCounter.h"
 #include "data/storage/CAppInfoStorage.h"
 #include "data/storage/CUserInfoStorage.h"
@@ -35,7 +37,7 @@ nlohmann::ordered_json DumpState() {
     }
     out["scenes"] = scenes;
     out["popups"] = LivePopupNames();
-    out["game"] = nullptr;
+    out["game"] = Func::GameStateJson();
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {
         CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();

@@ -14,7 +14,7 @@ from layout import button, image, localized, obj, scene_roots, sprite, text, ui,
 
 ASSETS = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "assets"
 
-BASE_Y = 300          # the board's base line, in reference pixels from the bottom
+BASE_Y = 290          # the board's base line, in reference pixels from the bottom
 LAUNCH_Y = 760.5      # the launch height in the ready root's frame (one pitch above row 5)
 PREVIEW = (648, 898)  # the next-block preview in the ready root's frame
 
@@ -77,58 +77,59 @@ def drop_particle_template():
 
 
 def game_scene():
+    # TopUIs count from the top-left corner (y down is negative), BottomUIs, UIs and the
+    # object canvas from the bottom-left, all in reference pixels.
+    preview_top = BASE_Y + PREVIEW[1] - 1280
     top = [
-        ui("BestScoreIcon", pos=(-300, -52), size=(44, 44), anchor=(0.5, 1), components=[image("G_Icon_Crown")]),
-        ui("BestScoreText", pos=(-200, -52), size=(160, 48), anchor=(0.5, 1),
-           components=[text("0", 34, GOLD, "MiddleLeft")]),
-        ui("ScoreText", pos=(0, -78), size=(360, 90), anchor=(0.5, 1),
-           components=[text("0", 72, "#FFFFFF")]),
-        ui("BestScoreNoticeText", pos=(0, -140), size=(360, 40), anchor=(0.5, 1), active=False,
+        ui("BestScoreIcon", pos=(58, -52), size=(44, 44), components=[image("G_Icon_Crown")]),
+        ui("BestScoreText", pos=(180, -52), size=(180, 48), components=[text("0", 34, GOLD, "MiddleLeft")]),
+        ui("ScoreText", pos=(360, -74), size=(360, 90), components=[text("0", 72, "#FFFFFF")]),
+        ui("BestScoreNoticeText", pos=(360, -134), size=(360, 40), active=False,
            components=[text("NEW BEST!", 30, GOLD), localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
-        ui("NextText", pos=(288, -26), size=(140, 30), anchor=(0.5, 1),
+        ui("NextText", pos=(PREVIEW[0], preview_top + 48), size=(140, 30),
            components=[text("NEXT", 22, PALE), localized("GAME_SM_NEXT_TEXT")]),
-        ui("CoinBtn", pos=(300, -146), size=(104, 44), anchor=(0.5, 1),
+        ui("CoinBtn", pos=(652, -140), size=(104, 44),
            components=[image("G_orange_Btn", sliced=True, raycast=True), button()],
            children=[
                ui("CoinIcon", pos=(-30, 0), size=(30, 30), components=[image("G_Coin")]),
                ui("NumberText", pos=(14, 0), size=(64, 40), components=[text("0", 24, "#FFFFFF")]),
            ]),
-        ui("AdsBtn", pos=(218, -146), size=(52, 44), anchor=(0.5, 1),
+        ui("AdsBtn", pos=(568, -140), size=(52, 44),
            components=[image("G_purple_Btn", sliced=True, raycast=True), button()],
            children=[ui("AdsIcon", size=(30, 30), components=[image("G_Icon_Ads")])]),
     ]
     bottom = [
-        ui("BottomPanel", pos=(0, 0), size=(720, 170), anchor=(0.5, 0), pivot=(0.5, 0),
-           components=[image("G_Panel", color=[0.08, 0.1, 0.22, 0.92], sliced=True)]),
-        ui("ItemABtn", pos=(-250, 84), size=(112, 112), anchor=(0.5, 0),
+        ui("BottomPanel", pos=(360, 86), size=(760, 172),
+           components=[image("G_Panel", color=[0.06, 0.08, 0.18, 0.96], sliced=True)]),
+        ui("ItemABtn", pos=(96, 86), size=(112, 112),
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
-               ui("ItemIcon", pos=(0, 6), size=(64, 64), components=[image("GS_ItemIcon_01")]),
-               ui("NumberText", pos=(0, -42), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_01")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
            ]),
-        ui("ItemBBtn", pos=(-110, 84), size=(112, 112), anchor=(0.5, 0),
+        ui("ItemBBtn", pos=(226, 86), size=(112, 112),
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
-               ui("ItemIcon", pos=(0, 6), size=(64, 64), components=[image("GS_ItemIcon_02")]),
-               ui("NumberText", pos=(0, -42), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_02")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
            ]),
-        ui("PauseBtn", pos=(270, 84), size=(96, 96), anchor=(0.5, 0),
-           components=[image("G_Btn_Pause", raycast=True), button()]),
+        ui("PauseBtn", pos=(630, 86), size=(96, 96), components=[image("G_Btn_Pause", raycast=True), button()]),
     ]
     uis = [
-        ui("TouchResponder", stretch=True,
+        ui("TouchResponder", pos=(360, 640), size=(1440, 2560),
            components=[image(color=[0, 0, 0, 0], raycast=True), {"type": "CTouchDispatcher"}]),
-        ui("TestPanel", size=(10, 10), active=False),
+        ui("TestPanel", pos=(360, 640), size=(10, 10), active=False),
     ]
     board = obj("BoardRoot", pos=(0, BASE_Y, 0), children=[
-        obj("BoardFrame", pos=(360, 350 - 58.5, 0), components=[
-            sprite("GS_Board_BG", layer="Underground", order=-5, drawMode="Sliced", size=[604, 962])]),
+        obj("BoardFrame", pos=(360, (LAUNCH_Y + 56) / 2, 0), components=[
+            sprite("GS_Board_BG", layer="Underground", order=-5, drawMode="Sliced",
+                   size=[612, LAUNCH_Y + 56 + 16])]),
     ])
     ready = obj("ReadyRoot", pos=(0, BASE_Y, 0), children=[
         obj("BGRoot", pos=(0, LAUNCH_Y, 0)),
         obj("ReadyBlockPos", pos=(PREVIEW[0], PREVIEW[1], 0)),
     ])
-    fx = obj("FX_CriticalHit", pos=(360, 1080, 0), active=False, components=[{
+    fx = obj("FX_CriticalHit", pos=(360, 1180, 0), active=False, components=[{
         "type": "ParticleSystem", "playOnAwake": True, "looping": False, "duration": 1.2,
         "lifetime": [0.8, 1.4], "speed": [200, 480], "size": [14, 26], "endSizeScale": 0.3,
         "startColor": [1, 0.86, 0.4, 1], "endColor": [1, 0.5, 0.8, 0], "gravity": [0, -300, 0],
@@ -136,8 +137,7 @@ def game_scene():
         "sprite": "G_Particle_Confetti", "sortingLayer": "Foreground", "sortingOrder": 20,
         "useUnscaledTime": True}])
     canvas_objs = [
-        ui("NextBlockImg", pos=(PREVIEW[0] - 360, BASE_Y + PREVIEW[1] - 640), size=(52, 52),
-           components=[image("GS_Block_Next")]),
+        ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(52, 52), components=[image("GS_Block_Next")]),
     ]
     return scene_roots(
         "CSubGameSceneManager",

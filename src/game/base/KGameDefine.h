@@ -35,6 +35,8 @@ inline constexpr float GS_MIN_HEIGHT_REMOVE_BLOCK = 351;
 inline constexpr float GS_SCALE_READY_BLOCK = 0.4f;
 inline constexpr float GS_POS_X_FIRST_SHOOT_BLOCK = 360;
 
+inline constexpr eng::Color GS_COLOR_CAMERA_BG{0.078f, 0.102f, 0.2f, 1};
+
 // --- draw layers and orders
 inline constexpr STSortingOrderInfo GS_SORTING_INFO_BG_BLOCK{"Underground", -1};
 inline constexpr STSortingOrderInfo GS_SORTING_INFO_BOARD_BLOCK{"Underground", 0};
@@ -159,5 +161,13 @@ inline constexpr std::string_view GS_FORMAT_SCORE = "+{0}";
 inline constexpr std::string_view GS_FORMAT_NUM_COINS = "+{0}";
 inline constexpr std::string_view GS_FORMAT_GAME_OP_NUM_COINS = "+ {0}";
 inline constexpr std::string_view GS_OBJ_NAME_FORMAT_HEART_ICON_IMG = "HeartIconImg_{0:02}";
+
+} // namespace KDefine
+
+namespace KDefine {
+
+// The message the overlay's scene manager refreshes its coin counter on.
+inline constexpr std::string_view GS_FUNC_NAME_UPDATE_UI_STATE = "UpdateUIState";
+inline constexpr std::string_view GS_KEY_GAME_ITEM_BUY_TEXT = "GAME_SM_GAME_ITEM_BUY_TEXT";
 
 } // namespace KDefine

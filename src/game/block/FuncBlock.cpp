@@ -1,7 +1,6 @@
 #include "game/block/FuncBlock.h"
 
 #include "engine/render/Sprite.h"
-#include "framework/resources/CResManager.h"
 #include "game/base/KGameDefine.h"
 #include "game/block/CBlock.h"
 
@@ -53,7 +52,8 @@ std::string GetBlockSpriteName(EBlockType a_eBlockType, EBlockKinds a_eBlockKind
 }
 
 std::shared_ptr<const eng::Sprite> GetBlockSprite(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds) {
-    return CResManager::Instance()->GetSprite(GetBlockSpriteName(a_eBlockType, a_eBlockKinds));
+    // Faces live in the sprite atlases, found by name.
+    return eng::Sprite::Find(GetBlockSpriteName(a_eBlockType, a_eBlockKinds));
 }
 
 CBlockInfo ConvertBlockToInfo(const CBlock* a_oBlock) {

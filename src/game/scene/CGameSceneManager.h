@@ -25,6 +25,7 @@
 #include "game/base/KGameDefine.h"
 #include "game/block/CBlock.h"
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -121,8 +122,8 @@ public:
     eng::Ref<eng::Button> m_oGameItemBBtn;
     eng::Ref<eng::Text> m_oNumGameItemsAText;
     eng::Ref<eng::Text> m_oNumGameItemsBText;
-    std::string m_oPrevGameItemATextFont;
-    std::string m_oPrevGameItemBTextFont;
+    std::shared_ptr<const eng::Font> m_oPrevGameItemATextFont;
+    std::shared_ptr<const eng::Font> m_oPrevGameItemBTextFont;
     eng::Ref<eng::Image> m_oNextBlockImg;
     eng::Ref<eng::GameObject> m_oFX_CriticalHit;
 
@@ -138,6 +139,10 @@ public:
     void OnDestroy() override;
     // Saves the running game when the application goes to the background.
     void OnApplicationPause(bool a_bIsPause) override;
+    // Marks the run as quitting before the base completes the running tweens.
+    void OnApplicationQuit() override;
+    // "ResetLocalize" (a language change) refreshes the item count fonts.
+    void OnMessage(std::string_view a_oName, const std::any& a_oArg) override;
     // The back key opens the pause menu.
     void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override;
 
@@ -162,6 +167,8 @@ public:
     // PLAY when nothing falls or merges, else MERGE; the shot speed follows (the return to
     // play after a popup or a presentation).
     void ResumePlayState();
+    // PlayTimes[m_nRetryTimes] = PlayTime (an attempt is interrupted).
+    void StorePlayTime();
 
     // --- play loop
     void UpdateGameState(float a_fDeltaTime);
@@ -187,8 +194,13 @@ public:
     // True when the block's box meets no offset box in the playing range; otherwise false
     // with the first block met (other than the block itself) in a_oOutBlock.
     bool TryMoveBlock(CBlock* a_oBlock, CBlock** a_oOutBlock = nullptr) const;
-    // The centre of a board cell in screen pixels (floor rows -1 and -2).
-    eng::Vec2 GetCellScreenPos(int a_nCol, int a_nRow) const;
+    // The centre of a board cell in screen pixels (rows 0-5, floor rows -1 and -2); none
+    // for a cell that is not on the board.
+    std::optional<eng::Vec2> GetCellScreenPos(int a_nCol, int a_nRow) const;
+    // A position of the ready root's frame in the board frame.
+    eng::Vec3 ReadyToBoard(const eng::Vec3& a_stPos) const;
+    // The height where a new shot starts, in the ready root's frame.
+    float GetLaunchHeight() const;
 
     // --- merge and fall
     void MergeBoardBlock(CBlock* a_oBlock, float a_fDelay);
@@ -200,6 +212,8 @@ public:
     void StartDropBlock(CBlock* a_oBlock);
     CText* CreateScoreText(const eng::Vec3& a_stPos, int a_nScore);
     CText* CreateCoinText(const eng::Vec3& a_stPos, int a_nNumCoins);
+    // A floating text from the pool, over the board position, rising.
+    CText* CreateFloatingText(const eng::Vec3& a_stPos, const std::string& a_oString, ETextType a_eTextType);
     void StartBestScoreAnimation();
 
     // --- next block and coin block
@@ -214,6 +228,8 @@ public:
 
     // --- board queries (board frame)
     int GetBoardEndIndex() const;
+    // The end of the block range: number blocks and the coin block, without the floor.
+    int GetBlockRangeEndIndex() const;
     CBlock* FindBoardBlock(const eng::Vec3& a_stPos) const;
     CBlock* FindBoardBlock(const eng::Vec3& a_stPos, EBlockType a_eNumber) const;
     BlockList FindBoardBlocks(EBlockType a_eBlockType) const;
@@ -264,20 +280,42 @@ public:
     void StartBoostItemBAnimation();
     void OnCompleteBoostItemBAnimation();
 
+    // The scene is live: set up (the application was initialised when it opened), not
+    // destroyed, the run not quitting. Completions check it before they act.
+    bool IsAlive() const { return !IsAppQuit && !IsDestroy && m_bIsSetup; }
+    // The game was set up (the scene opened after the application was initialised).
+    bool IsGameSetup() const { return m_bIsSetup && !IsDestroy; }
+
 protected:
-    // The game has been set up (the application was initialised when the scene opened).
+    // A running merge: the block, its neighbours and the cells they held before the slide.
+    struct STMergeInfo {
+        eng::Ref<CBlock> m_oBlock;
+        eng::Vec3 m_stBlockPos;
+        BlockList m_oNearBlockList;
+        std::vector<eng::Vec3> m_oNearPosList;
+        eng::Sequence m_oAnimation;
+    };
+
     bool m_bIsSetup = false;
     // The overflow hand-over has been scheduled and has not run yet.
     bool m_bIsOverflowPending = false;
-    // The column a desktop key aims from (the shot's column after each aim).
-    int m_nKeyAimCol = 2;
+    // The board came to rest this frame: the running game is saved at the frame's end.
+    bool m_bIsSaveRequested = false;
+    std::vector<STMergeInfo> m_oMergeInfoList;
+
+    // A game scene opened without the start-up (its first scene computes the layout
+    // values) computes them itself before laying out its roots.
+    void SetupRootScene() override;
+    eng::Color ClearColor() const override { return KDefine::GS_COLOR_CAMERA_BG; }
 
     // The overflow hand-over, 0.5 s after the board overflowed.
     void OnBoardOverflow();
-    // Restores the saved board: validated block records, falling records, the shot.
+    // The saved game's counters, validated (out-of-range values are logged and dropped).
+    void RestoreGameInfo();
+    // Rebuilds the saved blocks: validated records at their cells, falling ones falling.
     void RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo);
-    // The running game's block records (resting blocks, falling and merging ones).
+    // The running game's block records: resting blocks and the neighbours of running
+    // merges in BlockInfoList, falling blocks and merging blocks in DropBlockInfoList, each
+    // on a cell of its own.
     void BuildBoardInfo(CBoardInfo& a_oBoardInfo) const;
-    // Completions check this before they act.
-    bool IsAlive() const { return !IsAppQuit && !IsDestroy && m_bIsSetup; }
 };
