@@ -1,11 +1,13 @@
 #include "game/base/FuncGame.h"
 
+#include "data/codec/CInfoCodec.h"
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "data/storage/KDataDefine.h"
 #include "foundation/Func.h"
+#include "game/base/CGameSaveWriter.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,13 +59,16 @@ bool SaveUserInfo() {
 }
 
 bool SaveGameInfo() {
-    return TrySave("the game record",
-                   [] { CGameInfoStorage::Instance()->SaveGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO()); });
+    return TrySave("the game record", [] {
+        CGameSaveWriter::Instance().Write(KAppDefine::G_DATA_PATH_GAME_INFO(),
+                                          CInfoCodec::Serialize(&CGameInfoStorage::Instance()->GameInfo()));
+    });
 }
 
 bool SaveBoardInfo() {
     return TrySave("the board record", [] {
-        CBoardInfoStorage::Instance()->SaveBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO());
+        CGameSaveWriter::Instance().Write(KAppDefine::G_DATA_PATH_BOARD_INFO(),
+                                          CInfoCodec::Serialize(&CBoardInfoStorage::Instance()->BoardInfo()));
     });
 }
 

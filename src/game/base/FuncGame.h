@@ -1,7 +1,9 @@
 #pragma once
 // The game's record helpers: coins and items of the user record, and the saves of the
 // user, game and board records. A save that fails (disk full, read-only folder) is
-// logged and the game goes on; each returns whether its file was written.
+// logged and the game goes on. The user record is written at once (others write it too);
+// the game and board records, which only the game writes, are encoded at once and written
+// away from the frame (CGameSaveWriter), in order.
 #include "game/base/EGameItemType.h"
 
 namespace Func {

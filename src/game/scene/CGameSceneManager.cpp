@@ -20,6 +20,7 @@
 #include "framework/scene/CSceneLoader.h"
 #include "framework/scene/FuncScene.h"
 #include "framework/touch/CTouchDispatcher.h"
+#include "game/base/CGameSaveWriter.h"
 #include "game/base/FuncGame.h"
 #include "game/block/FuncBlock.h"
 #include "tables/CLanguage.h"
@@ -73,6 +74,8 @@ void CGameSceneManager::OnApplicationQuit() {
     // Completions that the quit runs (tweens are completed on the way out) start nothing.
     IsAppQuit = true;
     CSceneManager::OnApplicationQuit();
+    // The last save (the pause before a quit) reaches the disk before the run ends.
+    CGameSaveWriter::Instance().Flush();
 }
 
 void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {

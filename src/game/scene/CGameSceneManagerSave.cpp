@@ -70,7 +70,7 @@ void CGameSceneManager::ResetSavedGameInfo() {
     Func::SaveBoardInfo();
 }
 
-void CGameSceneManager::SaveGameInfo() {
+void CGameSceneManager::SaveGameInfo(bool a_bIsRest) {
     m_bIsSaveRequested = false;
     if (!IsAlive() || GameState == EGameState::FINISH) return;
     CBoardInfoStorage* boardStorage = CBoardInfoStorage::Instance();
@@ -94,10 +94,14 @@ void CGameSceneManager::SaveGameInfo() {
     game.SetFreeGameItemBBuyTimes(FreeGameItemBBuyTimes);
     game.PlayTimes = {PlayTimes[0], PlayTimes[1], PlayTimes[2]};
 
-    CUserInfoStorage::Instance()->UserInfo().SetBestBlockType(BestBlockType);
+    CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
+    const bool isUserChanged = user.BestBlockType() != BestBlockType;
+    user.SetBestBlockType(BestBlockType);
     gameStorage->GameInfo() = std::move(game);
     boardStorage->BoardInfo() = std::move(board);
-    Func::SaveUserInfo();
+    // The user record is written at once; at rest only when the best block changed (the
+    // play-time statistics follow with the next write).
+    if (isUserChanged || !a_bIsRest) Func::SaveUserInfo();
     Func::SaveGameInfo();
     Func::SaveBoardInfo();
 }
