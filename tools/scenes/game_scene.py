@@ -53,7 +53,7 @@ def block_template():
         obj("BlockSprite", components=[sprite("GS_Block_2", order=1), hit]),
         obj("BlindSprite", components=[sprite("GS_Block_Blind", order=2)]),
         obj("BlockDelete", components=[sprite("GS_Block_Delete", layer="Overground", order=8)]),
-        obj("FX_Block_Hit", components=[burst]),
+        obj("FX_Block_Hit", components=[burst, {"type": "CEventDispatcher"}]),
     ])
 
 

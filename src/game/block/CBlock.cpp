@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "framework/touch/CEventDispatcher.h"
 #include "game/base/KGameDefine.h"
 #include "game/block/FuncBlock.h"
 
@@ -14,15 +15,21 @@
 
 namespace {
 
+constexpr std::string_view kIdleState = "Idle";
+
 template <typename T>
 eng::Ref<T> FindPart(eng::GameObject* a_oRoot, std::string_view a_oName) {
     eng::GameObject* object = a_oRoot->Find(a_oName, false);
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+// A hidden part's object is inactive, so the engine's frame passes over it.
 template <typename T>
 void Show(const eng::Ref<T>& a_oPart, bool a_bIsShow) {
-    if (T* part = a_oPart.Get()) part->SetEnabled(a_bIsShow);
+    T* part = a_oPart.Get();
+    if (!part) return;
+    eng::GameObject* object = part->gameObject();
+    if (object->activeSelf() != a_bIsShow) object->SetActive(a_bIsShow);
 }
 
 } // namespace
@@ -78,6 +85,16 @@ void CBlock::Awake() {
     if (eng::Animator* animator = m_oHitController.Get()) {
         animator->SetUseUnscaledTime(true);
         animator->ResetTrigger(KDefine::GS_PARAMETER_NAME_MERGE_TRIGGER);
+        animator->SetEnabled(false);
+    }
+    // The burst's object is active only while it plays.
+    if (eng::ParticleSystem* particles = m_oMergeParticle.Get()) {
+        eng::GameObject* burst = particles->gameObject();
+        if (auto* dispatcher = burst->GetComponent<CEventDispatcher>())
+            dispatcher->ParticleCallback = [](CEventDispatcher* a_oSender) {
+                a_oSender->gameObject()->SetActive(false);
+            };
+        burst->SetActive(false);
     }
 }
 
@@ -89,14 +106,15 @@ void CBlock::Reset(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds,
     const bool isNumber = a_eBlockType != EBlockType::BG && a_eBlockType != EBlockType::BOARD;
     if (eng::Text* number = m_oNumberText.Get()) {
         number->SetText(isNumber ? fmt::format("{0}", static_cast<int>(a_eBlockType)) : std::string());
-        number->SetEnabled(isNumber);
+        Show(m_oNumberText, isNumber);
     }
     Show(m_oRemoveImg, false);
     Show(m_oBlindSprite, false);
     Show(m_oShadowSprite, false);
     if (eng::SpriteRenderer* face = m_oBlockSprite.Get()) {
         face->SetSprite(Func::GetBlockSprite(a_eBlockType, a_eBlockKinds));
-        face->SetEnabled(true);
+        face->SetColor(eng::Color::White());
+        Show(m_oBlockSprite, true);
         face->transform()->SetLocalScale(KDefine::B_SCALE_NORMAL);
     }
     Show(m_oOutlineSprite,
@@ -138,10 +156,17 @@ void CBlock::SetEnableRemove(bool a_bIsEnable) {
 void CBlock::RemovePhysicsComponents() {
     m_bHasCollider = false;
     if (eng::BoxCollider* collider = m_oCollider.Get()) collider->SetEnabled(false);
+    if (eng::Rigidbody* body = m_oRigidbody.Get()) body->SetEnabled(false);
+}
+
+void CBlock::RestorePhysicsComponents() {
+    m_bHasCollider = m_oCollider.IsAlive();
+    if (eng::BoxCollider* collider = m_oCollider.Get()) collider->SetEnabled(true);
+    if (eng::Rigidbody* body = m_oRigidbody.Get()) body->SetEnabled(true);
 }
 
 void CBlock::StartMergeAnimation() {
-    if (eng::ParticleSystem* particles = m_oMergeParticle.Get()) particles->Play(true);
+    PlayBurst();
     StopMergeAnimation();
     if (eng::Animator* animator = m_oHitController.Get())
         animator->SetTrigger(KDefine::GS_PARAMETER_NAME_MERGE_TRIGGER);
@@ -157,9 +182,14 @@ void CBlock::StopMergeAnimation() {
     }
 }
 
-void CBlock::StartRemoveAnimation() {
+void CBlock::PlayBurst() {
+    Show(m_oMergeParticle, true);
     if (eng::ParticleSystem* particles = m_oMergeParticle.Get()) particles->Play(true);
-    if (eng::Text* number = m_oNumberText.Get()) number->SetEnabled(false);
+}
+
+void CBlock::StartRemoveAnimation() {
+    PlayBurst();
+    Show(m_oNumberText, false);
     Show(m_oRemoveImg, false);
     Show(m_oBlockSprite, false);
     Show(m_oShadowSprite, false);

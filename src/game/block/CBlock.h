@@ -75,8 +75,9 @@ public:
     void SetEnableShadow(bool a_bIsEnable);
     void SetEnableOutline(bool a_bIsEnable);
     void SetEnableRemove(bool a_bIsEnable);
-    // Takes the collision box away for good.
+    // Takes the collision box away (until the block is taken from its pool again).
     void RemovePhysicsComponents();
+    void RestorePhysicsComponents();
     // Restarts the burst and fires "Merge" on the face's animator.
     void StartMergeAnimation();
     // Back to normal scale; fires "Cancel" and clears a pending "Merge".
@@ -85,6 +86,7 @@ public:
     void StartRemoveAnimation();
 
 private:
-    std::string m_oNumberString;
+    void PlayBurst();
+
     bool m_bHasCollider = true;
 };

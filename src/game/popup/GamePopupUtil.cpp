@@ -30,7 +30,10 @@ eng::Sequence StartCoinFlight(eng::GameObject* a_oParticle, eng::GameObject* a_o
         .Append(eng::Tween::Move(a_oParticle->transform(), a_oTarget->transform()->position(),
                                  KDefine::GS_DURATION_COIN_ANIMATION)
                     .SetEase(eng::Ease::Linear))
-        .SetUnscaled();
+        .SetUnscaled()
+        .OnComplete([particle = eng::Ref<eng::GameObject>(a_oParticle)] {
+            if (eng::GameObject* object = particle.Get()) object->SetActive(false);
+        });
 }
 
 } // namespace GamePopupUtil

@@ -57,8 +57,8 @@ std::string Format(std::string_view a_oFormat, const Args&... a_oArgs) {
 }
 
 // Shows the coin particle object where it stands, plays its particle systems and, on real
-// time, flies it in a straight line to the target's world position in 0.375 s. The
-// returned sequence ends with the flight; none when either object is missing.
+// time, flies it in a straight line to the target's world position in 0.375 s, where it
+// hides. The returned sequence ends with the flight; none when either object is missing.
 eng::Sequence StartCoinFlight(eng::GameObject* a_oParticle, eng::GameObject* a_oTarget);
 
 } // namespace GamePopupUtil

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ObjectPool.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Tween.h"
@@ -237,6 +238,9 @@ void CGameSceneManager::SetupBoardBlocks() {
             if (!cell) continue;
             cell->SetEnableOutline(false);
             cell->RemovePhysicsComponents();
+            // The floor reads as ground under the board, not as a row to play on.
+            if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
+                face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
             m_oBoardBlockList.emplace_back(cell);
         }
     }

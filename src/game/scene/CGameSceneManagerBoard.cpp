@@ -184,6 +184,7 @@ CBlock* CGameSceneManager::CreateBlock(eng::GameObject* a_oParent, EBlockType a_
     transform->SetLocalPosition(a_stPos);
     transform->SetLocalRotation(0);
     block->IsBoardBlock = false;
+    block->RestorePhysicsComponents();
     block->Reset(a_eBlockType, a_eBlockKinds, a_stSortingOrderInfo);
     block->StopMergeAnimation();
     transform->SetLocalScale(a_stScale);

@@ -32,7 +32,7 @@ constexpr int kNumRows = KDefine::GS_MAX_NUM_BLOCKS_ON_COL;
 // The row nearest to y, or none outside the board's rows.
 std::optional<int> NearestRow(float a_fPosY) {
     if (!std::isfinite(a_fPosY)) return std::nullopt;
-    const float row = std::round((a_fPosY - KDefine::GS_HEIGHT_BLOCK / 2) / KDefine::GS_PITCH_BLOCK);
+    const float row = std::round((a_fPosY - Func::GetBlockBoardPosY(0)) / KDefine::GS_PITCH_BLOCK);
     if (row < 0 || row >= kNumRows) return std::nullopt;
     return static_cast<int>(row);
 }
@@ -154,7 +154,7 @@ void CGameSceneManager::BuildBoardInfo(CBoardInfo& a_oBoardInfo) const {
     });
     for (const STRecord& record : falling) {
         const int col = Func::GetBlockBoardIndex(record.m_stPos, TotalWidth);
-        int row = NearestRow(std::clamp(record.m_stPos.y, KDefine::GS_HEIGHT_BLOCK / 2,
+        int row = NearestRow(std::clamp(record.m_stPos.y, Func::GetBlockBoardPosY(0),
                                         Func::GetBlockBoardPosY(kNumRows - 1)))
                       .value_or(kNumRows - 1);
         while (row < kNumRows && taken[col][row])
