@@ -105,7 +105,7 @@ nlohmann::ordered_json Func::GameItemStateJson() {
     for (int i = 0; i < end; ++i) {
         const CBlock* block = game->m_oBoardBlockList[std::size_t(i)].Get();
         const eng::SpriteRenderer* mark = block ? block->m_oRemoveImg.Get() : nullptr;
-        if (mark && mark->enabled()) ++marked;
+        if (mark && mark->enabled() && mark->gameObject()->activeInHierarchy()) ++marked;
     }
     out["marked"] = marked;
     const eng::GameObject* popups = game->PopupUIRoot.Get();
