@@ -1,10 +1,9 @@
 #include "game/popup/GameServices.h"
 
-#include "data/storage/CSaveFileError.h"
 #include "data/storage/CUserInfoStorage.h"
-#include "data/storage/KDataDefine.h"
 #include "foundation/Func.h"
 #include "framework/scene/CSceneManager.h"
+#include "game/base/FuncGame.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/KGamePopupDefine.h"
 #include "services/CDeviceMsgSender.h"
@@ -15,7 +14,6 @@
 #include "tables/KTableDefine.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace GameServices {
 namespace {
@@ -119,15 +117,8 @@ int BestScore() {
 }
 
 bool AddCoins(int a_nCount) {
-    CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
-    const std::int64_t coins = std::int64_t(user.NumCoins()) + a_nCount;
-    if (a_nCount < 0 && coins < 0) return false;
-    user.SetNumCoins(int(std::min<std::int64_t>(coins, std::numeric_limits<int>::max())));
-    try {
-        CUserInfoStorage::Instance()->SaveUserInfo(KDefine::B_DATA_PATH_USER_INFO());
-    } catch (const CSaveFileError& e) {
-        Func::ShowLogError("the user record could not be saved: {0}", e.what());
-    }
+    if (a_nCount < 0 && std::int64_t(NumCoins()) + a_nCount < 0) return false;
+    Func::UpdateNumCoins(a_nCount);
     return true;
 }
 

@@ -62,9 +62,8 @@ void ShareScore(int a_nScore);
 // The user's coins and best score.
 int NumCoins();
 int BestScore();
-// Adds the coins (a negative count spends) and saves the user record. A spend larger than
-// the wallet is refused (false) and changes nothing; a save that fails is logged and the
-// game goes on with the new count.
+// Adds the coins (a negative count spends) and saves the user record (Func::UpdateNumCoins).
+// A spend larger than the wallet is refused (false) and changes nothing.
 bool AddCoins(int a_nCount);
 // The bonus coins a game of that score pays: score / BONUS_COIN_BASIS, 0 for a basis of 0
 // or below and for a negative score.

@@ -30,6 +30,7 @@ protected:
         m_oDataDir = std::filesystem::temp_directory_path() /
                      ("kestrova-popup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_oDataDir / "Kestrova");
         eng::Application::SetPersistentDataPath(m_oDataDir.string());
         CSceneManager::IsInit = true;
         CValueTable* values = CValueTable::Instance();
