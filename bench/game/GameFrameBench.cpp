@@ -8,7 +8,7 @@
 //   callgrind_annotate callgrind.out.<pid>.<last>
 #include "GameHarness.h"
 
-#include "game/base/CGameSaveWriter.h"
+#include "data/storage/CSaveQueue.h"
 
 #include "common/AllocationCounter.h"
 
@@ -121,7 +121,8 @@ void BM_GameMergeCascade(benchmark::State& a_oState) {
 BENCHMARK(BM_GameMergeCascade)->Unit(benchmark::kMillisecond);
 
 // One frame: the shot lands on an empty column without a merge, the board is at rest and
-// the running game is saved (user, game and board records written).
+// the running game is saved (user, game and board records encoded and queued; the file
+// layer writes them away from the frame).
 void BM_GameLandingFrameWithSave(benchmark::State& a_oState) {
     GameHarness harness("bench-landing");
     CGameSceneManager* game = harness.OpenNewGame();
@@ -163,7 +164,7 @@ void BM_GameLandingFrameWithSave(benchmark::State& a_oState) {
     a_oState.counters["frame_us"] = total / static_cast<double>(a_oState.iterations());
     a_oState.counters["frame_cpu_us"] = cpu / static_cast<double>(a_oState.iterations());
     a_oState.counters["worst_us"] = worst;
-    CGameSaveWriter::Instance().Flush();
+    CSaveQueue::Instance().Flush();
 }
 BENCHMARK(BM_GameLandingFrameWithSave)->Unit(benchmark::kMicrosecond);
 
@@ -175,8 +176,8 @@ void BM_GameSaveAtRest(benchmark::State& a_oState) {
     CGameSceneManager* game = harness.OpenNewGame();
     FillBoard(game);
     for (auto _ : a_oState)
-        game->SaveGameInfo(true);
-    CGameSaveWriter::Instance().Flush();
+        game->SaveGameInfo();
+    CSaveQueue::Instance().Flush();
 }
 BENCHMARK(BM_GameSaveAtRest)->Unit(benchmark::kMicrosecond);
 } // namespace

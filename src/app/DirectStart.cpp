@@ -34,11 +34,6 @@ void Load(const char* a_pName, TLoad a_oLoad) {
 bool PrepareDirectStart(const std::string& a_oFirstScene) {
     const std::string init(KDefine::B_SCENE_NAME_INIT);
     if (a_oFirstScene == init || eng::Resources::Resolve("Scenes/" + init, {".json"})) return false;
-    PrepareInitialisedRun(a_oFirstScene);
-    return true;
-}
-
-void PrepareInitialisedRun(const std::string& a_oFirstScene) {
     CSceneManager::IsAwake = true;
     CSceneManager::AwakeSceneName = a_oFirstScene;
     Load("app record", [] { CAppInfoStorage::Instance()->LoadAppInfo(KDefine::B_DATA_PATH_APP_INFO()); });
@@ -57,6 +52,7 @@ void PrepareInitialisedRun(const std::string& a_oFirstScene) {
     });
     CSceneManager::IsInit = true;
     CSceneManager::IsSetup = true;
+    return true;
 }
 
 } // namespace kestrova

@@ -10,10 +10,9 @@ namespace kestrova {
 
 // Call with the engine running, before the first scene is loaded. Returns whether it
 // prepared the run.
+// What it prepares is what the start-up would have done for the scene: the records from
+// the data folder, the value table and the English strings from the assets, and the run
+// marked initialised. Problems are logged.
 bool PrepareDirectStart(const std::string& a_oFirstScene);
-// What the start-up would have done for the scene: the records from the data folder, the
-// value table and the English strings from the assets, and the run marked initialised.
-// Problems are logged. Tests and benchmarks call it to run a scene in-process.
-void PrepareInitialisedRun(const std::string& a_oFirstScene);
 
 } // namespace kestrova

@@ -1,9 +1,9 @@
 #pragma once
 // The game scene run in-process, headless, in fixed 1/60 s frames, as the app runs it
-// (components registered, records and tables loaded, the run initialised): for tests and
-// benchmarks that reach into the game scene manager.
-#include "app/AppSetup.h"
-#include "app/DirectStart.h"
+// (components registered, tables loaded, the run initialised, a fresh data folder): for
+// tests and benchmarks that reach into the game scene manager.
+#include "data/codec/CMessagePackRegister.h"
+#include "data/storage/CSaveQueue.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
@@ -11,14 +11,21 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/base/FrameworkComponents.h"
 #include "framework/popup/CPopup.h"
 #include "framework/scene/CSceneManager.h"
 #include "framework/scene/FuncScene.h"
+#include "game/GameComponents.h"
 #include "game/block/FuncBlock.h"
 #include "game/scene/CGameSceneManager.h"
 #include "game/scene/GameStateQuery.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/headless/NullRenderer.h"
+#include "tables/CLanguage.h"
+#include "tables/CStringTable.h"
+#include "tables/CValueTable.h"
+#include "tables/KTableDefine.h"
+#include "tables/TablesComponents.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,12 +39,16 @@ public:
     // With a_bIsRender each frame is also drawn, to a renderer that draws nothing.
     explicit GameHarness(const std::string& a_oName, bool a_bIsRender = false)
         : m_oDataDir(std::filesystem::temp_directory_path() / ("kestrova-game-" + a_oName)) {
+        CSaveQueue::Instance().Flush();
         std::filesystem::remove_all(m_oDataDir);
         eng::Application::SetAssetPath(KESTROVA_SOURCE_DIR "/assets");
         eng::Application::SetPersistentDataPath(m_oDataDir.string());
         eng::Random::Seed(1);
         eng::AudioDevice::SetCurrent(&m_oAudio);
-        kestrova::RegisterComponents();
+        CMessagePackRegister::RegisterMessagePack();
+        RegisterFrameworkComponents();
+        RegisterTablesComponents();
+        RegisterGameComponents();
         CSceneManager::ResetRunState();
         m_oEngine = std::make_unique<eng::Engine>();
         m_oEvents = std::make_unique<eng::EventSystem>();
@@ -55,6 +66,7 @@ public:
         m_oEngine.reset();
         eng::Renderer::SetCurrent(nullptr);
         eng::AudioDevice::SetCurrent(nullptr);
+        CSaveQueue::Instance().Flush();
         std::error_code error;
         std::filesystem::remove_all(m_oDataDir, error);
     }
@@ -62,10 +74,16 @@ public:
     // Opens the game scene; without a_bIsInit as if the application had not been set up.
     void Open(bool a_bIsInit = true) {
         const std::string scene(KDefine::B_SCENE_NAME_GAME);
-        if (a_bIsInit)
-            kestrova::PrepareInitialisedRun(scene);
-        else
-            CSceneManager::IsAwake = true;
+        CSceneManager::IsAwake = true;
+        CSceneManager::AwakeSceneName = scene;
+        if (a_bIsInit) {
+            CValueTable::Instance()->Reset();
+            CValueTable::Instance()->LoadValuesFromRes(
+                std::string(KDefine::U_TABLE_PATH_G_COMMON_VALUE_TABLE));
+            CStringTable::Instance()->LoadStringsFromRes(
+                CLanguage::GetLocalizedStringTablePath(CLanguage::ENGLISH));
+            CSceneManager::IsInit = CSceneManager::IsSetup = true;
+        }
         m_oEngine->LoadSceneNow(scene);
         Step();
     }

@@ -1,13 +1,11 @@
 #include "game/base/FuncGame.h"
 
-#include "data/codec/CInfoCodec.h"
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "data/storage/KDataDefine.h"
 #include "foundation/Func.h"
-#include "game/base/CGameSaveWriter.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,16 +57,13 @@ bool SaveUserInfo() {
 }
 
 bool SaveGameInfo() {
-    return TrySave("the game record", [] {
-        CGameSaveWriter::Instance().Write(KAppDefine::G_DATA_PATH_GAME_INFO(),
-                                          CInfoCodec::Serialize(&CGameInfoStorage::Instance()->GameInfo()));
-    });
+    return TrySave("the game record",
+                   [] { CGameInfoStorage::Instance()->SaveGameInfo(KAppDefine::G_DATA_PATH_GAME_INFO()); });
 }
 
 bool SaveBoardInfo() {
     return TrySave("the board record", [] {
-        CGameSaveWriter::Instance().Write(KAppDefine::G_DATA_PATH_BOARD_INFO(),
-                                          CInfoCodec::Serialize(&CBoardInfoStorage::Instance()->BoardInfo()));
+        CBoardInfoStorage::Instance()->SaveBoardInfo(KAppDefine::G_DATA_PATH_BOARD_INFO());
     });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The game's record helpers: coins and items of the user record, and the saves of the
 // user, game and board records. A save that fails (disk full, read-only folder) is
-// logged and the game goes on. The user record is written at once (others write it too);
-// the game and board records, which only the game writes, are encoded at once and written
-// away from the frame (CGameSaveWriter), in order.
+// logged and the game goes on (the file layer writes away from the frame and logs its
+// own late failures).
 #include "game/base/EGameItemType.h"
 
 namespace Func {

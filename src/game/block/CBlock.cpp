@@ -113,6 +113,7 @@ void CBlock::Reset(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds,
     Show(m_oShadowSprite, false);
     if (eng::SpriteRenderer* face = m_oBlockSprite.Get()) {
         face->SetSprite(Func::GetBlockSprite(a_eBlockType, a_eBlockKinds));
+        face->SetColor(eng::Color::White());
         Show(m_oBlockSprite, true);
         face->transform()->SetLocalScale(KDefine::B_SCALE_NORMAL);
     }

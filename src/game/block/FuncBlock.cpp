@@ -38,8 +38,9 @@ eng::Vec3 GetBlockBoardPos(const eng::Vec3& a_stPos, float a_fTotalWidth) {
 }
 
 float GetBlockBoardPosY(int a_nRow) {
-    return a_nRow >= 0 ? KDefine::GS_HEIGHT_BLOCK / 2 + KDefine::GS_PITCH_BLOCK * a_nRow
-                       : -KDefine::GS_HEIGHT_BLOCK / 2 + KDefine::GS_PITCH_BLOCK * (a_nRow + 1);
+    // Row 0 stands on the base line with half a gap below it: 58.5, 175.5, ...; the floor
+    // rows continue downward, -58.5 and -175.5.
+    return KDefine::GS_HEIGHT_BLOCK / 2 + KDefine::GS_V_OFFSET_BLOCK / 2 + KDefine::GS_PITCH_BLOCK * a_nRow;
 }
 
 std::string GetBlockSpriteName(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds) {

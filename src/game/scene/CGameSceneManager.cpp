@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ObjectPool.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Tween.h"
@@ -20,7 +21,6 @@
 #include "framework/scene/CSceneLoader.h"
 #include "framework/scene/FuncScene.h"
 #include "framework/touch/CTouchDispatcher.h"
-#include "game/base/CGameSaveWriter.h"
 #include "game/base/FuncGame.h"
 #include "game/block/FuncBlock.h"
 #include "tables/CLanguage.h"
@@ -74,8 +74,6 @@ void CGameSceneManager::OnApplicationQuit() {
     // Completions that the quit runs (tweens are completed on the way out) start nothing.
     IsAppQuit = true;
     CSceneManager::OnApplicationQuit();
-    // The last save (the pause before a quit) reaches the disk before the run ends.
-    CGameSaveWriter::Instance().Flush();
 }
 
 void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {
@@ -239,6 +237,9 @@ void CGameSceneManager::SetupBoardBlocks() {
             if (!cell) continue;
             cell->SetEnableOutline(false);
             cell->RemovePhysicsComponents();
+            // The floor reads as ground under the board, not as a row to play on.
+            if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
+                face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
             m_oBoardBlockList.emplace_back(cell);
         }
     }

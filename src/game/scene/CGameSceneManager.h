@@ -162,10 +162,8 @@ public:
     void ResetSavedGameInfo();
     // Writes the running game into the board, game and user records, building all of
     // them before any file is written. Does nothing in FINISH, before the game is set up
-    // and while quitting. A failed write is logged; the game goes on. a_bIsRest: the save
-    // of a board come to rest, which leaves the user record alone unless its best block
-    // changed.
-    void SaveGameInfo(bool a_bIsRest = false);
+    // and while quitting. A failed write is logged; the game goes on.
+    void SaveGameInfo();
     // PLAY when nothing falls or merges, else MERGE; the shot speed follows (the return to
     // play after a popup or a presentation).
     void ResumePlayState();

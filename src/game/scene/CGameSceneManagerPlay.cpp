@@ -36,7 +36,7 @@ void CGameSceneManager::OnUpdate(float a_fDeltaTime) {
     // The board came to rest (here or in a completion since the last frame): a crash
     // from now on loses at most the next shot.
     if (m_bIsSaveRequested && (GameState == EGameState::PLAY || GameState == EGameState::SHOOT))
-        SaveGameInfo(true);
+        SaveGameInfo();
     PlayTime += a_fDeltaTime;
     CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     user.SetTotalPlayTime(user.TotalPlayTime() + a_fDeltaTime);

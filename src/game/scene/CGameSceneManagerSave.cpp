@@ -32,7 +32,7 @@ constexpr int kNumRows = KDefine::GS_MAX_NUM_BLOCKS_ON_COL;
 // The row nearest to y, or none outside the board's rows.
 std::optional<int> NearestRow(float a_fPosY) {
     if (!std::isfinite(a_fPosY)) return std::nullopt;
-    const float row = std::round((a_fPosY - KDefine::GS_HEIGHT_BLOCK / 2) / KDefine::GS_PITCH_BLOCK);
+    const float row = std::round((a_fPosY - Func::GetBlockBoardPosY(0)) / KDefine::GS_PITCH_BLOCK);
     if (row < 0 || row >= kNumRows) return std::nullopt;
     return static_cast<int>(row);
 }
@@ -70,7 +70,7 @@ void CGameSceneManager::ResetSavedGameInfo() {
     Func::SaveBoardInfo();
 }
 
-void CGameSceneManager::SaveGameInfo(bool a_bIsRest) {
+void CGameSceneManager::SaveGameInfo() {
     m_bIsSaveRequested = false;
     if (!IsAlive() || GameState == EGameState::FINISH) return;
     CBoardInfoStorage* boardStorage = CBoardInfoStorage::Instance();
@@ -94,14 +94,10 @@ void CGameSceneManager::SaveGameInfo(bool a_bIsRest) {
     game.SetFreeGameItemBBuyTimes(FreeGameItemBBuyTimes);
     game.PlayTimes = {PlayTimes[0], PlayTimes[1], PlayTimes[2]};
 
-    CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
-    const bool isUserChanged = user.BestBlockType() != BestBlockType;
-    user.SetBestBlockType(BestBlockType);
+    CUserInfoStorage::Instance()->UserInfo().SetBestBlockType(BestBlockType);
     gameStorage->GameInfo() = std::move(game);
     boardStorage->BoardInfo() = std::move(board);
-    // The user record is written at once; at rest only when the best block changed (the
-    // play-time statistics follow with the next write).
-    if (isUserChanged || !a_bIsRest) Func::SaveUserInfo();
+    Func::SaveUserInfo();
     Func::SaveGameInfo();
     Func::SaveBoardInfo();
 }
@@ -158,7 +154,7 @@ void CGameSceneManager::BuildBoardInfo(CBoardInfo& a_oBoardInfo) const {
     });
     for (const STRecord& record : falling) {
         const int col = Func::GetBlockBoardIndex(record.m_stPos, TotalWidth);
-        int row = NearestRow(std::clamp(record.m_stPos.y, KDefine::GS_HEIGHT_BLOCK / 2,
+        int row = NearestRow(std::clamp(record.m_stPos.y, Func::GetBlockBoardPosY(0),
                                         Func::GetBlockBoardPosY(kNumRows - 1)))
                       .value_or(kNumRows - 1);
         while (row < kNumRows && taken[col][row])

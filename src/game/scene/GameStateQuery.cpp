@@ -57,7 +57,7 @@ nlohmann::ordered_json GameStateJson() {
         if (!block) continue;
         const eng::Vec3 pos = block->Pos();
         board.push_back({{"col", GetBlockBoardIndex(pos, game->TotalWidth)},
-                         {"row", static_cast<int>(std::lround((pos.y - KDefine::GS_HEIGHT_BLOCK / 2) /
+                         {"row", static_cast<int>(std::lround((pos.y - Func::GetBlockBoardPosY(0)) /
                                                               KDefine::GS_PITCH_BLOCK))},
                          {"value", static_cast<int>(block->BlockType)},
                          {"kind", block->BlockKinds == EBlockKinds::COIN ? "COIN" : "NORMAL"},
