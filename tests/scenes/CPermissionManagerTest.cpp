@@ -1,6 +1,6 @@
 // Asking for a permission answers once, whether granted at once or not.
-#include "framework/schedule/CScheduleManager.h"
 #include "scenes/startup/CPermissionManager.h"
+#include "framework/schedule/CScheduleManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -12,8 +12,9 @@ TEST_F(CPermissionManagerTest, ARequestAnswersOnceWithTheGrant) {
     CPermissionManager* manager = CPermissionManager::Instance();
     EXPECT_TRUE(manager->IsEnablePermission("android.permission.VIBRATE"));
     std::vector<bool> answers;
-    manager->RequestPermission("android.permission.VIBRATE",
-                               [&](CPermissionManager*, bool a_bIsGranted) { answers.push_back(a_bIsGranted); });
+    manager->RequestPermission("android.permission.VIBRATE", [&](CPermissionManager*, bool a_bIsGranted) {
+        answers.push_back(a_bIsGranted);
+    });
     Step(60);
     EXPECT_EQ(answers, std::vector<bool>{true});
 }

@@ -14,34 +14,34 @@ enum class RuntimePlatform { LinuxPlayer, Android, WebGL };
 class Application {
 public:
     static RuntimePlatform platform() { return s_ePlatform; }
-    static void SetPlatform(RuntimePlatform a_ePlatform) { s_ePlatform = a_ePlatform; }
+    static void SetPlatform(RuntimePlatform platform) { s_ePlatform = platform; }
     static bool isMobilePlatform() { return s_ePlatform == RuntimePlatform::Android; }
 
     // The writable folder of the user's data (the game adds its own sub-folder).
     static const std::string& persistentDataPath() { return s_oPersistentDataPath; }
-    static void SetPersistentDataPath(std::string a_oPath) { s_oPersistentDataPath = std::move(a_oPath); }
+    static void SetPersistentDataPath(std::string path) { s_oPersistentDataPath = std::move(path); }
     // The read-only folder of design-time assets.
     static const std::string& assetPath() { return s_oAssetPath; }
-    static void SetAssetPath(std::string a_oPath) { s_oAssetPath = std::move(a_oPath); }
+    static void SetAssetPath(std::string path) { s_oAssetPath = std::move(path); }
 
     // The system language by its English name ("English", "Korean", ...; "Unknown").
     static const std::string& systemLanguage() { return s_oSystemLanguage; }
-    static void SetSystemLanguage(std::string a_oName) { s_oSystemLanguage = std::move(a_oName); }
+    static void SetSystemLanguage(std::string name) { s_oSystemLanguage = std::move(name); }
 
     static const std::string& version() { return s_oVersion; }
-    static void SetVersion(std::string a_oVersion) { s_oVersion = std::move(a_oVersion); }
+    static void SetVersion(std::string version) { s_oVersion = std::move(version); }
 
     // Set while the application is quitting (after the quit hooks have been called).
     static bool isQuitting() { return s_bQuitting; }
-    static void SetQuitting(bool a_bQuitting) { s_bQuitting = a_bQuitting; }
+    static void SetQuitting(bool quitting) { s_bQuitting = quitting; }
     static bool isFocused() { return s_bFocused; }
-    static void SetFocused(bool a_bFocused) { s_bFocused = a_bFocused; }
+    static void SetFocused(bool focused) { s_bFocused = focused; }
 
     // Opening a URL and sharing text are handed to the back end; without one they are
     // only logged.
-    static void OpenURL(const std::string& a_oUrl);
-    static void SetUrlOpener(std::function<void(const std::string&)> a_oOpener) {
-        s_oUrlOpener = std::move(a_oOpener);
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        s_oUrlOpener = std::move(opener);
     }
     // Asks the back end to end the run after this frame.
     static void Quit();

@@ -16,15 +16,15 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Calls a_oFrame(realDeltaSeconds) once per frame until it returns false.
-    virtual void Run(const std::function<bool(float)>& a_oFrame) = 0;
+    // Calls frame(realDeltaSeconds) once per frame until it returns false.
+    virtual void Run(const std::function<bool(float)>& frame) = 0;
     // Hands the window's pending events (pointer, keys, minimise, close) to the engine.
     // Called by the app at the start of each frame.
-    virtual void PollEvents(Engine& a_rEngine) = 0;
+    virtual void PollEvents(Engine& engine) = 0;
     virtual Renderer* renderer() = 0;
     virtual AudioDevice* audio() = 0;
     // Writes what the window shows as PNG; false when the back end cannot.
-    virtual bool SaveScreenshot(const std::string& a_oPath) = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
     // Hands the address to the desktop's handler (browser, mail program); false when the
     // back end has none.
     virtual bool OpenURL(const std::string& /*url*/) { return false; }

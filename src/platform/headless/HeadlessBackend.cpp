@@ -11,15 +11,15 @@ struct HeadlessBackend::Devices {
     NullRenderer renderer;
 };
 
-HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
+HeadlessBackend::HeadlessBackend() : m_devices(std::make_unique<Devices>()) {}
 HeadlessBackend::~HeadlessBackend() {
     // The app makes the devices current; they must not outlive this back end as such.
-    if (Renderer::Current() == &m_oDevices->renderer) Renderer::SetCurrent(nullptr);
-    if (AudioDevice::Current() == &m_oDevices->audio) AudioDevice::SetCurrent(nullptr);
+    if (Renderer::Current() == &m_devices->renderer) Renderer::SetCurrent(nullptr);
+    if (AudioDevice::Current() == &m_devices->audio) AudioDevice::SetCurrent(nullptr);
 }
 
-void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
-    while (a_oFrame(kFrameTime)) {
+void HeadlessBackend::Run(const std::function<bool(float)>& frame) {
+    while (frame(kFrameTime)) {
     }
 }
 
@@ -29,10 +29,10 @@ void HeadlessBackend::PollEvents(Engine&) {
 }
 
 Renderer* HeadlessBackend::renderer() {
-    return &m_oDevices->renderer;
+    return &m_devices->renderer;
 }
 AudioDevice* HeadlessBackend::audio() {
-    return &m_oDevices->audio;
+    return &m_devices->audio;
 }
 
 } // namespace eng

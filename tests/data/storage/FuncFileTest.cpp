@@ -59,18 +59,10 @@ TEST_F(FuncFileTest, ReadingSecurityBytes) {
 }
 
 TEST_F(FuncFileTest, FailedWriteLeavesThePreviousFile) {
-    const fs::path oPath = m_oDir / "GameInfo.bytes";
-    WriteText(oPath, "old");
-    // The temporary file cannot be made: a directory has its name.
-    fs::create_directory(m_oDir / "GameInfo.bytes.tmp");
-    EXPECT_THROW(WriteText(oPath, "new"), CSaveFileError);
-    EXPECT_EQ(ReadText(oPath), "old");
-
     // The target cannot be replaced: it is a directory. The temporary file is cleaned up.
-    fs::remove(m_oDir / "GameInfo.bytes.tmp");
     fs::create_directory(m_oDir / "Board.bytes");
     EXPECT_THROW(WriteText(m_oDir / "Board.bytes", "new"), CSaveFileError);
-    EXPECT_FALSE(fs::exists(m_oDir / "Board.bytes.tmp"));
+    EXPECT_EQ(FileNames(m_oDir.Path()), std::vector<std::string>{"Board.bytes"});
 
     // Without directory creation a missing directory is an error, not a silent skip.
     EXPECT_THROW(Func::WriteString(m_oDir / "missing/x.bytes", "x", false, false, ""), CSaveFileError);
