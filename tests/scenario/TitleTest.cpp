@@ -6,6 +6,7 @@
 #include "data/codec/CMessagePackRegister.h"
 #include "data/records/CBoardInfo.h"
 #include "data/storage/CInfoFile.h"
+#include "data/storage/CSaveQueue.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +81,7 @@ TEST(TitleTest, FirstVisitWithASavedGameJumpsIntoIt) {
     block.SetBlockKinds(EBlockKinds::NORMAL);
     board.BlockInfoList.push_back(block);
     CInfoFile::Write((app.dataDir() / "Kestrova" / "BoardInfo.bytes").string(), board);
+    CSaveQueue::Instance().Flush(); // the write may run on a worker: let it land first
     AppRun run = app.Run(PHONE, "wait 9\nquit\n");
     ASSERT_TRUE(run.state.is_object()) << run.stderrText;
     EXPECT_EQ(run.state["user"]["SumSessions"], 1); // counted before the jump

@@ -2,6 +2,7 @@
 // is saved and every localized text on screen changes at once.
 #include "scenes/title/CLanguagePopup.h"
 #include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/KDataDefine.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/render/Sprite.h"
@@ -72,6 +73,7 @@ TEST_F(CLanguagePopupTest, AChoiceIsSavedAndChangesEveryTextAtOnce) {
     EXPECT_EQ(ShownText(), "시작");
     EXPECT_EQ(SpriteOf("KRBtn"), "G_greem_Btn");
     EXPECT_EQ(SpriteOf("ENGBtn"), "G_purple_Btn");
+    CSaveQueue::Instance().Flush();
     EXPECT_TRUE(std::filesystem::exists(KDefine::B_DATA_PATH_APP_INFO()));
 
     m_pPopup->OnTouchLanguageBtn(m_pPopup->gameObject()->Find("HindiBtn"));
