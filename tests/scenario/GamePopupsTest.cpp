@@ -53,6 +53,27 @@ TEST(GamePopupsTest, NewGameStartsThroughTheBoostChoice) {
     EXPECT_FALSE(HasPopup(run, "BoostItemPopup"));
 }
 
+TEST(GamePopupsTest, BothBoostsPresentOneAfterTheOtherAndThenPlay) {
+    AppRunner app;
+    WriteUser(app.dataDir(), 1000);
+    const std::string buy = "wait-popup BoostItemPopup\n"
+                            "wait 0.6\n"
+                            "tap BoostItemAUI/CoinBtn\n"
+                            "tap BoostItemBUI/CoinBtn\n"
+                            "wait 0.3\n"
+                            "tap BoostItemPopup/StartBtn\n";
+    // Boost A takes 1.25 s (0.25 + 0.25 + 0.25 + 0.5), boost B 0.5 s after it.
+    AppRun during = app.Run(kGame, buy + "wait 1.2\nquit\n");
+    ASSERT_EQ(during.exitCode, 0) << during.stderrText;
+    EXPECT_EQ(during.state["game"]["state"], "PAUSE");
+    WriteUser(app.dataDir(), 1000);
+    AppRun after = app.Run(kGame, buy + "wait 2.5\nquit\n");
+    ASSERT_EQ(after.exitCode, 0) << after.stderrText;
+    EXPECT_EQ(after.state["game"]["state"], "PLAY");
+    EXPECT_EQ(after.state["game"]["shot"]["value"], 512);
+    EXPECT_EQ(after.state["user"]["NumCoins"], 400);
+}
+
 TEST(GamePopupsTest, NewGameWithoutBoostsRunsAtOnce) {
     AppRunner app;
     AppRun run =

@@ -6,6 +6,7 @@
 #include "framework/UIFixture.h"
 
 #include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,7 @@ protected:
     }
     ~GamePopupFixture() override {
         GameServices::SetGamePlayInfoProvider(nullptr);
+        CSaveQueue::Instance().Flush(); // the writes still on their way, before the folder goes
         std::error_code error;
         std::filesystem::remove_all(m_oDataDir, error);
     }
