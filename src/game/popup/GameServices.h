@@ -2,7 +2,7 @@
 // What the game's popups ask of the outside services and of the player's wallet: rewarded
 // advertisements, the overlay's coin counter, analytics events, the leaderboard, sharing
 // and coin payments. Each is one narrow call so the popups stay free of service details;
-// until a service is set up a call does what the spec asks of an absent service (an
+// until a service is set up a call does what an absent service does (an
 // advertisement request closes at once without a reward). Main thread.
 #include <nlohmann/json.hpp>
 

@@ -222,9 +222,11 @@ TEST(GameSceneQuitTest, MergeCompletedByTheQuitAppliesNothing) {
     game->GameState = EGameState::MERGE;
     game->MergeBoardBlock(landed, KDefine::GS_DELAY_MERGE_ANIMATION);
     harness.Step();
-    harness.engine().Quit();
+    // The quit hook of the engine's quit: it completes every running tween.
+    game->OnApplicationQuit();
     EXPECT_EQ(game->Score, 0);
     EXPECT_EQ(game->m_nCombo, 0);
+    EXPECT_EQ(landed->BlockType, EBlockType::BLOCK_TYPE_C);
 }
 
 TEST(GameSceneInitTest, SceneOpenedBeforeTheApplicationIsSetUpDoesNothing) {
