@@ -361,4 +361,12 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
+bool SdlBackend::OpenURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 } // namespace eng
