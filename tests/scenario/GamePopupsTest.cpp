@@ -169,35 +169,49 @@ TEST(GamePopupsTest, PhoneAdvertisementContinuesOnlyWhenItRewards) {
     }
 }
 
-// The game scene reports its opening and the start of play, and hands the score to the
-// leaderboard when the pause menu opens or the application leaves the foreground.
-TEST(GamePopupsTest, PhoneGameLogsItsStartAndReportsTheScoreOnPause) {
-    struct STCase {
-        const char* m_pName;
-        std::string m_oScript;
-        nlohmann::json m_oScore;
-    };
-    const STCase cases[] = {
-        {"playing", "", 0},
-        {"pause menu", "back\nwait-popup PauseMenuPopup\nwait 0.3\n", 1000},
-        {"background", "pause\nresume\nwait 0.3\n", 1000},
-    };
-    for (const STCase& c : cases) {
-        SCOPED_TRACE(c.m_pName);
+// The game scene reports its opening and the start of play.
+TEST(GamePopupsTest, PhoneGameLogsItsStartOfPlay) {
+    AppRunner app;
+    WriteUser(app.dataDir(), 40);
+    WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}}, EBlockType::BLOCK_TYPE_D);
+    AppRun run = app.Run({"--frames", "3600", "--platform", "android-sim", "--country", "US"},
+                         "wait-scene 02.GameScene\n" + kResume + "wait 0.3\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> scenes, plays;
+    for (const auto& e : run.state["services"]["events"]) {
+        if (e["name"] == "i_scene") scenes.push_back(e["params"]["option2"]);
+        if (e["name"] == "i_scene_play") plays.push_back(e["params"]["option2"]);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"01.TitleScene", "02.GameScene"}));
+    EXPECT_EQ(plays, std::vector<std::string>{"40"});
+}
+
+// The pause popups carry the shared menu row: its exit leaves a running game for the
+// title, paying the game's bonus, reporting the result and dropping the saved game.
+TEST(GamePopupsTest, PhoneExitFromThePauseScreensPaysTheBonusAndDropsTheGame) {
+    const std::string pauseMenu = kResume + "wait 0.3\nback\nwait-popup PauseMenuPopup\nwait 0.6\n"
+                                            "tap PauseMenuPopup/ExitBtn\n";
+    const std::string pausePopup = "wait-popup PausePopup\nwait 0.6\ntap PausePopup/ExitBtn\n";
+    for (const std::string& exit : {pausePopup, pauseMenu}) {
         AppRunner app;
         WriteUser(app.dataDir(), 40);
         WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}}, EBlockType::BLOCK_TYPE_D);
-        AppRun run = app.Run({"--frames", "3600", "--platform", "android-sim", "--country", "US"},
-                             "wait-scene 02.GameScene\n" + kResume + "wait 0.3\n" + c.m_oScript + "quit\n");
+        AppRun run =
+            app.Run({"--frames", "3600", "--platform", "android-sim", "--country", "US"},
+                    "wait-scene 02.GameScene\n" + exit + "wait-scene 01.TitleScene\nwait 0.5\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-        std::vector<std::string> scenes, plays;
+        EXPECT_EQ(run.state["user"]["NumCoins"], 45); // 1000 / BONUS_COIN_BASIS
+        std::vector<std::string> clicks;
+        int results = 0;
         for (const auto& e : run.state["services"]["events"]) {
-            if (e["name"] == "i_scene") scenes.push_back(e["params"]["option2"]);
-            if (e["name"] == "i_scene_play") plays.push_back(e["params"]["option2"]);
+            if (e["name"] == "c_scene_play") clicks.push_back(e["params"]["option3"]);
+            if (e["name"] == "i_scene_result") ++results;
         }
-        EXPECT_EQ(scenes, (std::vector<std::string>{"01.TitleScene", "02.GameScene"}));
-        EXPECT_EQ(plays, std::vector<std::string>{"40"});
-        EXPECT_EQ(run.state["services"]["leaderboardScore"], c.m_oScore);
+        EXPECT_EQ(clicks.back(), "home");
+        EXPECT_EQ(results, 1);
+        auto board = ReadBoard(app.dataDir());
+        ASSERT_TRUE(board);
+        EXPECT_TRUE(board->BlockInfoList.empty());
     }
 }
 
