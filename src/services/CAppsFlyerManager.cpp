@@ -16,8 +16,10 @@ void CAppsFlyerManager::Init(const STParams& a_stParams, const STCallbackParams&
     m_bIsIniting = true;
     m_stParams = a_stParams;
     m_stCallbackParams = a_stCallbackParams;
-    CServicesLog::Instance().AddEvent(KDefine::U_SERVICE_NAME_ATTRIBUTION, "Init",
-                                      {{"DevKey", a_stParams.m_oDevKey}, {"AppID", a_stParams.m_oAppID}});
+    // The key is a credential: the log (and so the dump and --verbose) only says whether one is set.
+    CServicesLog::Instance().AddEvent(
+        KDefine::U_SERVICE_NAME_ATTRIBUTION, "Init",
+        {{"DevKey", a_stParams.m_oDevKey.empty() ? "" : "(set)"}, {"AppID", a_stParams.m_oAppID}});
     Func::LateCallFunc(this, [](CComponent* a_oComponent, const Func::TimedParams&) {
         eng::Ref<CAppsFlyerManager> self(static_cast<CAppsFlyerManager*>(a_oComponent));
         CScheduleManager::PostCallback(std::string(KDefine::U_KEY_APPS_FM_INIT_CALLBACK), [self] {

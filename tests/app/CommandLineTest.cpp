@@ -7,10 +7,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsTheContractOptions) {
     auto r = ParseCommandLine(
-        {"--headless", "--frames",     "120",       "--data-dir", "/tmp/d", "--seed",      "7",
-         "--platform", "android-sim",  "--country", "KR",         "--ads",  "noreward",    "--script",
-         "s.txt",      "--dump-state", "out.json",  "--bot",      "3",      "--safe-area", "0,88,0,68",
-         "--store-version", "12", "--device-silent"});
+        {"--headless", "--frames",    "120",         "--data-dir",      "/tmp/d",   "--seed",
+         "7",          "--platform",  "android-sim", "--country",       "KR",       "--ads",
+         "noreward",   "--script",    "s.txt",       "--dump-state",    "out.json", "--bot",
+         "3",          "--safe-area", "0,88,0,68",   "--store-version", "12",       "--device-silent"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);

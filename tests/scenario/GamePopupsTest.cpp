@@ -22,6 +22,12 @@ const std::string kResume = "wait-popup PausePopup\n"
                             "tap ReadyPopup/TouchResponder\n"
                             "wait-state PLAY\n";
 
+// A game run of a player who agreed at an earlier start.
+AppRun RunGame(const AppRunner& a_rApp, const std::string& a_oScript) {
+    WriteAgreedUserIfMissing(a_rApp.dataDir());
+    return a_rApp.Run(kGame, a_oScript);
+}
+
 bool HasPopup(const AppRun& a_oRun, const std::string& a_oName) {
     const auto& popups = a_oRun.state["popups"];
     return std::find(popups.begin(), popups.end(), a_oName) != popups.end();
@@ -37,13 +43,13 @@ int HighestRow(const AppRun& a_oRun) {
 TEST(GamePopupsTest, NewGameStartsThroughTheBoostChoice) {
     AppRunner app;
     WriteUser(app.dataDir(), 1000);
-    AppRun run = app.Run(kGame, "wait-popup BoostItemPopup\n"
-                                "wait 0.6\n"
-                                "tap BoostItemAUI/CoinBtn\n"
-                                "wait 0.3\n"
-                                "tap BoostItemPopup/StartBtn\n"
-                                "wait 2.5\n"
-                                "quit\n");
+    AppRun run = RunGame(app, "wait-popup BoostItemPopup\n"
+                              "wait 0.6\n"
+                              "tap BoostItemAUI/CoinBtn\n"
+                              "wait 0.3\n"
+                              "tap BoostItemPopup/StartBtn\n"
+                              "wait 2.5\n"
+                              "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto& game = run.state["game"];
     EXPECT_EQ(game["state"], "PLAY");
@@ -63,11 +69,11 @@ TEST(GamePopupsTest, BothBoostsPresentOneAfterTheOtherAndThenPlay) {
                             "wait 0.3\n"
                             "tap BoostItemPopup/StartBtn\n";
     // Boost A takes 1.25 s (0.25 + 0.25 + 0.25 + 0.5), boost B 0.5 s after it.
-    AppRun during = app.Run(kGame, buy + "wait 1.2\nquit\n");
+    AppRun during = RunGame(app, buy + "wait 1.2\nquit\n");
     ASSERT_EQ(during.exitCode, 0) << during.stderrText;
     EXPECT_EQ(during.state["game"]["state"], "PAUSE");
     WriteUser(app.dataDir(), 1000);
-    AppRun after = app.Run(kGame, buy + "wait 2.5\nquit\n");
+    AppRun after = RunGame(app, buy + "wait 2.5\nquit\n");
     ASSERT_EQ(after.exitCode, 0) << after.stderrText;
     EXPECT_EQ(after.state["game"]["state"], "PLAY");
     EXPECT_EQ(after.state["game"]["shot"]["value"], 512);
@@ -77,7 +83,7 @@ TEST(GamePopupsTest, BothBoostsPresentOneAfterTheOtherAndThenPlay) {
 TEST(GamePopupsTest, NewGameWithoutBoostsRunsAtOnce) {
     AppRunner app;
     AppRun run =
-        app.Run(kGame, "wait-popup BoostItemPopup\nwait 0.6\ntap BoostItemPopup/StartBtn\nwait 0.5\nquit\n");
+        RunGame(app, "wait-popup BoostItemPopup\nwait 0.6\ntap BoostItemPopup/StartBtn\nwait 0.5\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.state["game"]["state"], "PLAY");
     EXPECT_LE(run.state["game"]["shot"]["value"].get<int>(), 32);
@@ -91,7 +97,7 @@ TEST(GamePopupsTest, OverflowsContinueTwiceAndThenEndTheGameWithTheBonus) {
 
     // First overflow: both continues left; coins buy the first one.
     WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
-    AppRun first = app.Run(kGame, overflow + "tap RetryPopup/CoinBtn\nwait 1.5\nwait-state PLAY\nquit\n");
+    AppRun first = RunGame(app, overflow + "tap RetryPopup/CoinBtn\nwait 1.5\nwait-state PLAY\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_EQ(first.state["game"]["state"], "PLAY");
     EXPECT_EQ(first.state["game"]["retryTimes"], 1);
@@ -106,7 +112,7 @@ TEST(GamePopupsTest, OverflowsContinueTwiceAndThenEndTheGameWithTheBonus) {
 
     // Second overflow: one heart left; the advertisement (free on the desktop) continues.
     WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A, saved);
-    AppRun second = app.Run(kGame, overflow + "tap RetryPopup/AdsBtn\nwait 1.5\nwait-state PLAY\nquit\n");
+    AppRun second = RunGame(app, overflow + "tap RetryPopup/AdsBtn\nwait 1.5\nwait-state PLAY\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.stderrText;
     EXPECT_EQ(second.state["game"]["retryTimes"], 2);
     EXPECT_EQ(second.state["user"]["NumCoins"], 700);
@@ -116,7 +122,7 @@ TEST(GamePopupsTest, OverflowsContinueTwiceAndThenEndTheGameWithTheBonus) {
 
     // Third overflow: no offer, the game is over and pays score / BONUS_COIN_BASIS.
     WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A, saved);
-    AppRun last = app.Run(kGame, kResume + "key 3\nkey Space\nwait-popup GameOverPopup\nwait 1.5\nquit\n");
+    AppRun last = RunGame(app, kResume + "key 3\nkey Space\nwait-popup GameOverPopup\nwait 1.5\nquit\n");
     ASSERT_EQ(last.exitCode, 0) << last.stderrText;
     EXPECT_EQ(last.state["game"]["state"], "FINISH");
     EXPECT_FALSE(HasPopup(last, "RetryPopup"));
@@ -220,12 +226,12 @@ TEST(GamePopupsTest, DecliningTheOfferEndsTheGame) {
     WriteUser(app.dataDir(), 0);
     WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
     // Nobody touches the offer: it counts down and declines about 6 s after it opened.
-    AppRun run = app.Run(kGame, kResume + "key 3\nkey Space\nwait-popup RetryPopup\nwait 5.5\nquit\n");
+    AppRun run = RunGame(app, kResume + "key 3\nkey Space\nwait-popup RetryPopup\nwait 5.5\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(HasPopup(run, "RetryPopup"));
     EXPECT_EQ(run.state["game"]["state"], "PAUSE");
     WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
-    AppRun late = app.Run(kGame, kResume + "key 3\nkey Space\nwait-popup RetryPopup\nwait 6.6\nquit\n");
+    AppRun late = RunGame(app, kResume + "key 3\nkey Space\nwait-popup RetryPopup\nwait 6.6\nquit\n");
     ASSERT_EQ(late.exitCode, 0) << late.stderrText;
     EXPECT_EQ(late.state["game"]["state"], "FINISH");
     EXPECT_TRUE(HasPopup(late, "GameOverPopup"));
@@ -242,15 +248,15 @@ TEST(GamePopupsTest, CelebrationAtTheFirst512AndNotAgainWithinItsQuietTime) {
                     {1, 0, EBlockType::BLOCK_TYPE_I},
                     {4, 0, EBlockType::BLOCK_TYPE_B}},
                    EBlockType::BLOCK_TYPE_H);
-    AppRun run = app.Run(kGame, kResume + "key 3\nkey Space\n"
-                                          "wait-popup CelebrationPopup\n"
-                                          "wait 1.2\n"
-                                          "tap CelebrationPopup/GetBtn\n"
-                                          "wait-popup ReadyPopup\n"
-                                          "wait 0.5\n"
-                                          "tap ReadyPopup/TouchResponder\n"
-                                          "wait 2\n"
-                                          "quit\n");
+    AppRun run = RunGame(app, kResume + "key 3\nkey Space\n"
+                                        "wait-popup CelebrationPopup\n"
+                                        "wait 1.2\n"
+                                        "tap CelebrationPopup/GetBtn\n"
+                                        "wait-popup ReadyPopup\n"
+                                        "wait 0.5\n"
+                                        "tap ReadyPopup/TouchResponder\n"
+                                        "wait 2\n"
+                                        "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.state["user"]["NumCoins"], 1);
     EXPECT_EQ(run.state["game"]["bestBlockType"], 1024); // made within the quiet time: no second one
@@ -262,13 +268,12 @@ TEST(GamePopupsTest, BackKeyOpensThePauseMenuAndClosesItAgain) {
     AppRunner app;
     const std::string start =
         "wait-popup BoostItemPopup\nwait 0.6\ntap BoostItemPopup/StartBtn\nwait-state PLAY\n";
-    AppRun open = app.Run(kGame, start + "back\nwait-popup PauseMenuPopup\nwait 0.5\nquit\n");
+    AppRun open = RunGame(app, start + "back\nwait-popup PauseMenuPopup\nwait 0.5\nquit\n");
     ASSERT_EQ(open.exitCode, 0) << open.stderrText;
     EXPECT_TRUE(HasPopup(open, "PauseMenuPopup"));
     EXPECT_EQ(open.state["timeScale"], 0);
 
-    AppRun closed =
-        app.Run(kGame, start + "back\nwait-popup PauseMenuPopup\nwait 0.5\nback\nwait 0.5\nquit\n");
+    AppRun closed = RunGame(app, start + "back\nwait-popup PauseMenuPopup\nwait 0.5\nback\nwait 0.5\nquit\n");
     ASSERT_EQ(closed.exitCode, 0) << closed.stderrText;
     EXPECT_FALSE(HasPopup(closed, "PauseMenuPopup"));
     EXPECT_EQ(closed.state["game"]["state"], "PLAY");
@@ -279,15 +284,15 @@ TEST(GamePopupsTest, ResumedGameWaitsOnItsPausePopupThenTheReadyPopup) {
     AppRunner app;
     WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}, {3, 0, EBlockType::BLOCK_TYPE_C}},
                    EBlockType::BLOCK_TYPE_D);
-    AppRun waiting = app.Run(kGame, "wait-popup PausePopup\nwait 1\nquit\n");
+    AppRun waiting = RunGame(app, "wait-popup PausePopup\nwait 1\nquit\n");
     ASSERT_EQ(waiting.exitCode, 0) << waiting.stderrText;
     EXPECT_EQ(waiting.state["game"]["state"], "READY");
     EXPECT_EQ(waiting.state["game"]["board"].size(), 2u);
 
     WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}, {3, 0, EBlockType::BLOCK_TYPE_C}},
                    EBlockType::BLOCK_TYPE_D);
-    AppRun ready = app.Run(kGame, "wait-popup PausePopup\nwait 0.5\ntap PausePopup/ContinueBtn\n"
-                                  "wait-popup ReadyPopup\nwait 0.5\nquit\n");
+    AppRun ready = RunGame(app, "wait-popup PausePopup\nwait 0.5\ntap PausePopup/ContinueBtn\n"
+                                "wait-popup ReadyPopup\nwait 0.5\nquit\n");
     ASSERT_EQ(ready.exitCode, 0) << ready.stderrText;
     EXPECT_TRUE(HasPopup(ready, "ReadyPopup"));
     EXPECT_FALSE(HasPopup(ready, "PausePopup"));
@@ -295,7 +300,7 @@ TEST(GamePopupsTest, ResumedGameWaitsOnItsPausePopupThenTheReadyPopup) {
 
     WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}, {3, 0, EBlockType::BLOCK_TYPE_C}},
                    EBlockType::BLOCK_TYPE_D);
-    AppRun play = app.Run(kGame, kResume + "wait 0.5\nquit\n");
+    AppRun play = RunGame(app, kResume + "wait 0.5\nquit\n");
     ASSERT_EQ(play.exitCode, 0) << play.stderrText;
     EXPECT_EQ(play.state["game"]["state"], "PLAY");
     EXPECT_EQ(play.state["game"]["shot"]["value"], 16);
@@ -305,9 +310,9 @@ TEST(GamePopupsTest, ResumedGameWaitsOnItsPausePopupThenTheReadyPopup) {
 TEST(GamePopupsTest, ApplicationPauseDuringPlayOnlyAsksToContinue) {
     AppRunner app;
     AppRun run =
-        app.Run(kGame, "wait-popup BoostItemPopup\nwait 0.6\ntap BoostItemPopup/StartBtn\nwait-state PLAY\n"
-                       "pause\nresume\nwait-popup PausePopup\nwait 0.5\ntap PausePopup/ContinueBtn\n"
-                       "wait 0.5\nquit\n");
+        RunGame(app, "wait-popup BoostItemPopup\nwait 0.6\ntap BoostItemPopup/StartBtn\nwait-state PLAY\n"
+                     "pause\nresume\nwait-popup PausePopup\nwait 0.5\ntap PausePopup/ContinueBtn\n"
+                     "wait 0.5\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.state["popups"].empty());
     EXPECT_EQ(run.state["game"]["state"], "PLAY");

@@ -2,6 +2,7 @@
 // games paused mid-move and resumed. A board is set up as a saved game written into the
 // run's data folder; the game resumes it through the pause and ready popups.
 #include "AppRunner.h"
+#include "SavedGame.h"
 
 #include "data/records/CBoardInfo.h"
 #include "data/records/CGameInfo.h"
@@ -71,6 +72,7 @@ std::vector<std::tuple<int, int, int>> Board(const nlohmann::json& a_oState) {
 using Cells = std::vector<std::tuple<int, int, int>>;
 
 AppRun Play(const AppRunner& a_rApp, const std::string& a_oScript, int a_nFrames = 3600) {
+    WriteAgreedUserIfMissing(a_rApp.dataDir());
     AppRun run =
         a_rApp.Run({"--frames", std::to_string(a_nFrames), "--scene", "02.GameScene"}, a_oScript + "quit\n");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
@@ -95,6 +97,7 @@ TEST(GameScenarioTest, SeedMakesTheNextBlocksRepeatable) {
         kStart + "key 3\nkey Space\nwait 1\nkey 1\nkey Space\nwait 1\nkey 5\nkey Space\nwait 1\n";
     auto values = [&](const char* a_pSeed) {
         AppRunner app;
+        WriteAgreedUserIfMissing(app.dataDir());
         AppRun run =
             app.Run({"--frames", "3600", "--scene", "02.GameScene", "--seed", a_pSeed}, script + "quit\n");
         EXPECT_EQ(run.exitCode, 0) << run.stderrText;

@@ -5,6 +5,7 @@
 #include "data/records/CGameInfo.h"
 #include "data/records/CUserInfo.h"
 #include "data/storage/CInfoFile.h"
+#include "data/storage/CSaveQueue.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,10 +28,19 @@ inline void WriteUser(const std::filesystem::path& a_oDataDir, int a_nCoins, int
                       EBlockType a_eBestBlock = EBlockType::NONE) {
     std::filesystem::create_directories(SaveDir(a_oDataDir));
     CUserInfo user;
+    user.SetIsAgree(true); // a player who has played before agreed at the first start
     user.SetNumCoins(a_nCoins);
     user.SetBestScore(a_nBestScore);
     user.SetBestBlockType(a_eBestBlock);
     CInfoFile::Write((SaveDir(a_oDataDir) / "UserInfo.bytes").string(), user);
+}
+
+// A player who agreed at an earlier start, unless a user record is there already: the
+// desktop's start-up asks for the agreement once.
+inline void WriteAgreedUserIfMissing(const std::filesystem::path& a_oDataDir) {
+    CSaveQueue::Instance().Flush(); // a record written just before may still be on its way
+    if (std::filesystem::exists(SaveDir(a_oDataDir) / "UserInfo.bytes")) return;
+    WriteUser(a_oDataDir, 0);
 }
 
 // A saved game of the blocks; a_oGame keeps the game record of an earlier run when given.

@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override {
         CLocalizer::SetLanguageProvider(nullptr);
+        CSaveQueue::Instance().Flush(); // the choice's save may still be writing into the folder
         std::filesystem::remove_all(m_oDir);
     }
     std::string SpriteOf(const char* a_pBtn) {
