@@ -132,6 +132,95 @@ TEST(GamePopupsTest, OverflowsContinueTwiceAndThenEndTheGameWithTheBonus) {
     EXPECT_TRUE(board->BlockInfoList.empty()); // the next start is a new game
 }
 
+// On a phone the continue's advertisement is a real one: watched to its reward it continues
+// the game, closed early it declines the offer; the analytics events follow the choice.
+TEST(GamePopupsTest, PhoneAdvertisementContinuesOnlyWhenItRewards) {
+    struct STCase {
+        const char* m_pAds;
+        const char* m_pState;
+        int m_nRetryTimes;
+        std::vector<std::string> m_oChoices;
+        int m_nRewarded;
+    };
+    const STCase cases[] = {
+        {"fill", "PLAY", 1, {"reward"}, 1},
+        {"noreward", "FINISH", 0, {"reward", "nothanks"}, 0},
+    };
+    for (const STCase& c : cases) {
+        SCOPED_TRACE(c.m_pAds);
+        AppRunner app;
+        WriteUser(app.dataDir(), 0);
+        WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
+        AppRun run =
+            app.Run({"--frames", "4800", "--platform", "android-sim", "--country", "US", "--ads", c.m_pAds},
+                    "wait-scene 02.GameScene\n" + kResume +
+                        "key 3\nkey Space\nwait-popup RetryPopup\nwait 0.6\n"
+                        "tap RetryPopup/AdsBtn\nwait 3\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["game"]["state"], c.m_pState);
+        EXPECT_EQ(run.state["game"]["retryTimes"], c.m_nRetryTimes);
+        std::vector<std::string> choices;
+        int offers = 0, rewarded = 0;
+        for (const auto& e : run.state["services"]["events"]) {
+            if (e["name"] == "c_scene_continue") choices.push_back(e["params"]["option2"]);
+            if (e["name"] == "i_scene_continue") {
+                ++offers;
+                EXPECT_EQ(e["params"]["option4"], "1"); // the first continue on offer
+            }
+            if (e["name"] == "c_ad_reward") ++rewarded;
+        }
+        EXPECT_EQ(offers, 1);
+        EXPECT_EQ(choices, c.m_oChoices);
+        EXPECT_EQ(rewarded, c.m_nRewarded);
+    }
+}
+
+// The game scene reports its opening and the start of play.
+TEST(GamePopupsTest, PhoneGameLogsItsStartOfPlay) {
+    AppRunner app;
+    WriteUser(app.dataDir(), 40);
+    WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}}, EBlockType::BLOCK_TYPE_D);
+    AppRun run = app.Run({"--frames", "3600", "--platform", "android-sim", "--country", "US"},
+                         "wait-scene 02.GameScene\n" + kResume + "wait 0.3\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> scenes, plays;
+    for (const auto& e : run.state["services"]["events"]) {
+        if (e["name"] == "i_scene") scenes.push_back(e["params"]["option2"]);
+        if (e["name"] == "i_scene_play") plays.push_back(e["params"]["option2"]);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"01.TitleScene", "02.GameScene"}));
+    EXPECT_EQ(plays, std::vector<std::string>{"40"});
+}
+
+// The pause popups carry the shared menu row: its exit leaves a running game for the
+// title, paying the game's bonus, reporting the result and dropping the saved game.
+TEST(GamePopupsTest, PhoneExitFromThePauseScreensPaysTheBonusAndDropsTheGame) {
+    const std::string pauseMenu = kResume + "wait 0.3\nback\nwait-popup PauseMenuPopup\nwait 0.6\n"
+                                            "tap PauseMenuPopup/ExitBtn\n";
+    const std::string pausePopup = "wait-popup PausePopup\nwait 0.6\ntap PausePopup/ExitBtn\n";
+    for (const std::string& exit : {pausePopup, pauseMenu}) {
+        AppRunner app;
+        WriteUser(app.dataDir(), 40);
+        WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_B}}, EBlockType::BLOCK_TYPE_D);
+        AppRun run =
+            app.Run({"--frames", "3600", "--platform", "android-sim", "--country", "US"},
+                    "wait-scene 02.GameScene\n" + exit + "wait-scene 01.TitleScene\nwait 0.5\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["user"]["NumCoins"], 45); // 1000 / BONUS_COIN_BASIS
+        std::vector<std::string> clicks;
+        int results = 0;
+        for (const auto& e : run.state["services"]["events"]) {
+            if (e["name"] == "c_scene_play") clicks.push_back(e["params"]["option3"]);
+            if (e["name"] == "i_scene_result") ++results;
+        }
+        EXPECT_EQ(clicks.back(), "home");
+        EXPECT_EQ(results, 1);
+        auto board = ReadBoard(app.dataDir());
+        ASSERT_TRUE(board);
+        EXPECT_TRUE(board->BlockInfoList.empty());
+    }
+}
+
 TEST(GamePopupsTest, DecliningTheOfferEndsTheGame) {
     AppRunner app;
     WriteUser(app.dataDir(), 0);

@@ -9,6 +9,7 @@
 #include "framework/scene/CSceneLoader.h"
 #include "framework/schedule/FuncTimed.h"
 #include "game/block/FuncBlock.h"
+#include "game/menu/CMainMenuController.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
@@ -57,6 +58,8 @@ void CGameOverPopup::Init(int a_nScore) {
     m_nNumBonusCoins = GameServices::NumBonusCoins(a_nScore);
     if (m_nNumBonusCoins > 0) GameServices::AddCoins(m_nNumBonusCoins);
     GameServices::LogSceneResult();
+    // The shared menu row (support, ranking, settings) under the bottom button root.
+    gameObject()->AddComponent<CMainMenuController>()->Init(m_oBtnRoot.Get(), m_oBottomBtnRoot.Get());
 
     const int bestBlockType = GameServices::GamePlayInfo().m_nBestBlockType;
     if (eng::GameObject* bestBlock =

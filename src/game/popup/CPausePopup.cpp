@@ -1,6 +1,7 @@
 #include "game/popup/CPausePopup.h"
 
 #include "engine/base/JsonRead.h"
+#include "game/menu/CMainMenuController.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
@@ -25,6 +26,8 @@ void CPausePopup::Init(PauseCallback a_oCallback) {
                         &CPausePopup::OnTouchContinueBtn);
     GamePopupUtil::Bind(Find<eng::Button>(m_oBtnRoot.Get(), KDefine::GS_OBJ_NAME_RETRY_BTN), this,
                         &CPausePopup::OnTouchRetryBtn);
+    // The shared menu row (exit, support, ranking, settings) under the bottom button root.
+    gameObject()->AddComponent<CMainMenuController>()->Init(m_oBtnRoot.Get(), m_oBottomBtnRoot.Get());
 }
 
 void CPausePopup::OnTouchCloseBtn() {

@@ -94,7 +94,7 @@ void CRetryPopup::Init(int a_nRetryTimes, RetryCallback a_oCallback) {
         [self = eng::Ref<CRetryPopup>(this)] {
             if (CRetryPopup* popup = self.Get()) popup->UpdateCountdownState();
         });
-    GameServices::LogSceneContinue(a_nRetryTimes + 1);
+    GameServices::LogSceneContinue(a_nRetryTimes);
 }
 
 void CRetryPopup::SetupPopupContents() {

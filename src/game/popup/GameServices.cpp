@@ -4,9 +4,12 @@
 #include "foundation/Func.h"
 #include "framework/scene/CSceneManager.h"
 #include "game/base/FuncGame.h"
+#include "game/item/FuncGameItem.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/KGamePopupDefine.h"
 #include "services/CDeviceMsgSender.h"
+#include "services/FuncServices.h"
+#include "services/LogFunc.h"
 #include "tables/CProjectInfoTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CTableError.h"
@@ -14,6 +17,7 @@
 #include "tables/KTableDefine.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace GameServices {
 namespace {
@@ -36,13 +40,25 @@ STGamePlayInfo GamePlayInfo() {
 }
 
 bool IsLoadRewardAds() {
-    // No advertising manager is set up on this build: nothing is ever ready.
-    return false;
+    return Func::IsLoadGameRewardAds();
 }
 
 void ShowRewardAds(RewardCallback a_oRewardCallback, CloseCallback a_oCloseCallback) {
-    if (a_oRewardCallback) a_oRewardCallback(false);
-    if (a_oCloseCallback) a_oCloseCallback();
+    // The advertisement may close without ever rewarding (or with nothing to show, close at
+    // once): the popups then still hear a failed reward before the close.
+    auto isAnswered = std::make_shared<bool>(false);
+    auto reward = std::make_shared<RewardCallback>(std::move(a_oRewardCallback));
+    Func::ShowRewardAds(
+        EAdsType::APP_LOVIN,
+        [isAnswered, reward](CAdsManager*, const STAdsRewardInfo&, bool a_bIsSuccess) {
+            *isAnswered = true;
+            if (*reward) (*reward)(a_bIsSuccess);
+        },
+        [isAnswered, reward, close = std::move(a_oCloseCallback)](CAdsManager*) {
+            if (!*isAnswered && *reward) (*reward)(false);
+            *isAnswered = true;
+            if (close) close();
+        });
 }
 
 void UpdateCoinUIState() {
@@ -53,48 +69,41 @@ void SetCoinUIUpdater(std::function<void()> a_oUpdater) {
     CoinUIUpdater() = std::move(a_oUpdater);
 }
 
-void SendLog(std::string_view a_oName, nlohmann::json a_oParams) {
-    Func::ShowLog("log event {0}: {1}", a_oName, a_oParams.dump());
-}
-
 void LogSceneContinue(int a_nRetryTimes) {
     const STGamePlayInfo info = GamePlayInfo();
-    SendLog("i_scene_continue", {{"option2", info.m_nBestBlockType},
-                                 {"option3", info.m_nScore},
-                                 {"option4", a_nRetryTimes},
-                                 {"option5", info.m_fPlayTime},
-                                 {"option6", NumCoins()}});
+    LogFunc::SendISceneContinueLog(info.m_nBestBlockType, info.m_nScore, a_nRetryTimes, info.m_fPlayTime,
+                                   NumCoins());
 }
 
 void LogClickContinue(std::string_view a_oBtnName) {
-    SendLog("c_scene_continue", {{"option2", a_oBtnName}});
+    LogFunc::SendCSceneContinueLog(std::string(a_oBtnName));
 }
 
 void LogClickPlay(std::string_view a_oBtnName) {
-    SendLog("c_scene_play", {{"option2", GamePlayInfo().m_nScore}, {"option3", a_oBtnName}});
+    LogFunc::SendCScenePlayLog(GamePlayInfo().m_nScore, std::string(a_oBtnName));
 }
 
 void LogClickResult(std::string_view a_oBtnName) {
-    SendLog("c_scene_result", {{"option2", a_oBtnName}});
+    LogFunc::SendCSceneResultLog(std::string(a_oBtnName));
 }
 
 void LogAdReward(bool a_bIsRewarded) {
-    SendLog(a_bIsRewarded ? "c_ad_reward" : "i_ad_reward", {{"option2", CSceneManager::RootSceneName()},
-                                                            {"option3", GamePlayInfo().m_nScore},
-                                                            {"option4", NumCoins()}});
+    const std::string sceneName = CSceneManager::RootSceneName();
+    const int score = GamePlayInfo().m_nScore;
+    if (a_bIsRewarded)
+        LogFunc::SendCAdRewardLog(sceneName, score, NumCoins());
+    else
+        LogFunc::SendIAdRewardLog(sceneName, score, NumCoins());
 }
 
 void LogSceneResult() {
     const STGamePlayInfo info = GamePlayInfo();
-    SendLog("i_scene_result", {{"option2", info.m_nBestBlockType},
-                               {"option3", info.m_nScore},
-                               {"option4", info.m_oPlayTimes[0]},
-                               {"option5", info.m_oPlayTimes[1]},
-                               {"option6", info.m_oPlayTimes[2]},
-                               {"option7", NumCoins()}});
+    LogFunc::SendISceneResultLog(info.m_nBestBlockType, info.m_nScore, info.m_oPlayTimes, NumCoins());
 }
 
-void ReportScore(int /*a_nScore*/) {}
+void ReportScore(int a_nScore) {
+    Func::UpdateScore(a_nScore);
+}
 
 void ShareScore(int a_nScore) {
     std::string storeURL;

@@ -4,8 +4,6 @@
 // and coin payments. Each is one narrow call so the popups stay free of service details;
 // until a service is set up a call does what an absent service does (an
 // advertisement request closes at once without a reward). Main thread.
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <functional>
 #include <string>
@@ -34,17 +32,16 @@ using CloseCallback = std::function<void()>;
 bool IsLoadRewardAds();
 // Shows a rewarded advertisement; the reward callback gets the success flag, the close
 // callback runs when it has closed. With nothing to show the reward callback gets false
-// and the close callback runs, both at once, inside the call.
+// and the close callback runs, both at once, inside the call; an advertisement that closes
+// without a reward also reports false before the close.
 void ShowRewardAds(RewardCallback a_oRewardCallback, CloseCallback a_oCloseCallback);
 
 // Refreshes the coin counter of the overlay, through the refresher the running game's
 // manager installs (nothing without one).
 void UpdateCoinUIState();
 void SetCoinUIUpdater(std::function<void()> a_oUpdater);
-// Sends one analytics event with its parameters.
-void SendLog(std::string_view a_oName, nlohmann::json a_oParams = nlohmann::json::object());
-// The game's analytics events, filled from the running game and the wallet:
-// i_scene_continue (a_nRetryTimes: the continue about to be offered, from 1),
+// The game's analytics events (LogFunc), filled from the running game and the wallet:
+// i_scene_continue (a_nRetryTimes: the continues used before this offer),
 // c_scene_continue / c_scene_play / c_scene_result (a click name), i_ad_reward before and
 // c_ad_reward after the continue's advertisement, i_scene_result at the end of a game.
 void LogSceneContinue(int a_nRetryTimes);
@@ -53,7 +50,7 @@ void LogClickPlay(std::string_view a_oBtnName);
 void LogClickResult(std::string_view a_oBtnName);
 void LogAdReward(bool a_bIsRewarded);
 void LogSceneResult();
-// Reports a score to the leaderboard.
+// Reports a score to the leaderboard (Func::UpdateScore, no callback).
 void ReportScore(int a_nScore);
 // Shares the result text GAME_OP_SHARE_MSG_FORMAT ({0} the score, {1} the store page)
 // through the device bridge, with no result callback and no file.

@@ -23,6 +23,8 @@
 #include "framework/touch/CTouchDispatcher.h"
 #include "game/base/FuncGame.h"
 #include "game/block/FuncBlock.h"
+#include "services/FuncServices.h"
+#include "services/LogFunc.h"
 #include "tables/CLanguage.h"
 #include "tables/CValueTable.h"
 #include "tables/KTableDefine.h"
@@ -78,7 +80,10 @@ void CGameSceneManager::OnApplicationQuit() {
 
 void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {
     CSceneManager::OnApplicationPause(a_bIsPause);
-    if (!IsAlive() || !a_bIsPause) return;
+    if (!IsAlive()) return;
+    // The leaderboard hears the score whenever the game leaves or regains the foreground.
+    Func::UpdateScore(Score);
+    if (!a_bIsPause) return;
     SaveGameInfo();
     if (GameState == EGameState::PLAY || GameState == EGameState::SHOOT || GameState == EGameState::MERGE)
         ShowPausePopup();
@@ -102,6 +107,7 @@ void CGameSceneManager::SetupRootScene() {
 void CGameSceneManager::SetupAwake() {
     if (!IsInit) return;
     m_bIsSetup = true;
+    LogFunc::SendISceneLog(RootSceneName());
     GameState = EGameState::READY;
     const std::string overlay(KDefine::B_SCENE_NAME_TOP_STATE);
     if (eng::Resources::Resolve("Scenes/" + overlay, {".json"}) &&
@@ -168,6 +174,7 @@ void CGameSceneManager::SetupStart() {
     }
 
     CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
+    LogFunc::SendIScenePlayLog(user.NumCoins());
     if (IsEnableContinue()) {
         // The saved game is taken over; its files stay until the next save replaces them.
         RestoreGameInfo();

@@ -17,6 +17,8 @@
 #include "framework/scene/CSceneLoader.h"
 #include "framework/schedule/FuncTimed.h"
 #include "framework/sound/CSndManager.h"
+#include "game/menu/CMainMenuController.h"
+#include "game/menu/FuncMenu.h"
 #include "game/popup/CBoostItemPopup.h"
 #include "game/popup/CCelebrationPopup.h"
 #include "game/popup/CGameOverPopup.h"
@@ -65,6 +67,18 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
     });
     GameServices::SetCoinUIUpdater([self = eng::Ref<CGameSceneManager>(a_oManager)] {
         if (CGameSceneManager* manager = self.Get()) manager->UpdateCoinUIState();
+    });
+    Func::SetMainBtnScoreGetter([self = eng::Ref<CGameSceneManager>(a_oManager)]() -> std::int64_t {
+        CGameSceneManager* manager = self.Get();
+        return manager ? manager->Score : 0;
+    });
+    // Leaving a running game for the title through the menu pays its bonus and reports it.
+    CMainMenuController::SetExitGameHandler([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        CGameSceneManager* manager = self.Get();
+        if (!manager) return;
+        const int bonus = GameServices::NumBonusCoins(manager->Score);
+        if (bonus > 0) GameServices::AddCoins(bonus);
+        GameServices::LogSceneResult();
     });
 }
 

@@ -1,6 +1,8 @@
 #include "game/popup/CPausePopup.h"
 #include "game/popup/CPauseMenuPopup.h"
 #include "game/popup/CReadyPopup.h"
+#include "services/CGameCenterManager.h"
+#include "services/CServicesLog.h"
 
 #include "GamePopupFixture.h"
 
@@ -40,8 +42,12 @@ TEST_F(CPausePopupTest, CloseButtonContinuesAndTheBackKeyIsIgnored) {
 }
 
 TEST_F(CPausePopupTest, PauseMenuShowsTheScoreAndTheBackKeyClosesItWithoutAnswer) {
+    CGameCenterManager* leaderboard = CGameCenterManager::Instance();
+    leaderboard->IsInit = true;
     CPauseMenuPopup* popup = Create<CPauseMenuPopup>("PauseMenuPopup", "GS_PauseMenuPopup");
     popup->Init(4096, Record());
+    leaderboard->IsInit = false;
+    EXPECT_EQ(CServicesLog::Instance().LeaderboardScore(), 4096); // reported on opening
     ShowAndSettle(popup);
     EXPECT_EQ(Child<eng::Text>(popup, "ScoreText")->text(), "4096");
     EXPECT_FALSE(popup->ContentRoot()->Find("TestUIs")->activeSelf());
