@@ -123,8 +123,11 @@ void CGameItemStorePopup::Init(EGameItemType a_eGameItemType, StoreCallback a_oC
           std::pair{m_oGameItemBBtn.Get(), &CGameItemStorePopup::OnTouchGameItemBBtn}}) {
         if (!button) continue;
         button->onClick().RemoveAllListeners();
-        button->onClick().AddListener([self, handler] {
-            if (CGameItemStorePopup* popup = self.Get()) (popup->*handler)();
+        // A named copy: structured bindings cannot be captured by every compiler the game
+        // builds with (the fuzz build's clang).
+        auto onTouch = handler;
+        button->onClick().AddListener([self, onTouch] {
+            if (CGameItemStorePopup* popup = self.Get()) (popup->*onTouch)();
         });
     }
     m_oNumGameItemsAText = FindIn<eng::Text>(m_oGameItemABtn ? m_oGameItemABtn->gameObject() : nullptr,
