@@ -4,6 +4,7 @@
 #include "app/AppSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "data/storage/CSaveFileError.h"
@@ -159,7 +160,7 @@ int RunApp(int argc, char** argv) {
     eng::AudioDevice::SetCurrent(backend->audio());
     RegisterComponents();
     eng::Engine engine;
-    SetupPlatform(engine, opts);
+    SetupPlatform(engine, opts, backend.get());
     eng::Renderer::SetCurrent(backend->renderer());
     eng::EventSystem events;
     eng::RenderSystem rendering;
@@ -176,6 +177,7 @@ int RunApp(int argc, char** argv) {
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
                                                                                          : kDemoScene;
+    PrepareDirectStart(first);
     if (!engine.LoadSceneNow(first)) {
         fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
         return 1;

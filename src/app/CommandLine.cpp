@@ -45,7 +45,8 @@ std::string DefaultDataDir() {
 std::string UsageText() {
     return "usage: kestrova [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
            "                [--platform desktop|android-sim] [--country CC] [--device-language NAME]\n"
-           "                [--ads fill|empty|noreward] [--safe-area L,T,R,B]\n"
+           "                [--ads fill|empty|noreward] [--store-version N] [--device-silent]\n"
+           "                [--safe-area L,T,R,B]\n"
            "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
            "                [--record FILE] [--replay FILE] [--verbose]\n";
@@ -108,6 +109,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
                 r.error = fmt::format("--ads: unknown mode {}", o.ads);
                 break;
             }
+        } else if (arg == "--store-version") {
+            int n = 0;
+            if (!value(o.storeVersion)) break;
+            if (!ParseNumber(o.storeVersion, n) || n < 0) {
+                r.error = fmt::format("--store-version: not a build number: {}", o.storeVersion);
+                break;
+            }
+        } else if (arg == "--device-silent") {
+            o.deviceSilent = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) break;
         } else if (arg == "--country") {

@@ -18,6 +18,8 @@ struct Options {
     std::string country;                // simulated phone's country code
     std::string deviceLanguage;         // simulated phone's language name
     std::string ads = "fill";           // fill | empty | noreward
+    std::string storeVersion;           // simulated store's latest build number
+    bool deviceSilent = false;          // the simulated phone never answers (device, sign-in)
     std::string scriptFile;
     std::string dumpStateFile;
     std::string screenshotFile;

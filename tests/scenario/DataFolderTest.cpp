@@ -50,10 +50,11 @@ TEST(DataFolderTest, SecondCopyIsRefusedAndKilledCopyLeavesTheFolderUsable) {
     fs::create_directories(oDir);
     std::ofstream(oDir / "UserInfo.bytes") << "kept as it is";
 
-    // The first copy runs until it is killed.
+    // The first copy runs until it is killed; it plays the demo, which reads no records, so
+    // the folder changes only by what the second copy might do.
     const std::string oDataDir = app.dataDir().string();
-    std::vector<std::string> oArgs = {KESTROVA_BINARY, "--headless", "--data-dir",
-                                      oDataDir,        "--frames",   "100000000"};
+    std::vector<std::string> oArgs = {KESTROVA_BINARY, "--headless", "--data-dir", oDataDir,
+                                      "--frames",      "100000000",  "--scene",    "Demo"};
     std::vector<char*> oArgv;
     for (std::string& oArg : oArgs)
         oArgv.push_back(oArg.data());

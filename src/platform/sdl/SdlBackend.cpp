@@ -158,7 +158,10 @@ void SdlBackend::Run(const std::function<bool(float)>& frame) {
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        const float dt = first ? 1.0f / rate : static_cast<float>((start - last) / freq);
+        // Without pacing (a screenshot run) frames step the game by a fixed period, as
+        // headless runs do: unchanged frames are not presented, so nothing would hold them
+        // to the display's rate and real-clock steps would leave game time standing still.
+        const float dt = first || !m_options.pace ? 1.0f / rate : static_cast<float>((start - last) / freq);
         first = false;
         last = start;
         const bool go = frame(dt);
@@ -359,6 +362,14 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!ok) Log::Error(fmt::format("Cannot write the screenshot {}: {}", path, SDL_GetError()));
     if (surface) SDL_FreeSurface(surface);
     return ok;
+}
+
+bool SdlBackend::OpenURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 } // namespace eng

@@ -44,6 +44,8 @@ public:
     // Writes the last frame as PNG: after Run, the frame that ended the run (it is left in
     // the back buffer, unshown); at any other time, what has been drawn since the last show.
     bool SaveScreenshot(const std::string& path) override;
+    bool OpenURL(const std::string& url) override;
+    bool SetClipboardText(const std::string& text) override;
 
     // The back buffer's pixels (the last frame, after Run), 0xAARRGGBB row by row from
     // the top.
