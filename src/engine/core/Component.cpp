@@ -35,14 +35,11 @@ void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     TreeVersion::Bump();
-    if (!m_awoken || !m_gameObject || !m_gameObject->activeInHierarchy()) return;
-    if (enabled && !m_enabledCalled) {
-        m_enabledCalled = true;
-        OnEnable();
-    } else if (!enabled && m_enabledCalled) {
-        m_enabledCalled = false;
-        OnDisable();
-    }
+    if (!m_gameObject || !m_gameObject->activeInHierarchy()) return;
+    if (enabled)
+        detail::Lifecycle::Enable(this);
+    else
+        detail::Lifecycle::Disable(this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -5,6 +5,7 @@
 // Update and LateUpdate every frame while active and enabled, OnDisable when it stops
 // being so, OnDestroy once when it is destroyed. Routines started by a component belong
 // to it: they end when it is destroyed or its object is deactivated.
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -21,11 +22,6 @@ class GameObject;
 class Transform;
 class RectTransform;
 class Scene;
-namespace detail {
-GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
-void RunCreationHooks(GameObject* root);
-} // namespace detail
-
 // The engine's own component families that drawing, layout and input look for on every
 // frame: each component says which it belongs to, so finding them needs no dynamic_cast.
 enum class ComponentKind : std::uint16_t {
@@ -91,15 +87,11 @@ protected:
     void AddKind(ComponentKind kind) { m_kinds |= std::uint16_t(kind); }
 
 private:
-    friend class GameObject;
-    friend class Engine;
-    friend GameObject* detail::BuildCheckedObject(const nlohmann::json&, GameObject*, Scene*);
-    friend void detail::RunCreationHooks(GameObject*);
+    friend class GameObject; // marks a removed component
+    friend class detail::Lifecycle;
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
-    bool m_started = false;
-    bool m_awoken = false;
-    bool m_enabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
+    detail::LifecycleFlags m_life;
     bool m_destroyRequested = false;
     std::uint16_t m_kinds = 0;
 };

@@ -89,21 +89,20 @@ void Engine::Step(float realDelta) {
     CollectComponents();
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (!c->m_started && c->m_awoken && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) {
-            c->m_started = true;
-            c->Start();
-        }
+        detail::Lifecycle::StartIfDue(c);
     }
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->Update();
+        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
+            c->Update();
     }
     m_routines.Tick(false, Time::deltaTime(), Time::unscaledDeltaTime());
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->PostUpdate();
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->LateUpdate();
+        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
+            c->LateUpdate();
     }
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->Render();
@@ -130,7 +129,7 @@ void Engine::NotifyDestroyed(GameObject* object) {
 void Engine::DestroyNow(GameObject* object) {
     object->MarkDestroyRequested();
     NotifyDestroyed(object);
-    object->CallDestroyHooks();
+    detail::Lifecycle::DestroyTree(object);
     auto& list = object->Siblings();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
     if (it != list.end()) {
@@ -151,11 +150,7 @@ void Engine::FlushDestroyed() {
                 DestroyNow(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 GameObject* owner = c->gameObject();
-                if (c->m_enabledCalled) {
-                    c->m_enabledCalled = false;
-                    c->OnDisable();
-                }
-                if (c->m_awoken) c->OnDestroy();
+                detail::Lifecycle::Destroy(c);
                 c->StopAllRoutines();
                 auto& comps = owner->m_components;
                 auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
@@ -357,7 +352,7 @@ void Engine::SendApplicationPause(bool pause) {
     m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
+        if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
     }
 }
 
@@ -368,7 +363,7 @@ void Engine::Quit() {
     m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationQuit();
     }
     Application::SetQuitting(true);
     for (std::size_t i = 0; i < m_systems.size(); ++i)

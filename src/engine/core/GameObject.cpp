@@ -20,10 +20,8 @@ GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
     } else {
         t = std::make_unique<Transform>();
     }
-    t->m_gameObject = this;
-    t->m_awoken = true;
     m_transform = t.get();
-    m_components.push_back(std::move(t));
+    detail::Lifecycle::MarkAwoken(detail::Lifecycle::Attach(this, std::move(t)));
 }
 
 GameObject::~GameObject() {
@@ -168,13 +166,9 @@ void GameObject::PropagateActive(bool wasActive) {
             // Deactivation ends every routine of the object, a disabled component's too,
             // before the hook: a hook that reactivates the object keeps what it starts.
             c->StopAllRoutines();
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                c->OnDisable();
-            }
-        } else if (c->m_awoken && c->m_enabled && !c->m_enabledCalled) {
-            c->m_enabledCalled = true;
-            c->OnEnable();
+            detail::Lifecycle::Disable(c);
+        } else {
+            detail::Lifecycle::Enable(c);
         }
     }
     if (m_children.empty()) return;
@@ -189,16 +183,9 @@ void GameObject::PropagateActive(bool wasActive) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, const void* loadData) {
-    Component* raw = component.get();
-    raw->m_gameObject = this;
-    m_components.push_back(std::move(component));
+    Component* raw = detail::Lifecycle::Attach(this, std::move(component));
     if (loadData) raw->Load(*static_cast<const nlohmann::json*>(loadData));
-    raw->m_awoken = true;
-    raw->Awake();
-    if (raw->m_enabled && activeInHierarchy() && !raw->m_enabledCalled && !raw->IsBeingDestroyed()) {
-        raw->m_enabledCalled = true;
-        raw->OnEnable();
-    }
+    detail::Lifecycle::Awaken(raw);
     return raw;
 }
 
@@ -220,7 +207,7 @@ void GameObject::SendMessage(std::string_view name, const std::any& arg) const {
     // Index loop: a handler may add components.
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
-        if (c->m_awoken && !c->IsBeingDestroyed()) c->OnMessage(name, arg);
+        if (detail::Lifecycle::IsAwoken(c) && !c->IsBeingDestroyed()) c->OnMessage(name, arg);
     }
 }
 
@@ -243,24 +230,6 @@ void GameObject::MarkDestroyRequested() {
     TreeVersion::Bump();
     for (auto& c : m_children)
         c->MarkDestroyRequested();
-}
-
-// OnDisable for everything still enabled, then OnDestroy, depth-first; the caller then
-// frees the subtree.
-void GameObject::CallDestroyHooks() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_enabledCalled) {
-            c->m_enabledCalled = false;
-            c->OnDisable();
-        }
-    }
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->CallDestroyHooks();
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_awoken) c->OnDestroy();
-    }
 }
 
 void Destroy(GameObject* object) {

@@ -21,6 +21,9 @@ class RectTransform;
 
 class GameObject;
 void Destroy(GameObject* object);
+namespace detail {
+GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
+} // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -142,16 +145,14 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    friend class Component;
+    friend class detail::Lifecycle;
     friend void Destroy(GameObject*);
     friend GameObject* detail::BuildCheckedObject(const nlohmann::json&, GameObject*, Scene*);
-    friend void detail::RunCreationHooks(GameObject*);
     GameObject(std::string name, bool rect);
 
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     void PropagateActive(bool wasActive);
     void MarkDestroyRequested();
-    void CallDestroyHooks();
 
     std::string m_name;
     int m_layer = 0;

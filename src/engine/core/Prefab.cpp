@@ -128,10 +128,7 @@ GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, S
                 Log::Error(fmt::format("unknown component type \"{}\" on {}", type, obj->name()));
                 continue;
             }
-            Component* raw = component.get();
-            raw->m_gameObject = obj;
-            obj->m_components.push_back(std::move(component));
-            raw->Load(c);
+            Lifecycle::Attach(obj, std::move(component))->Load(c);
         }
     }
     if (auto ch = node.find("children"); ch != node.end() && ch->is_array()) {
@@ -147,23 +144,15 @@ void RunCreationHooks(GameObject* root) {
     std::vector<Ref<GameObject>> objects;
     auto list = [&](auto&& self, GameObject* o) -> void {
         objects.emplace_back(o);
-        for (auto& child : o->m_children)
+        for (auto& child : o->children())
             self(self, child.get());
     };
     list(list, root);
     for (const Ref<GameObject>& ref : objects) {
         GameObject* o = ref.Get();
         if (!o) continue;
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
-            Component* c = o->m_components[i].get();
-            if (c->m_awoken) continue;
-            c->m_awoken = true;
-            c->Awake();
-            if (c->m_enabled && o->activeInHierarchy() && !c->m_enabledCalled && !c->IsBeingDestroyed()) {
-                c->m_enabledCalled = true;
-                c->OnEnable();
-            }
-        }
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            Lifecycle::Awaken(o->components()[i].get());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Input.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,31 +27,31 @@ private:
     std::vector<std::string>& m_log;
 };
 
-TEST(EngineTest, SystemsRunInTheirOrderWhateverOrderTheyWereAddedIn) {
-    eng::Engine engine;
+using EngineTest = EngineFixture;
+
+TEST_F(EngineTest, SystemsRunInTheirOrderWhateverOrderTheyWereAddedIn) {
     std::vector<std::string> log;
     PhaseRecorder observer("observer", eng::SystemOrder::Observers, log);
     PhaseRecorder input("input", eng::SystemOrder::Input, log);
     PhaseRecorder replies("replies", eng::SystemOrder::DeviceReplies, log);
     PhaseRecorder layout("layout", eng::SystemOrder::Layout, log);
     for (eng::EngineSystem* system : {&observer, &input, &replies, &layout, &input})
-        engine.AddSystem(system);
-    engine.Step(1.0f / 60);
+        m_oEngine.AddSystem(system);
+    Step();
     const std::vector<std::string> expected = {
         "pre replies", "pre layout",    "pre input",      "pre observer",  "post replies", "post layout",
         "post input",  "post observer", "render replies", "render layout", "render input", "render observer"};
     EXPECT_EQ(log, expected);
     for (eng::EngineSystem* system : {&observer, &input, &replies, &layout})
-        engine.RemoveSystem(system);
+        m_oEngine.RemoveSystem(system);
 }
 
-TEST(EngineTest, KeyPressesLastOneFrameWithoutAnEventSystem) {
-    eng::Engine engine;
+TEST_F(EngineTest, KeyPressesLastOneFrameWithoutAnEventSystem) {
     eng::Input::PushKeyDown(eng::KeyCode::Escape);
     eng::Input::PushKeyUp(eng::KeyCode::Escape);
-    engine.Step(1.0f / 60);
+    Step();
     EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
-    engine.Step(1.0f / 60);
+    Step();
     EXPECT_FALSE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,10 +28,9 @@ public:
     void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
 };
 
-class GameObjectTest : public ::testing::Test {
+class GameObjectTest : public EngineFixture {
 protected:
     void SetUp() override { g_calls.clear(); }
-    eng::Engine engine;
 };
 
 // Flips its own object's activity once, from inside OnEnable or OnDisable.
@@ -64,11 +65,11 @@ public:
 TEST_F(GameObjectTest, HooksRunInEngineOrder) {
     auto* go = eng::GameObject::Create("A");
     go->AddComponent<Recorder>();
-    engine.Step(1 / 60.f);
-    engine.Step(1 / 60.f);
+    Step();
+    Step();
     eng::Destroy(go);
     EXPECT_EQ(g_calls.size(), 7u); // not yet destroyed: deferred to the end of the frame
-    engine.Step(1 / 60.f);
+    Step();
     // An object whose destroy is pending gets no further updates.
     std::vector<std::string> want = {"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",   "r.LateUpdate",
                                      "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
@@ -81,7 +82,7 @@ TEST_F(GameObjectTest, WeakHandleReadsNoneAfterDestroy) {
     eng::Destroy(go);
     EXPECT_TRUE(ref); // still alive until the end of the frame
     EXPECT_TRUE(ref->IsBeingDestroyed());
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
 }
@@ -110,12 +111,12 @@ TEST_F(GameObjectTest, DestroyAndCreateDuringUpdateKeepIterationValid) {
         c->spawn = i == 0;
         if (i > 0) c->victim = objs[i - 1];
     }
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(updates, 4);
-    ASSERT_EQ(engine.activeScene()->rootObjects().size(), 1u);
-    EXPECT_EQ(engine.activeScene()->rootObjects()[0]->name(), "Spawned");
+    ASSERT_EQ(m_oEngine.activeScene()->rootObjects().size(), 1u);
+    EXPECT_EQ(m_oEngine.activeScene()->rootObjects()[0]->name(), "Spawned");
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"})); // tag is set after Awake
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(g_calls.back(), "s.LateUpdate");
 }
 
@@ -184,13 +185,13 @@ TEST_F(GameObjectTest, SystemsHearOfEveryObjectOfADestroyedTreeBeforeItsHooks) {
             g_calls.push_back("destroyed " + object->name());
         }
     } listener;
-    engine.AddSystem(&listener);
+    m_oEngine.AddSystem(&listener);
     auto* parent = eng::GameObject::Create("P");
     eng::GameObject::Create("C", parent)->AddComponent<Recorder>();
     g_calls.clear();
     eng::Destroy(parent);
-    engine.Step(1 / 60.f);
-    engine.RemoveSystem(&listener);
+    Step();
+    m_oEngine.RemoveSystem(&listener);
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"destroyed P", "destroyed C", "r.OnDisable", "r.OnDestroy"}));
 }
@@ -208,16 +209,16 @@ TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
 }
 
 TEST_F(GameObjectTest, SurvivesSingleSceneLoad) {
-    engine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
+    m_oEngine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
     auto* keep = eng::GameObject::Create("Keep");
     eng::GameObject::Create("Lose");
-    engine.DontDestroyOnLoad(keep);
-    engine.LoadScene("Next");
-    engine.Step(1 / 60.f);
-    EXPECT_NE(engine.Find("Keep"), nullptr);
-    EXPECT_EQ(engine.Find("Lose"), nullptr);
-    EXPECT_NE(engine.Find("Fresh"), nullptr);
-    EXPECT_EQ(engine.activeScene()->name(), "Next");
+    m_oEngine.DontDestroyOnLoad(keep);
+    m_oEngine.LoadScene("Next");
+    Step();
+    EXPECT_NE(m_oEngine.Find("Keep"), nullptr);
+    EXPECT_EQ(m_oEngine.Find("Lose"), nullptr);
+    EXPECT_NE(m_oEngine.Find("Fresh"), nullptr);
+    EXPECT_EQ(m_oEngine.activeScene()->name(), "Next");
 }
 
 // Counts its builds; while fewer than five, its Awake asks for its own scene again.
@@ -234,13 +235,13 @@ TEST_F(GameObjectTest, LoadAskedWhileASceneIsBuiltWaitsForTheNextFrame) {
     // Every scene gets its first frame before it is replaced; a scene that reloads
     // itself from Awake does not lock the frame.
     eng::ComponentFactory::Register<Reloader>("TestReloader");
-    engine.RegisterSceneData("Loop",
-                             R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
+    m_oEngine.RegisterSceneData("Loop",
+                                R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
     Reloader::s_builds = 0;
-    engine.LoadScene("Loop");
-    engine.Step(1 / 60.f);
+    m_oEngine.LoadScene("Loop");
+    Step();
     EXPECT_EQ(Reloader::s_builds, 1);
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Reloader::s_builds, 2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Start 1"}));
 }
@@ -253,17 +254,17 @@ public:
 
 TEST_F(GameObjectTest, UnloadWhoseHooksAskForALoadCompletesFirst) {
     eng::ComponentFactory::Register<LoadOnDestroy>("TestLoadOnDestroy");
-    engine.RegisterSceneData(
+    m_oEngine.RegisterSceneData(
         "Before", R"({"objects": [{"name": "B", "components": [{"type": "TestLoadOnDestroy"}]}]})");
-    engine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
-    engine.LoadSceneNow("Before");
-    auto op = engine.UnloadSceneAsync("Before");
-    engine.Step(1 / 60.f);
+    m_oEngine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
+    m_oEngine.LoadSceneNow("Before");
+    auto op = m_oEngine.UnloadSceneAsync("Before");
+    Step();
     EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(engine.GetSceneByName("Before"), nullptr);
-    EXPECT_EQ(engine.GetSceneByName("After"), nullptr);
-    engine.Step(1 / 60.f);
-    EXPECT_NE(engine.GetSceneByName("After"), nullptr);
+    EXPECT_EQ(m_oEngine.GetSceneByName("Before"), nullptr);
+    EXPECT_EQ(m_oEngine.GetSceneByName("After"), nullptr);
+    Step();
+    EXPECT_NE(m_oEngine.GetSceneByName("After"), nullptr);
 }
 
 } // namespace

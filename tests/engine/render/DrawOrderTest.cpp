@@ -10,6 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/headless/NullRenderer.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -20,23 +22,24 @@
 
 namespace {
 
-class DrawOrderTest : public ::testing::Test {
+class DrawOrderTest : public EngineFixture {
 public:
+    using EngineFixture::Step;
     void SetUp() override {
         eng::Renderer::SetCurrent(&renderer);
-        engine.AddSystem(&events);
-        engine.AddSystem(&render);
+        m_oEngine.AddSystem(&events);
+        m_oEngine.AddSystem(&render);
         cam = uitest::MakeCamera();
         cam->SetClearFlags(eng::CameraClearFlags::Nothing);
         a = Sprite("A", 1);
         b = Sprite("B", 2);
-        ui = uitest::MakeCanvas("UI", cam, 5, "Default");
+        ui = uitest::MakeCanvas("UI", cam.Get(), 5, "Default");
         uitest::MakeImage("Button", ui->gameObject(), {0, 0}, {100, 100});
         top = uitest::MakeCanvas("Top", nullptr, 0);
         low = uitest::MakeCanvas("Low", nullptr, 1);
         uitest::MakeImage("TopBlind", top->gameObject(), {0, 0}, {100, 100});
         uitest::MakeImage("LowBlind", low->gameObject(), {0, 0}, {100, 100});
-        engine.Step(1 / 60.f);
+        Step();
     }
     void TearDown() override { eng::Renderer::SetCurrent(nullptr); }
 
@@ -61,13 +64,12 @@ public:
     }
 
     uitest::ScreenGuard screen;
-    eng::Engine engine;
     eng::EventSystem events;
     eng::RenderSystem render;
     eng::NullRenderer renderer;
-    eng::Camera* cam = nullptr;
-    eng::SpriteRenderer *a = nullptr, *b = nullptr;
-    eng::Canvas *ui = nullptr, *top = nullptr, *low = nullptr;
+    eng::Ref<eng::Camera> cam;
+    eng::Ref<eng::SpriteRenderer> a, b;
+    eng::Ref<eng::Canvas> ui, top, low;
 };
 
 TEST_F(DrawOrderTest, FirstFrame) {
@@ -89,7 +91,7 @@ class DrawOrderChangeTest : public DrawOrderTest, public ::testing::WithParamInt
 
 TEST_P(DrawOrderChangeTest, NextFrameFollows) {
     GetParam().change(*this);
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), GetParam().drawn);
     EXPECT_EQ(HitAtCentre(), GetParam().hit);
 }
@@ -146,7 +148,7 @@ const Change kChanges[] = {
     {"SiblingMovedFirst",
      [](DrawOrderTest& t) {
          auto* under = uitest::MakeImage("Under", t.low->gameObject(), {0, 0}, {100, 100});
-         t.engine.Step(1 / 60.f);
+         t.Step();
          under->gameObject()->SetSiblingIndex(0);
      },
      {"A", "B", "Button", "TopBlind", "Under", "LowBlind"},
@@ -169,16 +171,16 @@ TEST_F(DrawOrderTest, ParticleSystemsJoinAndLeaveAsTheyEmit) {
     ps->Load(nlohmann::json::parse(R"({"playOnAwake": false, "bursts": [{"time": 0, "count": 1}],
         "startSpeed": 0, "startLifetime": 0.1, "sortingOrder": 0})"));
     for (int i = 0; i < 12; ++i) // what it emitted when it was added dies out
-        engine.Step(1 / 60.f);
+        Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"A", "B", "Button", "TopBlind", "LowBlind"}));
     ps->Play(true);
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"FX", "A", "B", "Button", "TopBlind", "LowBlind"}));
     ps->settings().sortingOrder = 3;
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"A", "B", "FX", "Button", "TopBlind", "LowBlind"}));
     for (int i = 0; i < 10; ++i)
-        engine.Step(1 / 60.f);
+        Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"A", "B", "Button", "TopBlind", "LowBlind"}));
 }
 
@@ -188,10 +190,10 @@ TEST_F(DrawOrderTest, CameraDepthOrdersPasses) {
     second->SetCullingMask(1u << 6);
     Sprite("OnSecond", 0)->gameObject()->SetLayer(6);
     cam->SetCullingMask(~(1u << 6));
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"A", "B", "Button", "OnSecond", "TopBlind", "LowBlind"}));
     second->SetDepth(-1);
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"OnSecond", "A", "B", "Button", "TopBlind", "LowBlind"}));
 }
 

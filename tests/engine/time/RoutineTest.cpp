@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kDt = 1 / 60.f;
 
 std::vector<std::string> g_log;
 
@@ -24,17 +24,12 @@ struct RenderLog : eng::EngineSystem {
     void Render() override { Note("render"); }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public EngineFixture {
 protected:
     void SetUp() override { g_log.clear(); }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kDt);
-    }
     using Log = std::vector<std::string>;
 
-    eng::Engine engine;
-    eng::Component* owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
+    eng::Ref<eng::Component> owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
 };
 
 TEST_F(RoutineTest, WaitForSecondsResumesAfterExactlyNineFrames) {
@@ -66,7 +61,7 @@ TEST_F(RoutineTest, RealTimeWaitGoesOnAtTimeScaleZeroWhileGameTimeWaitStands) {
 
 TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
     RenderLog render;
-    engine.AddSystem(&render);
+    m_oEngine.AddSystem(&render);
     struct Starter : eng::Component {
         void Update() override {
             if (eng::Time::frameCount() != 2) return;
@@ -83,7 +78,7 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
     };
     owner->gameObject()->AddComponent<Starter>();
     Step(4);
-    engine.RemoveSystem(&render);
+    m_oEngine.RemoveSystem(&render);
     EXPECT_EQ(g_log, (Log{"render@1", "begin@2", "render@2", "end-of-frame@2", "next@3", "render@3", "next@4",
                           "render@4"}));
 }
@@ -124,7 +119,7 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
     owner->gameObject()->SetActive(true); // does not bring the routine back
     Step(2);
     EXPECT_EQ(g_log, (Log{"a@0", "b@0", "a@1", "b@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
@@ -149,7 +144,7 @@ TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
         Note("first");
         co_await eng::NextFrame();
         Note("never");
-    }(owner));
+    }(owner.Get()));
     // From a child: the parent stays where it waits.
     owner->StartRoutine([](eng::Component* self) -> eng::Routine {
         auto child = [](eng::Component* s) -> eng::Routine {
@@ -160,10 +155,10 @@ TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
         eng::Routine routine = child(self);
         co_await routine;
         Note("never");
-    }(owner));
+    }(owner.Get()));
     Step(3);
     EXPECT_EQ(g_log, (Log{"first@0", "child ends@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
@@ -175,10 +170,10 @@ TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
         Note("still here");
         co_await eng::NextFrame();
         Note("never");
-    }(owner, &id));
+    }(owner.Get(), &id));
     Step(4);
     EXPECT_EQ(g_log, (Log{"stopping@1", "still here@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 // Counts the frames freed: a local of a routine is destroyed with the routine's frame.
@@ -205,7 +200,7 @@ TEST_F(RoutineTest, EndingARoutineFreesTheChildItWaitsOn) {
     owner->StopRoutine(stopped);
     Step();
     EXPECT_EQ(freed, 2);
-    engine.Quit(); // ends the other one with the run
+    m_oEngine.Quit(); // ends the other one with the run
     EXPECT_EQ(freed, 4);
 }
 
