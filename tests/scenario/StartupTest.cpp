@@ -82,10 +82,12 @@ TEST(StartupTest, SimulatedPhoneLaunchSendsTheEventsOfEveryService) {
     // The title asks for the first rewarded advertisement.
     EXPECT_EQ(EventNames(run.state, "ads"), (std::vector<std::string>{"Init", "LoadRewardedAd"}));
     for (const json& e : run.state["services"]["events"]) {
-        if (e["service"] == "analytics" && e["name"] == "AppLaunch")
+        if (e["service"] == "analytics" && e["name"] == "AppLaunch") {
             EXPECT_EQ(e["params"]["UserInfo"], "0123456789abcdef");
-        if (e["service"] == "analytics" && e["name"] == "SetUserProperties")
+        }
+        if (e["service"] == "analytics" && e["name"] == "SetUserProperties") {
             EXPECT_EQ(e["params"]["CountryCode"], "US");
+        }
     }
 }
 

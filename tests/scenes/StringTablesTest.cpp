@@ -33,9 +33,10 @@ std::map<std::string, std::string> ReadTable(const std::string& a_oLanguage) {
     std::map<std::string, std::string> table;
     for (const CSVParser::Row& row : CSVParser::Parse(Slurp(path))) {
         EXPECT_TRUE(row.count("ID") && row.count("String")) << a_oLanguage;
-        if (row.count("ID") && row.count("String"))
+        if (row.count("ID") && row.count("String")) {
             EXPECT_TRUE(table.emplace(row.at("ID"), row.at("String")).second)
                 << a_oLanguage << " " << row.at("ID");
+        }
     }
     return table;
 }
