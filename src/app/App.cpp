@@ -7,6 +7,8 @@
 #include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/CWritableDirLock.h"
@@ -110,12 +112,24 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
 
-    // The bot and the recorder play the game itself, whose scenes come next.
-    if (opts.botGames || !opts.recordFile.empty() || !opts.replayFile.empty()) {
-        fmt::print(stderr,
-                   "kestrova: --bot, --record and --replay need the game scenes, not in this build yet\n");
+    // The bot plays the game itself, whose scenes come next.
+    if (opts.botGames) {
+        fmt::print(stderr, "kestrova: --bot needs the game scenes, not in this build yet\n");
         return 2;
     }
+
+    // A replay brings its own options; a recording keeps the run's.
+    std::unique_ptr<ReplaySession> replay;
+    if (!opts.replayFile.empty()) {
+        std::string error;
+        replay = ReplayPlayer::Open(parsed.options, error);
+        if (!replay) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 2;
+        }
+    }
+    if (!parsed.options.seed) parsed.options.seed = opts.headless ? 1u : std::random_device{}();
+    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());
@@ -132,10 +146,16 @@ int RunApp(int argc, char** argv) {
     } catch (const CSaveFileError& e) {
         fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
     }
+    if (replay) {
+        if (std::string error = replay->PrepareDataFolder(KDefine::B_DIR_PATH_WRITABLE()); !error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 1;
+        }
+    }
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
                                                                  : eng::RuntimePlatform::LinuxPlayer);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
-    eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
+    eng::Random::Seed(*opts.seed);
 
     std::unique_ptr<ScriptRunner> script;
     if (!opts.scriptFile.empty()) {
@@ -153,6 +173,7 @@ int RunApp(int argc, char** argv) {
 
     std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
     if (!backend) return 1;
+    if (replay) replay->AfterBackend();
     if (const auto& insets = opts.safeArea)
         eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
                                        float((*insets)[3]));
@@ -161,6 +182,7 @@ int RunApp(int argc, char** argv) {
     RegisterComponents();
     eng::Engine engine;
     SetupPlatform(engine, opts, backend.get());
+    if (replay) replay->Attach(engine);
     eng::Renderer::SetCurrent(backend->renderer());
     eng::EventSystem events;
     eng::RenderSystem rendering;
@@ -187,8 +209,12 @@ int RunApp(int argc, char** argv) {
     std::int64_t frames = 0;
     backend->Run([&](float a_fDelta) {
         if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+        if (replay) replay->BeforeEvents();
         backend->PollEvents(engine);
-        engine.Step(a_fDelta);
+        if (replay) replay->BeforeStep(engine);
+        const float step = replay ? replay->FrameStep() : a_fDelta;
+        engine.Step(step);
+        if (replay) replay->AfterStep(step);
         ++frames;
         // The script reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
@@ -196,6 +222,7 @@ int RunApp(int argc, char** argv) {
         return !(opts.frames && frames >= *opts.frames);
     });
 
+    if (replay) replay->AfterRun(engine);
     int exitCode = 0;
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
@@ -209,6 +236,12 @@ int RunApp(int argc, char** argv) {
     }
     engine.Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
+    if (replay) {
+        if (std::string problem = replay->Finish(engine); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            exitCode = 1;
+        }
+    }
     if (dump && dump->failed()) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;

@@ -150,6 +150,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             break;
         }
     }
+    if (r.error.empty() && !o.replayFile.empty() &&
+        (!o.scriptFile.empty() || o.botGames || !o.recordFile.empty()))
+        r.error = "--replay plays the input of its file: not with --script, --bot or --record";
     return r;
 }
 

@@ -44,6 +44,9 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--store-version", "v2"},
         {"--store-version", "-3"},
         {"--store-version"},
+        {"--replay", "r.json", "--script", "s.txt"},
+        {"--replay", "r.json", "--bot", "2"},
+        {"--record", "a.json", "--replay", "r.json"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

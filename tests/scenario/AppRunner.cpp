@@ -63,7 +63,10 @@ AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.stderrText = Slurp(err);
-    if (std::filesystem::exists(dump)) run.state = nlohmann::json::parse(Slurp(dump), nullptr, false);
+    if (std::filesystem::exists(dump)) {
+        run.stateText = Slurp(dump);
+        run.state = nlohmann::json::parse(run.stateText, nullptr, false);
+    }
     return run;
 }
 
