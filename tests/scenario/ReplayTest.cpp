@@ -4,6 +4,8 @@
 #include "AppRunner.h"
 #include "SavedGame.h"
 
+#include "data/records/CAppInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,8 +89,9 @@ TEST_F(ReplayTest, ReplaysToTheSameDumpAndSavesOnAnyDataFolder) {
     EXPECT_TRUE(userKept);
 }
 
-// The wall clock of a replay is the recorded one, moved on by the frames: a recording
-// made on another date replays with that date in the game's logs.
+// The wall clock and time zone of a replay are the recorded ones, whatever the machine's:
+// a recording made on another date and in another zone replays with that date in the
+// game's logs and that local time in its records.
 TEST_F(ReplayTest, WallClockComesFromTheRecording) {
     nlohmann::json replay = nlohmann::json::parse(Slurp(m_oReplay));
     replay["options"]["startTime"] = 1907841600; // 2030-06-16 12:00 UTC, 04:00 at UTC-8
@@ -102,6 +105,12 @@ TEST_F(ReplayTest, WallClockComesFromTheRecording) {
         if (e["params"].contains("log_date")) dates.insert(e["params"]["log_date"].get<std::string>());
     }
     EXPECT_EQ(dates, std::set<std::string>{"20300616"});
+    // A first start on this folder: installed at 02:00 the next day, 14 hours east.
+    CSaveQueue::Instance().Flush();
+    const std::optional<CAppInfo> appInfo =
+        CInfoFile::Read<CAppInfo>((SaveDir(app.dataDir()) / "AppInfo.bytes").string());
+    ASSERT_TRUE(appInfo);
+    EXPECT_EQ(appInfo->InstallTimeString(), "20300617 02:00:00");
 }
 
 // The reasons themselves are the reader's (tests/app); here, how the program refuses.
