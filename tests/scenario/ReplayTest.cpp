@@ -43,15 +43,19 @@ std::vector<std::string> Records(const AppRunner& a_rApp) {
     return texts;
 }
 
+// Records the script on a saved board where the first drop merges.
+AppRun RecordGame(const AppRunner& a_rApp, const fs::path& a_oReplay, const std::string& a_oScript) {
+    WriteUser(a_rApp.dataDir(), 40, 300);
+    WriteSavedGame(a_rApp.dataDir(), {{0, 0, EBlockType(8)}, {2, 0, EBlockType(4)}}, EBlockType(8));
+    return a_rApp.Run({"--scene", "02.GameScene", "--frames", "3600", "--record", a_oReplay.string()},
+                      a_oScript);
+}
+
 class ReplayTest : public ::testing::Test {
 protected:
-    // Records kGame on a saved board where the first drop merges.
     void SetUp() override {
-        WriteUser(m_oRecorded.dataDir(), 40, 300);
-        WriteSavedGame(m_oRecorded.dataDir(), {{0, 0, EBlockType(8)}, {2, 0, EBlockType(4)}}, EBlockType(8));
         m_oReplay = m_oRecorded.dataDir() / "game.replay.json";
-        m_oRun = m_oRecorded.Run(
-            {"--scene", "02.GameScene", "--frames", "3600", "--record", m_oReplay.string()}, kGame);
+        m_oRun = RecordGame(m_oRecorded, m_oReplay, kGame);
         ASSERT_EQ(m_oRun.exitCode, 0) << m_oRun.stderrText;
     }
 
@@ -128,18 +132,22 @@ TEST(ReplayRefusalTest, ABadFileEndsTheRunWithOneLineAndExitCodeTwo) {
     }
 }
 
-// The same replay in a window (under a virtual display where there is no screen), which
-// opens at the recorded screen's size; with a screenshot asked for, the run does not wait
-// for the display.
-TEST_F(ReplayTest, ReplaysInAWindow) {
+// A replay in a window (under a virtual display where there is no screen), which opens at
+// the recorded screen's size; with a screenshot asked for, the run does not wait for the
+// display. A short game: the window draws every frame.
+TEST(ReplayWindowTest, ReplaysInAWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    AppRunner recorded;
+    const fs::path replay = recorded.dataDir() / "game.replay.json";
+    const AppRun run = RecordGame(recorded, replay, kGame.substr(0, kGame.find("key 4")) + "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     AppRunner app;
     const fs::path dump = app.dataDir() / "window.json", shot = app.dataDir() / "window.png";
     const std::string cmd = std::string("'") + KESTROVA_BINARY + "' --data-dir '" + app.dataDir().string() +
-                            "' --replay '" + m_oReplay.string() + "' --dump-state '" + dump.string() +
+                            "' --replay '" + replay.string() + "' --dump-state '" + dump.string() +
                             "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(Slurp(dump), m_oRun.stateText);
+    EXPECT_EQ(Slurp(dump), run.stateText);
     EXPECT_TRUE(fs::exists(shot));
 }
 
