@@ -72,7 +72,7 @@ void ReplayRecorder::BeforeStep(eng::Engine& a_rEngine) {
 
 void ReplayRecorder::Add(ReplayEvent a_oEvent) {
     if (m_oCutFrame) return;
-    if (m_oData.events.size() >= kMaxReplayEvents || m_nFrame >= kMaxReplayFrames) {
+    if (m_oData.events.size() >= kMaxReplayEvents || m_nFrame > kMaxReplayFrames) {
         m_oCutFrame = m_nFrame;
         return;
     }
@@ -94,10 +94,10 @@ std::string ReplayRecorder::Finish(eng::Engine& a_rEngine) {
     a_rEngine.SetApplicationPauseFilter(nullptr);
     m_oData.frames = m_nFrame;
     std::string problem;
-    if (m_oCutFrame) {
+    if (m_oCutFrame || m_nFrame > kMaxReplayFrames) {
         // A frame's events are kept whole or not at all: the file replays the frames before.
-        m_oData.frames = *m_oCutFrame;
-        std::erase_if(m_oData.events, [&](const ReplayEvent& e) { return e.frame >= *m_oCutFrame; });
+        m_oData.frames = std::min(m_oCutFrame.value_or(m_nFrame), kMaxReplayFrames);
+        std::erase_if(m_oData.events, [&](const ReplayEvent& e) { return e.frame >= m_oData.frames; });
         problem = fmt::format("the run passed {} events or {} frames: {} keeps its first {} frames",
                               kMaxReplayEvents, kMaxReplayFrames, m_oPath, m_oData.frames);
     }
