@@ -46,6 +46,14 @@ const std::pair<EventKind, const char*> kEventNames[] = {{EventKind::Pause, "pau
                                                          {EventKind::Quit, "quit"},
                                                          {EventKind::Screen, "screen"}};
 
+// An outside value in a message: as JSON, so on one line, and cut short.
+std::string Shown(const Json& a_oValue) {
+    constexpr std::size_t kMaxShown = 40;
+    std::string text = a_oValue.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+    return text;
+}
+
 bool IsPrintableAscii(const std::string& a_oText) {
     return std::all_of(a_oText.begin(), a_oText.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
@@ -87,7 +95,7 @@ std::string OneOf(const Json& a_oValue, std::initializer_list<const char*> a_oAl
     for (const char* a : a_oAllowed) {
         if (s == a) return s;
     }
-    Fail(fmt::format("{} has an unknown value \"{}\"", a_oWhat, s));
+    Fail(fmt::format("{} has an unknown value {}", a_oWhat, Shown(a_oValue)));
 }
 
 bool Boolean(const Json& a_oValue, const std::string& a_oWhat) {
@@ -139,7 +147,7 @@ void ReadRecords(const Json& a_oJson, ReplayData& a_rData) {
     const auto& names = ReplayRecordNames();
     for (const auto& [name, file] : a_oJson.items()) {
         if (std::find(names.begin(), names.end(), name) == names.end())
-            Fail(fmt::format("records: \"{}\" is not a record file of the game", name));
+            Fail(fmt::format("records: {} is not a record file of the game", Shown(name)));
         const std::string what = fmt::format("records.{}", name);
         if (!file.is_object() || file.size() != 1)
             Fail(fmt::format("{} is not one of text, base64, oversized", what));
@@ -185,7 +193,7 @@ ReplayEvent ReadEvent(const Json& a_oJson, std::size_t a_nIndex, std::int64_t a_
         if (k == InputKind::KeyDown || k == InputKind::KeyUp) {
             args(1, 1);
             const auto key = KeyFromName(String(a_oJson[2], what + " key"));
-            if (!key) Fail(fmt::format("{}: unknown key \"{}\"", what, a_oJson[2].get<std::string>()));
+            if (!key) Fail(fmt::format("{}: unknown key {}", what, Shown(a_oJson[2])));
             e.input.key = *key;
         } else {
             args(2, 3); // x, y and the pointer when it is not the first
@@ -211,7 +219,7 @@ ReplayEvent ReadEvent(const Json& a_oJson, std::size_t a_nIndex, std::int64_t a_
                              Number(a_oJson[7], kMaxScreenSide, what + " safe area")};
         return e;
     }
-    Fail(fmt::format("{}: unknown kind \"{}\"", what, kind));
+    Fail(fmt::format("{}: unknown kind {}", what, Shown(a_oJson[1])));
 }
 
 ReplayData ReadReplay(const Json& a_oJson) {
@@ -219,7 +227,7 @@ ReplayData ReadReplay(const Json& a_oJson) {
         Fail(fmt::format("not a replay file (no \"format\": \"{}\")", kFormat));
     const Json& version = Field(a_oJson, "version", "");
     if (!version.is_number_integer() || version.get<std::int64_t>() != kReplayVersion)
-        Fail(fmt::format("replay version {} is not supported (this build reads version {})", version.dump(),
+        Fail(fmt::format("replay version {} is not supported (this build reads version {})", Shown(version),
                          kReplayVersion));
     ReplayData data;
     data.frames = Integer(Field(a_oJson, "frames", ""), 0, kMaxReplayFrames, "\"frames\"");
@@ -339,6 +347,9 @@ ReplayReadResult ParseReplay(std::string_view a_oText) {
         std::string what = e.what();
         if (const std::size_t tag = what.find("] "); what.rfind("[json.", 0) == 0 && tag != std::string::npos)
             what.erase(0, tag + 2);
+        // Its last token may be as long as the text.
+        constexpr std::size_t kMaxReason = 200;
+        if (what.size() > kMaxReason) what = what.substr(0, kMaxReason) + "...";
         r.error = fmt::format("not JSON: {}", what);
     }
     if (!r.error.empty()) r.data.reset();
@@ -354,7 +365,7 @@ ReplayReadResult ReadReplayFile(const std::filesystem::path& a_oPath) {
 std::string_view KeyName(eng::KeyCode a_eKey) {
     using K = eng::KeyCode;
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n(std::size_t(K::Count));
+        std::vector<std::string> n(static_cast<std::size_t>(K::Count));
         const std::pair<K, const char*> named[] = {
             {K::Escape, "Escape"},       {K::Return, "Return"}, {K::Space, "Space"},
             {K::Backspace, "Backspace"}, {K::Tab, "Tab"},       {K::LeftArrow, "Left"},
