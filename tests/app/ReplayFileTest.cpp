@@ -123,6 +123,8 @@ TEST(ReplayFileTest, BadFilesAreRefusedWithTheirReason) {
         {edit([](Json& j) { j["options"].erase("seed"); }), "options: missing \"seed\""},
         {edit([](Json& j) { j["options"]["platform"] = "ios"; }),
          "options.platform has an unknown value \"ios\""},
+        {edit([](Json& j) { j["options"]["platform"] = "desk\ntop" + std::string(100, 'p'); }),
+         "options.platform has an unknown value \"desk\\ntopppp"},
         {edit([](Json& j) {
              j["options"]["safeArea"] = {1, 2};
          }),
