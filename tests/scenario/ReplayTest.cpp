@@ -143,9 +143,12 @@ TEST(ReplayWindowTest, ReplaysInAWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     AppRunner app;
     const fs::path dump = app.dataDir() / "window.json", shot = app.dataDir() / "window.png";
-    const std::string cmd = std::string("'") + KESTROVA_BINARY + "' --data-dir '" + app.dataDir().string() +
-                            "' --replay '" + replay.string() + "' --dump-state '" + dump.string() +
-                            "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";
+    // The display's libraries leave allocations behind at exit: under the sanitizers the
+    // window run checks memory errors, not leaks.
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 '") + KESTROVA_BINARY +
+                            "' --data-dir '" + app.dataDir().string() + "' --replay '" + replay.string() +
+                            "' --dump-state '" + dump.string() + "' --screenshot '" + shot.string() +
+                            "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(Slurp(dump), run.stateText);
     EXPECT_TRUE(fs::exists(shot));
