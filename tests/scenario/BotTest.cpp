@@ -59,6 +59,18 @@ TEST(BotTest, GreedyOutscoresRandom) {
         << greedy.stdoutText << random.stdoutText;
 }
 
+// On the simulated phone the advertisements play out in frames: the player takes the
+// boosts, continues and celebration rewards they offer and still finishes its game.
+TEST(BotTest, PlaysOnTheSimulatedPhoneThroughItsAdvertisements) {
+    AppRunner app;
+    AppRun run = app.Run({"--bot", "1", "--seed", "3", "--platform", "android-sim", "--country", "US"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(GameLines(run.stdoutText).size(), 1u) << run.stdoutText;
+    // Both boosts, at least one continue and the celebrations of a game that reaches 2048.
+    EXPECT_GE(run.state["services"]["adsShown"].get<int>(), 4);
+    EXPECT_TRUE(run.state["game"].is_null());
+}
+
 TEST(BotTest, UsesTheItemsInStock) {
     AppRunner app;
     std::filesystem::create_directories(SaveDir(app.dataDir()));
