@@ -104,5 +104,25 @@ TEST(BotTest, StopsWithAMessageWhenItCannotFinish) {
     }
 }
 
+TEST(BotTest, RefusesBadArguments) {
+    struct STCase {
+        std::vector<std::string> m_oArgs;
+        std::string m_oScript;
+        const char* m_pMessage;
+    };
+    const STCase cases[] = {
+        {{"--bot", "0"}, "", "--bot: not a game count (1 or more): 0"},
+        {{"--bot", "1", "--bot-strategy", "foo"}, "", "--bot-strategy: unknown strategy foo"},
+        {{"--bot", "1"}, "quit\n", "--bot and --script both give the input"},
+    };
+    for (const STCase& c : cases) {
+        AppRunner app;
+        AppRun run = app.Run(c.m_oArgs, c.m_oScript);
+        EXPECT_EQ(run.exitCode, 2) << c.m_pMessage;
+        EXPECT_NE(run.stderrText.find(c.m_pMessage), std::string::npos) << run.stderrText;
+        EXPECT_TRUE(run.stdoutText.empty());
+    }
+}
+
 } // namespace
 } // namespace kestrova::testing
