@@ -93,6 +93,20 @@ TEST_F(ReplayTest, ReplaysToTheSameDumpAndSavesOnAnyDataFolder) {
     EXPECT_TRUE(userKept);
 }
 
+// The built-in player's input goes the same way as a script's: a recorded bot game replays
+// without the bot.
+TEST(ReplayBotTest, ABotGameReplaysToTheSameDump) {
+    AppRunner recorded;
+    WriteAgreedUserIfMissing(recorded.dataDir());
+    const fs::path replay = recorded.dataDir() / "bot.replay.json";
+    const AppRun run = recorded.Run({"--bot", "1", "--record", replay.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    AppRunner app;
+    const AppRun again = app.Run({"--replay", replay.string()});
+    EXPECT_EQ(again.exitCode, 0) << again.stderrText;
+    EXPECT_EQ(again.stateText, run.stateText);
+}
+
 // The wall clock and time zone of a replay are the recorded ones, whatever the machine's:
 // a recording made on another date and in another zone replays with that date in the
 // game's logs and that local time in its records.
