@@ -275,6 +275,18 @@ Json::array_t EventJson(const ReplayEvent& a_oEvent) {
 
 } // namespace
 
+void CopyReplayOptions(const Options& a_oFrom, Options& a_rTo) {
+    a_rTo.seed = a_oFrom.seed;
+    a_rTo.platform = a_oFrom.platform;
+    a_rTo.country = a_oFrom.country;
+    a_rTo.deviceLanguage = a_oFrom.deviceLanguage;
+    a_rTo.ads = a_oFrom.ads;
+    a_rTo.storeVersion = a_oFrom.storeVersion;
+    a_rTo.deviceSilent = a_oFrom.deviceSilent;
+    a_rTo.safeArea = a_oFrom.safeArea;
+    a_rTo.startScene = a_oFrom.startScene;
+}
+
 const std::vector<std::string>& ReplayRecordNames() {
     static const std::vector<std::string> names = {
         std::string(KDefine::B_FILE_NAME_APP_INFO), std::string(KDefine::B_FILE_NAME_USER_INFO),

@@ -73,6 +73,9 @@ struct ReplayData {
     std::int64_t frames = 0;
 };
 
+// Copies the options a replay carries (those of ReplayData::options) from one set to another.
+void CopyReplayOptions(const Options& a_oFrom, Options& a_rTo);
+
 // The record files a replay carries, by file name in the writable folder.
 const std::vector<std::string>& ReplayRecordNames();
 

@@ -27,16 +27,7 @@ std::unique_ptr<ReplayPlayer> ReplayPlayer::Open(Options& a_rOptions, std::strin
                        : fmt::format("replay {}: {}", a_rOptions.replayFile, read.error);
         return nullptr;
     }
-    const Options& o = read.data->options;
-    a_rOptions.seed = o.seed;
-    a_rOptions.platform = o.platform;
-    a_rOptions.country = o.country;
-    a_rOptions.deviceLanguage = o.deviceLanguage;
-    a_rOptions.ads = o.ads;
-    a_rOptions.storeVersion = o.storeVersion;
-    a_rOptions.deviceSilent = o.deviceSilent;
-    a_rOptions.safeArea = o.safeArea;
-    a_rOptions.startScene = o.startScene;
+    CopyReplayOptions(read.data->options, a_rOptions);
     if (!a_rOptions.frames || *a_rOptions.frames > read.data->frames) a_rOptions.frames = read.data->frames;
     // A window opens at the recorded screen's size: the game sees that screen whatever the
     // window's, and a window of that size shows all of it.

@@ -15,16 +15,7 @@
 namespace kestrova {
 
 ReplayRecorder::ReplayRecorder(const Options& a_oOptions) : m_oPath(a_oOptions.recordFile) {
-    Options& o = m_oData.options;
-    o.seed = a_oOptions.seed;
-    o.platform = a_oOptions.platform;
-    o.country = a_oOptions.country;
-    o.deviceLanguage = a_oOptions.deviceLanguage;
-    o.ads = a_oOptions.ads;
-    o.storeVersion = a_oOptions.storeVersion;
-    o.deviceSilent = a_oOptions.deviceSilent;
-    o.safeArea = a_oOptions.safeArea;
-    o.startScene = a_oOptions.startScene;
+    CopyReplayOptions(a_oOptions, m_oData.options);
 }
 
 std::string ReplayRecorder::PrepareDataFolder(const std::filesystem::path& a_oDir) {
