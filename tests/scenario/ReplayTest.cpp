@@ -94,12 +94,14 @@ TEST_F(ReplayTest, ReplaysToTheSameDumpAndSavesOnAnyDataFolder) {
 }
 
 // The built-in player's input goes the same way as a script's: a recorded bot game replays
-// without the bot.
+// without the bot, here on the simulated phone with its advertisements and a notch, which
+// the replay takes from the file.
 TEST(ReplayBotTest, ABotGameReplaysToTheSameDump) {
     AppRunner recorded;
     WriteAgreedUserIfMissing(recorded.dataDir());
     const fs::path replay = recorded.dataDir() / "bot.replay.json";
-    const AppRun run = recorded.Run({"--bot", "1", "--record", replay.string()});
+    const AppRun run = recorded.Run({"--bot", "1", "--platform", "android-sim", "--safe-area", "0,88,0,68",
+                                     "--seed", "5", "--record", replay.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     AppRunner app;
     const AppRun again = app.Run({"--replay", replay.string()});
