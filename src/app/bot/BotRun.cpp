@@ -51,6 +51,15 @@ int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
                  std::chrono::steady_clock::duration a_oWallTime) {
     const int games = a_rOptions.botGames.value_or(0);
     const int played = int(a_rBot.results().size());
+    // The games played so far are summed up however the run ended.
+    if (played > 0) {
+        const std::string strategy = a_rOptions.botStrategy.empty() ? "greedy" : a_rOptions.botStrategy;
+        fmt::print("{}", FormatBotSummary(a_rBot.results(), strategy, a_rOptions.seed.value_or(1)));
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(a_oWallTime).count();
+    fmt::print(stderr, "bot: {} games in {:.2f} s of wall time, {:.2f} games per second\n", played, seconds,
+               seconds > 0 ? played / seconds : 0.0);
     if (!a_rBot.error().empty()) {
         fmt::print(stderr, "{}\n", a_rBot.error());
         return 1;
@@ -59,12 +68,6 @@ int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
         fmt::print(stderr, "bot: {} of {} games played when the run ended\n", played, games);
         return 1;
     }
-    const std::string strategy = a_rOptions.botStrategy.empty() ? "greedy" : a_rOptions.botStrategy;
-    fmt::print("{}", FormatBotSummary(a_rBot.results(), strategy, a_rOptions.seed.value_or(1)));
-    std::fflush(stdout);
-    const double seconds = std::chrono::duration<double>(a_oWallTime).count();
-    fmt::print(stderr, "bot: {} games in {:.2f} s of wall time, {:.2f} games per second\n", played, seconds,
-               seconds > 0 ? played / seconds : 0.0);
     return 0;
 }
 
