@@ -37,7 +37,6 @@ std::unique_ptr<CBotPlayer> MakeBotPlayer(const Options& a_rOptions);
 // Prints the summary of the games played (stdout) and the games per second of wall time
 // (stderr, apart from the repeatable text); a run that stopped early says why. Returns the
 // exit status: 0 when every game was played.
-int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
-                 std::chrono::steady_clock::duration a_oWallTime);
+int ReportBotRun(const CBotPlayer& a_rBot, std::chrono::steady_clock::duration a_oWallTime);
 
 } // namespace kestrova
