@@ -71,7 +71,7 @@ def row(index, pos):
                          children=[ui("CoinIcon", pos=(-70, 0), size=(40, 40), components=[image("G_Coin")])]),
                       ui("PriceImg", pos=(-44, 3), size=(52, 52), components=[image("G_Icon_Ads")],
                          children=[ui("FreeText", pos=(80, 0), size=(100, 48),
-                                      components=[text("Free", 28, "#FFFFFF"),
+                                      components=[text("Free", 28, "#FFFFFF", wrap=False, bestFit=True),
                                                   localized("GAME_ISP_ADS_BTN_TEXT")])]),
                   ]),
                   ui("BuyTimesImg", pos=(238, 36), size=(46, 46),
