@@ -318,5 +318,27 @@ TEST(GamePopupsTest, ApplicationPauseDuringPlayOnlyAsksToContinue) {
     EXPECT_EQ(run.state["game"]["state"], "PLAY");
 }
 
+// The continue offer and the game over keep the screen: neither the application's pause
+// nor the back key opens a pause popup over them.
+TEST(GamePopupsTest, NoPausePopupOverTheContinueOfferOrTheGameOver) {
+    const std::string pauseAndBack = "pause\nresume\nwait 0.5\nback\nwait 0.5\nquit\n";
+    struct Case {
+        const char* wait;
+        const char* popup;
+    };
+    for (const Case& c : {Case{"wait-popup RetryPopup\nwait 0.5\n", "RetryPopup"},
+                          Case{"wait-popup RetryPopup\ntap RetryPopup/CancelText\nwait-popup GameOverPopup\n"
+                               "wait 0.5\n",
+                               "GameOverPopup"}}) {
+        SCOPED_TRACE(c.popup);
+        AppRunner app;
+        WriteUser(app.dataDir(), 0);
+        WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
+        AppRun run = RunGame(app, kResume + "key 3\nkey Space\n" + c.wait + pauseAndBack);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["popups"], nlohmann::json::array({c.popup}));
+    }
+}
+
 } // namespace
 } // namespace kestrova::testing
