@@ -34,9 +34,10 @@ std::vector<std::string> LivePopupNames() {
 }
 
 nlohmann::ordered_json HudRects() {
-    // The roots pinned to the screen's edges and the object canvas: what stands around the
-    // play field.
-    constexpr std::string_view kRoots[] = {"TopUIs", "BottomUIs", "LeftUIs", "RightUIs", "CanvasObjs"};
+    // The roots pinned to the screen's edges and the object canvas (what stands around the
+    // play field), and the engine demo's safe-area root.
+    constexpr std::string_view kRoots[] = {"TopUIs",   "BottomUIs",  "LeftUIs",
+                                           "RightUIs", "CanvasObjs", "SafeArea"};
     auto rects = nlohmann::ordered_json::array();
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return rects;

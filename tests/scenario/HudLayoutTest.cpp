@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,23 +19,27 @@ bool IsBackdrop(const std::string& a_oName) {
     return a_oName == "BottomPanel" || a_oName == "Background";
 }
 
-// Every pair of HUD rectangles that share more than half a unit in both directions.
+// Whether two dumped rectangles share more than half a unit in both directions.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    auto shared = [&](const char* pos, const char* size) {
+        return std::min(a[pos].get<double>() + a[size].get<double>(),
+                        b[pos].get<double>() + b[size].get<double>()) -
+               std::max(a[pos].get<double>(), b[pos].get<double>());
+    };
+    return shared("x", "w") > 0.5 && shared("y", "h") > 0.5;
+}
+
+// Every pair of HUD rectangles that overlap, backdrops aside.
 std::vector<std::string> Overlaps(const nlohmann::json& a_oRects) {
+    auto name = [](const nlohmann::json& r) {
+        return r["scene"].get<std::string>() + "/" + r["name"].get<std::string>();
+    };
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < a_oRects.size(); ++i) {
         for (std::size_t j = i + 1; j < a_oRects.size(); ++j) {
             const auto &a = a_oRects[i], &b = a_oRects[j];
-            if (IsBackdrop(a["name"]) || IsBackdrop(b["name"])) continue;
-            const double x = std::min(a["x"].get<double>() + a["w"].get<double>(),
-                                      b["x"].get<double>() + b["w"].get<double>()) -
-                             std::max(a["x"].get<double>(), b["x"].get<double>());
-            const double y = std::min(a["y"].get<double>() + a["h"].get<double>(),
-                                      b["y"].get<double>() + b["h"].get<double>()) -
-                             std::max(a["y"].get<double>(), b["y"].get<double>());
-            if (x > 0.5 && y > 0.5)
-                faults.push_back(a["scene"].get<std::string>() + "/" + a["name"].get<std::string>() +
-                                 " and " + b["scene"].get<std::string>() + "/" +
-                                 b["name"].get<std::string>());
+            if (!IsBackdrop(a["name"]) && !IsBackdrop(b["name"]) && Overlap(a, b))
+                faults.push_back(name(a) + " and " + name(b));
         }
     }
     return faults;
@@ -81,6 +86,27 @@ TEST(HudLayoutTest, NothingAroundTheBoardOrOnTheTitleCoversAnythingElse) {
         }
         EXPECT_EQ(Overlaps(rects), std::vector<std::string>{}) << rects.dump();
     }
+}
+
+// The engine demo on a short screen with a notch: its language list gives way to the page
+// view and the buttons under it.
+TEST(HudLayoutTest, DemoLanguageListStaysAboveThePageView) {
+    AppRunner app;
+    AppRun run =
+        app.Run({"--frames", "30", "--scene", "Demo", "--window", "540x960", "--safe-area", "0,66,0,51"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const nlohmann::json* list = nullptr;
+    for (const auto& r : run.state["hud"])
+        if (r["name"] == "LanguageRoot") list = &r;
+    ASSERT_TRUE(list) << run.state["hud"].dump();
+    int below = 0;
+    for (const auto& r : run.state["hud"]) {
+        const std::string name = r["name"];
+        if (name != "PageView" && name != "TapBtn" && name != "AlertBtn" && name != "ToastBtn") continue;
+        ++below;
+        EXPECT_FALSE(Overlap(*list, r)) << name;
+    }
+    EXPECT_EQ(below, 4);
 }
 
 } // namespace
