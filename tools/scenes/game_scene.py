@@ -114,13 +114,15 @@ def game_scene():
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
                ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_01")]),
-               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30),
+                  components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
         ui("ItemBBtn", pos=(226, 86), size=(112, 112),
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
                ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_02")]),
-               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30),
+                  components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
         ui("PauseBtn", pos=(630, 86), size=(96, 96), components=[image("G_Btn_Pause", raycast=True), button()]),
     ]
