@@ -226,6 +226,39 @@ TEST_F(RenderSystemTest, BestFitShrinksALongLineToItsRectangle) {
     EXPECT_FLOAT_EQ(Only().fontSize, 40);
 }
 
+// A renderer that counts the texts it is asked to measure.
+class MeasuringRenderer : public eng::NullRenderer {
+public:
+    mutable int m_nMeasured = 0;
+    Vec2 MeasureText(const eng::TextMeasureRequest& request) const override {
+        ++m_nMeasured;
+        return NullRenderer::MeasureText(request);
+    }
+};
+
+// A bestFit label is measured when its string, size or font changes, not every frame.
+TEST_F(RenderSystemTest, BestFitMeasuresItsLabelOnlyWhenItChanges) {
+    MeasuringRenderer measuring;
+    eng::Renderer::SetCurrent(&measuring);
+    auto* canvas = uitest::MakeCanvas("Canvas", nullptr);
+    auto* text =
+        uitest::MakeRect("BtnText", canvas->gameObject(), {0, 0}, {160, 60})->AddComponent<eng::Text>();
+    text->SetWrap(false);
+    text->SetBestFit(true);
+    text->SetText("1234567890");
+    for (int frame = 0; frame < 3; ++frame)
+        render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 1);
+    text->SetText("12345678901");
+    render.BuildDrawList();
+    render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 2);
+    text->SetFontSize(20);
+    render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 3);
+    eng::Renderer::SetCurrent(&renderer);
+}
+
 TEST_F(RenderSystemTest, SpriteRendererSitsOnItsPivotAndFlips) {
     eng::Camera* cam = uitest::MakeCamera(); // 100 pixels per world unit on 720 x 1280
     cam->SetClearFlags(eng::CameraClearFlags::Nothing);
