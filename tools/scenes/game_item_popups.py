@@ -64,8 +64,8 @@ def row(index, pos):
                   ui("ItemIconBGImg", pos=(-200, 0), size=(96, 96),
                      components=[image("U_Circle", color=[1, 1, 1, 0.08])]),
                   ui("ItemImg", pos=(-200, 0), size=(76, 76), components=[image("GS_ItemIcon_01")]),
-                  ui("NameText", pos=(-40, 0), size=(200, 60),
-                     components=[text("", 32, "#FFFFFF", "MiddleLeft")]),
+                  ui("NameText", pos=(-46, 0), size=(188, 60),
+                     components=[text("", 32, "#FFFFFF", "MiddleLeft", wrap=False, bestFit=True)]),
                   ui("BuyBtn", pos=(150, 0), size=(190, 84), components=touch_btn("G_greem_Btn"), children=[
                       ui("PriceText", pos=(20, 3), size=(100, 48), components=[text("0", 30, "#FFFFFF")],
                          children=[ui("CoinIcon", pos=(-70, 0), size=(40, 40), components=[image("G_Coin")])]),
