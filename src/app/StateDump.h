@@ -14,9 +14,9 @@ nlohmann::ordered_json DumpState();
 // their bad bytes as U+FFFD instead of failing the dump.
 std::string DumpStateText();
 // The rectangles of the active objects directly under each loaded scene's edge roots and
-// object canvas ("TopUIs", "BottomUIs", "LeftUIs", "RightUIs", "CanvasObjs") and of the
-// demo's "SafeArea", in reference
-// coordinates (origin bottom left, as script taps): {"scene", "root", "name", "x", "y", "w", "h"}.
+// object canvas ("TopUIs", "BottomUIs", "LeftUIs", "RightUIs", "CanvasObjs") and the
+// demo's "SafeArea", in reference coordinates (origin bottom left, as script taps):
+// {"scene", "root", "name", "x", "y", "w", "h"}.
 nlohmann::ordered_json HudRects();
 // The names of the popups on screen (live, active objects carrying a popup), in engine order.
 std::vector<std::string> LivePopupNames();
