@@ -29,6 +29,7 @@
 #include "foundation/KDefine.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlOptions.h"
 #ifdef KESTROVA_HAS_SDL
 #include "app/DesktopLoader.h"
 #endif
@@ -54,15 +55,22 @@ std::string FindAssetDir() {
 }
 
 std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
-    if (a_oOptions.headless) return std::make_unique<eng::HeadlessBackend>();
-#ifdef KESTROVA_HAS_SDL
-    eng::SdlOptions sdl;
+    std::optional<std::pair<int, int>> size;
     if (!a_oOptions.windowSize.empty()) {
-        auto size = eng::ParseWindowSize(a_oOptions.windowSize);
+        size = eng::ParseWindowSize(a_oOptions.windowSize);
         if (!size) {
             fmt::print(stderr, "kestrova: --window: not a size: {}\n", a_oOptions.windowSize);
             return nullptr;
         }
+    }
+    if (a_oOptions.headless) {
+        // A headless run lays the screens out for the window it was asked for.
+        if (size) eng::Screen::SetSize(size->first, size->second);
+        return std::make_unique<eng::HeadlessBackend>();
+    }
+#ifdef KESTROVA_HAS_SDL
+    eng::SdlOptions sdl;
+    if (size) {
         sdl.windowWidth = size->first;
         sdl.windowHeight = size->second;
     }
