@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
+#include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "data/storage/CSaveFileError.h"
@@ -135,7 +136,8 @@ int RunApp(int argc, char** argv) {
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
                                                                  : eng::RuntimePlatform::LinuxPlayer);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
-    eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
+    const std::uint32_t seed = opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}();
+    eng::Random::Seed(seed);
 
     std::unique_ptr<ScriptRunner> script;
     if (!opts.scriptFile.empty()) {
@@ -184,12 +186,19 @@ int RunApp(int argc, char** argv) {
     }
 
     AppScriptHost host(engine);
+    std::optional<InvariantWatch> invariants;
+    if (opts.checkInvariants) invariants.emplace(seed);
+    bool invariantBroken = false;
     std::int64_t frames = 0;
     backend->Run([&](float a_fDelta) {
         if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
         backend->PollEvents(engine);
         engine.Step(a_fDelta);
         ++frames;
+        if (invariants && !invariants->AfterFrame(frames)) {
+            invariantBroken = true;
+            return false;
+        }
         // The script reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
         if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
@@ -197,6 +206,10 @@ int RunApp(int argc, char** argv) {
     });
 
     int exitCode = 0;
+    if (invariantBroken)
+        exitCode = 3;
+    else if (invariants)
+        invariants->PrintSummary();
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;
