@@ -2,6 +2,8 @@
 
 #include "app/AppScriptHost.h"
 #include "app/AppSetup.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotRun.h"
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
@@ -30,6 +32,7 @@
 #include "app/DesktopLoader.h"
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -105,17 +108,34 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;
     }
-    const Options& opts = parsed.options;
+    Options opts = parsed.options;
     if (opts.help) {
         fmt::print("{}", UsageText());
         return 0;
     }
 
-    // The bot and the recorder play the game itself, whose scenes come next.
-    if (opts.botGames || !opts.recordFile.empty() || !opts.replayFile.empty()) {
-        fmt::print(stderr,
-                   "kestrova: --bot, --record and --replay need the game scenes, not in this build yet\n");
+    if (!opts.recordFile.empty() || !opts.replayFile.empty()) {
+        fmt::print(stderr, "kestrova: --record and --replay are not in this build yet\n");
         return 2;
+    }
+    if (opts.botGames && !opts.scriptFile.empty()) {
+        fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
+        return 2;
+    }
+    // The bot plays headless unless a window size asks to watch it; without a data folder
+    // of its own it plays in a fresh temporary one, so a player's saves stay untouched and
+    // the same command prints the same games.
+    std::optional<CBotDataDir> botDir;
+    if (opts.botGames) {
+        if (opts.windowSize.empty()) opts.headless = true;
+        if (!opts.dataDirGiven) {
+            botDir.emplace();
+            if (botDir->path().empty()) {
+                fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
+                return 1;
+            }
+            opts.dataDir = botDir->path();
+        }
     }
 
     eng::Log::SetVerbose(opts.verbose);
@@ -185,11 +205,19 @@ int RunApp(int argc, char** argv) {
         return 1;
     }
 
+    std::unique_ptr<CBotPlayer> bot;
+    if (opts.botGames) {
+        const EBotStrategy strategy =
+            opts.botStrategy.empty() ? EBotStrategy::GREEDY : BotStrategyFromName(opts.botStrategy);
+        bot = std::make_unique<CBotPlayer>(STBotConfig{*opts.botGames, strategy, seed}, stdout);
+    }
+
     AppScriptHost host(engine);
     std::optional<InvariantWatch> invariants;
     if (opts.checkInvariants) invariants.emplace(seed);
     bool invariantBroken = false;
     std::int64_t frames = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
     backend->Run([&](float a_fDelta) {
         if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
         backend->PollEvents(engine);
@@ -199,13 +227,18 @@ int RunApp(int argc, char** argv) {
             invariantBroken = true;
             return false;
         }
-        // The script reads the state this frame left; its input reaches the next frame.
+        // The script or the bot reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
+        if (bot) {
+            bot->Step(host);
+            if (bot->finished()) return false;
+        }
         if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
         return !(opts.frames && frames >= *opts.frames);
     });
 
     int exitCode = 0;
+    if (bot) exitCode = ReportBotRun(*bot, opts, seed, std::chrono::steady_clock::now() - wallStart);
     if (invariantBroken)
         exitCode = 3;
     else if (invariants)

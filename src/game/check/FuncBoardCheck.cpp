@@ -122,12 +122,15 @@ std::vector<std::string> CheckBoardInvariants(const STBoardSnapshot& a_rBoard) {
         if (!isValue)
             problems.push_back(fmt::format("{} has no number value (entry {})", Describe(block), i));
 
-        const int col = GetBlockBoardIndex({block.m_fPosX, 0, 0}, a_rBoard.m_fTotalWidth);
-        std::optional<float>& above = lastPosY[static_cast<std::size_t>(col)];
-        if (above && !IsHigherOrLevel(*above, block.m_fPosY))
-            problems.push_back(fmt::format("the block list is out of order in column {} at entry {} ({})",
-                                           col, i, Describe(block)));
-        above = block.m_fPosY;
+        // A merging block slides across to the block it merges into and leaves the list then.
+        if (!block.m_bIsMerging) {
+            const int col = GetBlockBoardIndex({block.m_fPosX, 0, 0}, a_rBoard.m_fTotalWidth);
+            std::optional<float>& above = lastPosY[static_cast<std::size_t>(col)];
+            if (above && !IsHigherOrLevel(*above, block.m_fPosY))
+                problems.push_back(fmt::format("the block list is out of order in column {} at entry {} ({})",
+                                               col, i, Describe(block)));
+            above = block.m_fPosY;
+        }
 
         if (!IsResting(block)) continue;
         const auto cell = CellOf(block, a_rBoard.m_fTotalWidth);

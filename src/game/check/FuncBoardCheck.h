@@ -37,7 +37,8 @@ namespace Func {
 
 STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame);
 // One line per broken invariant; empty when the board holds:
-// - the block list ends in the floor cells and is sorted highest first within each column;
+// - the block list ends in the floor cells and is sorted highest first within each column
+//   (merging blocks, which slide across columns, aside);
 // - every block of the block range has a number value, or BOARD as the coin block;
 // - at most one coin block;
 // - every resting block (neither falling, merging nor being removed) stands on a cell

@@ -86,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                  b.m_oBlockList.insert(b.m_oBlockList.begin() + 4, slide);
              },
              nullptr},
+        Case{"merging block sliding across a column",
+             [](STBoardSnapshot& b) {
+                 STBlockSnapshot slide = Block(0, 0, 2);
+                 slide.m_fPosX = 191;
+                 slide.m_bIsMerging = true;
+                 b.m_oBlockList.insert(b.m_oBlockList.begin() + 3, slide);
+             },
+             nullptr},
         Case{"value that is no power of two",
              [](STBoardSnapshot& b) { b.m_oBlockList[2].m_eBlockType = static_cast<EBlockType>(6); },
              "has no number value"},

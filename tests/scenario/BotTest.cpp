@@ -1,0 +1,69 @@
+// The built-in player on the real binary: whole games from a fresh start (agreement,
+// title, boost choice, continues, game over) back to the title, the same text for the
+// same seed, and a strategy that plays better than chance.
+#include "AppRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace kestrova::testing {
+namespace {
+
+std::vector<std::string> GameLines(const std::string& a_oText) {
+    std::vector<std::string> lines;
+    std::istringstream in(a_oText);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("game ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+double MeanScore(const std::string& a_oText) {
+    static const std::regex mean("score: mean ([0-9.]+)");
+    std::smatch m;
+    return std::regex_search(a_oText, m, mean) ? std::stod(m[1]) : -1;
+}
+
+TEST(BotTest, PlaysWholeGamesAndRepeatsThemForTheSameSeed) {
+    AppRunner first, second;
+    const std::vector<std::string> args = {"--bot", "3", "--seed", "1"};
+    AppRun a = first.Run(args);
+    AppRun b = second.Run(args);
+    ASSERT_EQ(a.exitCode, 0) << a.stderrText;
+    ASSERT_EQ(b.exitCode, 0) << b.stderrText;
+    EXPECT_EQ(a.stdoutText, b.stdoutText);
+    const std::vector<std::string> lines = GameLines(a.stdoutText);
+    ASSERT_EQ(lines.size(), 3u) << a.stdoutText;
+    // The desktop's continue offer is free: each game overflows three times and ends.
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("continues 2,"), std::string::npos) << line;
+    EXPECT_NE(a.stdoutText.find("summary: 3 games, strategy greedy, seed 1\n"), std::string::npos);
+    EXPECT_NE(a.stderrText.find("games per second"), std::string::npos);
+    // The run ends back on the title, the last game over and its saved game cleared.
+    EXPECT_TRUE(a.state["game"].is_null());
+    EXPECT_EQ(a.state["scenes"][0], "01.TitleScene");
+    EXPECT_GT(a.state["user"]["BestScore"].get<int>(), 0);
+}
+
+TEST(BotTest, GreedyOutscoresRandom) {
+    AppRunner greedyApp, randomApp;
+    AppRun greedy = greedyApp.Run({"--bot", "2", "--seed", "5"});
+    AppRun random = randomApp.Run({"--bot", "2", "--seed", "5", "--bot-strategy", "random"});
+    ASSERT_EQ(greedy.exitCode, 0) << greedy.stderrText;
+    ASSERT_EQ(random.exitCode, 0) << random.stderrText;
+    EXPECT_NE(random.stdoutText.find("strategy random"), std::string::npos);
+    EXPECT_GT(MeanScore(greedy.stdoutText), 3 * MeanScore(random.stdoutText))
+        << greedy.stdoutText << random.stdoutText;
+}
+
+TEST(BotTest, RunThatEndsBeforeItsGamesFails) {
+    AppRunner app;
+    AppRun run = app.Run({"--bot", "1", "--frames", "600"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.stderrText.find("0 of 1 games played"), std::string::npos) << run.stderrText;
+}
+
+} // namespace
+} // namespace kestrova::testing
