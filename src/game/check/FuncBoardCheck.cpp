@@ -1,8 +1,12 @@
 #include "game/check/FuncBoardCheck.h"
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/resources/ObjectPool.h"
 #include "foundation/CExtension.h"
+#include "game/block/CParticle.h"
 #include "game/block/FuncBlock.h"
+#include "game/hud/CText.h"
 #include "game/scene/CGameSceneManager.h"
 
 #include <fmt/format.h>
@@ -52,6 +56,20 @@ bool IsHigherOrLevel(float a_fUpper, float a_fLower) {
     return a_fUpper > a_fLower || CExtension::ExIsEquals(a_fUpper, a_fLower);
 }
 
+// The objects out of the pool whose component T satisfies the test.
+template <typename T, typename Test>
+int CountLive(const CGameSceneManager& a_oGame, std::string_view a_oKey, Test a_oTest) {
+    const eng::ObjectPool* pool = a_oGame.GetObjPool(std::string(a_oKey));
+    if (!pool) return 0;
+    int count = 0;
+    for (const eng::Ref<eng::GameObject>& ref : pool->liveObjects()) {
+        const eng::GameObject* object = ref.Get();
+        const T* component = object ? object->GetComponentInChildren<T>() : nullptr;
+        if (!component || a_oTest(*component)) ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 namespace Func {
@@ -89,6 +107,14 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame) {
     board.m_nNumHeldBlocks = static_cast<int>(held.size()) + kNumCols * kNumRows;
     if (const eng::ObjectPool* pool = a_oGame.GetObjPool(std::string(KDefine::GS_KEY_BLOCK_OBJ_POOL)))
         board.m_nNumLiveBlocks = static_cast<int>(pool->liveCount());
+    board.m_nNumIdleTexts =
+        CountLive<CText>(a_oGame, KDefine::GS_KEY_TEXT_OBJ_POOL,
+                         [](const CText& a_rText) { return !a_rText.m_oAnimation.IsActive(); });
+    board.m_nNumIdleParticles = CountLive<CParticle>(
+        a_oGame, KDefine::GS_KEY_DROP_PARTICLE_OBJ_POOL, [](const CParticle& a_rParticle) {
+            const eng::ParticleSystem* system = a_rParticle.m_oParticleSystem.Get();
+            return !system || !system->isPlaying();
+        });
     return board;
 }
 
@@ -146,6 +172,14 @@ std::vector<std::string> CheckBoardInvariants(const STBoardSnapshot& a_rBoard) {
         problems.push_back(
             fmt::format("the game is over with {} blocks out of the pool but {} held by the game",
                         a_rBoard.m_nNumLiveBlocks, a_rBoard.m_nNumHeldBlocks));
+    if (a_rBoard.m_bIsFinish && a_rBoard.m_nNumIdleTexts > 0)
+        problems.push_back(
+            fmt::format("the game is over with {} floating texts out of their pool that no longer move",
+                        a_rBoard.m_nNumIdleTexts));
+    if (a_rBoard.m_bIsFinish && a_rBoard.m_nNumIdleParticles > 0)
+        problems.push_back(
+            fmt::format("the game is over with {} particles out of their pool that no longer play",
+                        a_rBoard.m_nNumIdleParticles));
     return problems;
 }
 

@@ -31,6 +31,10 @@ struct STBoardSnapshot {
     // backgrounds, the block list, the falling list, the shot, the next and the coin block.
     int m_nNumLiveBlocks = 0;
     int m_nNumHeldBlocks = 0;
+    // Floating texts out of their pool whose move has ended, and particles out of theirs
+    // that no longer play: each should have gone back (counted once the game is over).
+    int m_nNumIdleTexts = 0;
+    int m_nNumIdleParticles = 0;
 };
 
 namespace Func {
@@ -43,7 +47,8 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame);
 // - at most one coin block;
 // - every resting block (neither falling, merging nor being removed) stands on a cell
 //   centre, and no two of them on one cell;
-// - once the game is over, the block pool hands out only blocks the game holds.
+// - once the game is over, the block pool hands out only blocks the game holds, and the
+//   text and particle pools only texts that move and particles that play.
 std::vector<std::string> CheckBoardInvariants(const STBoardSnapshot& a_rBoard);
 
 } // namespace Func

@@ -129,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                  b.m_nNumHeldBlocks = 52;
              },
              "53 blocks out of the pool but 52 held"},
+        Case{"game over with a floating text left out",
+             [](STBoardSnapshot& b) {
+                 b.m_bIsFinish = true;
+                 b.m_nNumIdleTexts = 1;
+             },
+             "1 floating texts out of their pool"},
+        Case{"game over with a particle left out",
+             [](STBoardSnapshot& b) {
+                 b.m_bIsFinish = true;
+                 b.m_nNumIdleParticles = 2;
+             },
+             "2 particles out of their pool"},
         Case{"game over with every block held",
              [](STBoardSnapshot& b) {
                  b.m_bIsFinish = true;
