@@ -2,6 +2,7 @@
 // title, boost choice, continues, game over) back to the title, the same text for the
 // same seed, and a strategy that plays better than chance.
 #include "AppRunner.h"
+#include "SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,37 @@ TEST(BotTest, GreedyOutscoresRandom) {
         << greedy.stdoutText << random.stdoutText;
 }
 
-TEST(BotTest, RunThatEndsBeforeItsGamesFails) {
+TEST(BotTest, UsesTheItemsInStock) {
     AppRunner app;
-    AppRun run = app.Run({"--bot", "1", "--frames", "600"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.stderrText.find("0 of 1 games played"), std::string::npos) << run.stderrText;
+    std::filesystem::create_directories(SaveDir(app.dataDir()));
+    CUserInfo user;
+    user.SetIsAgree(true);
+    user.SetNumGameItemsA(1);
+    user.SetNumGameItemsB(1);
+    CInfoFile::Write((SaveDir(app.dataDir()) / "UserInfo.bytes").string(), user);
+    AppRun run = app.Run({"--bot", "1", "--seed", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.state["user"]["NumGameItemsA"], 0);
+    EXPECT_EQ(run.state["user"]["NumGameItemsB"], 0);
+}
+
+// A run bounded before its games end, and a player that cannot get on (the engine demo
+// has no title to start a game from), stop with a message instead of hanging.
+TEST(BotTest, StopsWithAMessageWhenItCannotFinish) {
+    struct STCase {
+        std::vector<std::string> m_oArgs;
+        const char* m_pMessage;
+    };
+    const STCase cases[] = {
+        {{"--bot", "1", "--frames", "600"}, "0 of 1 games played when the run ended"},
+        {{"--bot", "1", "--scene", "Demo"}, "made no progress for 60 s"},
+    };
+    for (const STCase& c : cases) {
+        AppRunner app;
+        AppRun run = app.Run(c.m_oArgs);
+        EXPECT_EQ(run.exitCode, 1) << c.m_pMessage;
+        EXPECT_NE(run.stderrText.find(c.m_pMessage), std::string::npos) << run.stderrText;
+    }
 }
 
 } // namespace
