@@ -1,5 +1,6 @@
 #include "game/check/FuncBoardCheck.h"
 
+#include "data/storage/CBoardInfoStorage.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ObjectPool.h"
@@ -14,8 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -44,6 +47,28 @@ std::optional<std::pair<int, int>> CellOf(const STBlockSnapshot& a_rBlock, float
 
 bool IsResting(const STBlockSnapshot& a_rBlock) {
     return !a_rBlock.m_bIsDropping && !a_rBlock.m_bIsMerging && !a_rBlock.m_bIsRemoving;
+}
+
+// (column, row, value, kind) of every resting block of the list with a cell, sorted.
+std::vector<std::tuple<int, int, int, int>> Cells(const std::vector<STBlockSnapshot>& a_oList, int a_nEnd,
+                                                  float a_fTotalWidth) {
+    std::vector<std::tuple<int, int, int, int>> cells;
+    for (int i = 0; i < a_nEnd; ++i) {
+        if (!IsResting(a_oList[i])) continue;
+        if (const auto cell = CellOf(a_oList[i], a_fTotalWidth))
+            cells.emplace_back(cell->first, cell->second, static_cast<int>(a_oList[i].m_eBlockType),
+                               static_cast<int>(a_oList[i].m_eBlockKinds));
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+std::string CellsText(const std::vector<std::tuple<int, int, int, int>>& a_oCells) {
+    std::string text;
+    for (const auto& [col, row, value, kind] : a_oCells)
+        text += fmt::format("{}({}, {}) {}{}", text.empty() ? "" : ", ", col, row, value,
+                            kind == 1 ? " coin" : "");
+    return text.empty() ? "none" : text;
 }
 
 bool IsFloorCell(const STBlockSnapshot& a_rBlock) {
@@ -95,6 +120,22 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame) {
             held.insert(block);
         }
         board.m_oBlockList.push_back(entry);
+    }
+    board.m_bIsAtRest = a_oGame.GameState == EGameState::PLAY && !a_oGame.IsSaveRequested() &&
+                        a_oGame.m_oDropBoardBlockList.empty() &&
+                        std::all_of(board.m_oBlockList.begin(), board.m_oBlockList.end(), IsResting);
+    if (board.m_bIsAtRest) {
+        const CBoardInfo& saved = CBoardInfoStorage::Instance()->BoardInfo();
+        for (const auto* list : {&saved.BlockInfoList, &saved.DropBlockInfoList}) {
+            for (const CBlockInfo& info : *list) {
+                STBlockSnapshot entry;
+                entry.m_fPosX = info.Pos.x;
+                entry.m_fPosY = info.Pos.y;
+                entry.m_eBlockType = info.BlockType();
+                entry.m_eBlockKinds = info.BlockKinds();
+                board.m_oSavedBlockList.push_back(entry);
+            }
+        }
     }
     if (!board.m_bIsFinish) return board; // the pool is counted once the game is over
     for (const auto* list : {&a_oGame.m_oDropBoardBlockList, &a_oGame.m_oBGBlockList}) {
@@ -167,6 +208,22 @@ std::vector<std::string> CheckBoardInvariants(const STBoardSnapshot& a_rBoard) {
                                            cell->second, Describe(block)));
     }
     if (numCoins > 1) problems.push_back(fmt::format("{} coin blocks on the board", numCoins));
+
+    if (a_rBoard.m_bIsAtRest) {
+        const auto board = Cells(list, end, a_rBoard.m_fTotalWidth);
+        const auto saved = Cells(a_rBoard.m_oSavedBlockList,
+                                 static_cast<int>(a_rBoard.m_oSavedBlockList.size()), a_rBoard.m_fTotalWidth);
+        if (board != saved) {
+            std::vector<std::tuple<int, int, int, int>> missing, extra;
+            std::set_difference(board.begin(), board.end(), saved.begin(), saved.end(),
+                                std::back_inserter(missing));
+            std::set_difference(saved.begin(), saved.end(), board.begin(), board.end(),
+                                std::back_inserter(extra));
+            problems.push_back(
+                fmt::format("the saved game differs from the board at rest: it lacks {} and has {} more",
+                            CellsText(missing), CellsText(extra)));
+        }
+    }
 
     if (a_rBoard.m_bIsFinish && a_rBoard.m_nNumLiveBlocks != a_rBoard.m_nNumHeldBlocks)
         problems.push_back(

@@ -25,6 +25,11 @@ struct STBoardSnapshot {
     // The block list in its order: number blocks and the coin block, then the floor cells.
     std::vector<STBlockSnapshot> m_oBlockList;
     int m_nNumFloorBlocks = 0;
+    // The board is at rest in play (nothing falls, merges or is being removed, and no save
+    // waits): the saved game then holds exactly its blocks.
+    bool m_bIsAtRest = false;
+    // The blocks of the saved game (the board record), resting ones then falling ones.
+    std::vector<STBlockSnapshot> m_oSavedBlockList;
     // The game is over (the block pool is then checked against what the game holds).
     bool m_bIsFinish = false;
     // Blocks handed out by the block pool, and the blocks the game holds: column and cell
@@ -45,6 +50,7 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame);
 //   (merging blocks, which slide across columns, aside);
 // - every block of the block range has a number value, or BOARD as the coin block;
 // - at most one coin block;
+// - at rest in play, the saved game holds exactly the board's blocks, each on its cell;
 // - every resting block (neither falling, merging nor being removed) stands on a cell
 //   centre, and no two of them on one cell;
 // - once the game is over, the block pool hands out only blocks the game holds, and the

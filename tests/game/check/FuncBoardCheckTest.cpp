@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                  b.m_nNumHeldBlocks = 52;
              },
              "53 blocks out of the pool but 52 held"},
+        Case{"at rest with the board saved",
+             [](STBoardSnapshot& b) {
+                 b.m_bIsAtRest = true;
+                 b.m_oSavedBlockList.assign(b.m_oBlockList.rbegin() + 10, b.m_oBlockList.rend());
+             },
+             nullptr},
+        Case{"at rest with a block missing from the save",
+             [](STBoardSnapshot& b) {
+                 b.m_bIsAtRest = true;
+                 b.m_oSavedBlockList.assign(b.m_oBlockList.begin(), b.m_oBlockList.begin() + 5);
+             },
+             "it lacks (1, 0) 16 and has none more"},
+        Case{"at rest with a removed coin block still saved",
+             [](STBoardSnapshot& b) {
+                 b.m_bIsAtRest = true;
+                 b.m_oSavedBlockList.assign(b.m_oBlockList.begin(), b.m_oBlockList.begin() + 6);
+                 b.m_oBlockList.erase(b.m_oBlockList.begin() + 1);
+             },
+             "it lacks none and has (3, 1) 1 coin more"},
+        Case{"moving with the save of the last rest",
+             [](STBoardSnapshot& b) { b.m_oSavedBlockList.push_back(Block(4, 0, 2)); }, nullptr},
         Case{"game over with a floating text left out",
              [](STBoardSnapshot& b) {
                  b.m_bIsFinish = true;
