@@ -122,20 +122,10 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
         return 2;
     }
-    // The bot plays headless unless a window size asks to watch it; without a data folder
-    // of its own it plays in a fresh temporary one, so a player's saves stay untouched and
-    // the same command prints the same games.
-    std::optional<CBotDataDir> botDir;
-    if (opts.botGames) {
-        if (opts.windowSize.empty()) opts.headless = true;
-        if (!opts.dataDirGiven) {
-            botDir.emplace();
-            if (botDir->path().empty()) {
-                fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
-                return 1;
-            }
-            opts.dataDir = botDir->path();
-        }
+    std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
+    if (opts.botGames && !PrepareBotRun(opts, botDir)) {
+        fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
+        return 1;
     }
 
     eng::Log::SetVerbose(opts.verbose);
@@ -205,12 +195,7 @@ int RunApp(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<CBotPlayer> bot;
-    if (opts.botGames) {
-        const EBotStrategy strategy =
-            opts.botStrategy.empty() ? EBotStrategy::GREEDY : BotStrategyFromName(opts.botStrategy);
-        bot = std::make_unique<CBotPlayer>(STBotConfig{*opts.botGames, strategy, seed}, stdout);
-    }
+    std::unique_ptr<CBotPlayer> bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
 
     AppScriptHost host(engine);
     std::optional<InvariantWatch> invariants;
@@ -238,7 +223,7 @@ int RunApp(int argc, char** argv) {
     });
 
     int exitCode = 0;
-    if (bot) exitCode = ReportBotRun(*bot, opts, seed, std::chrono::steady_clock::now() - wallStart);
+    if (bot) exitCode = ReportBotRun(*bot, opts, std::chrono::steady_clock::now() - wallStart);
     if (invariantBroken)
         exitCode = 3;
     else if (invariants)

@@ -59,6 +59,18 @@ TEST(BotTest, GreedyOutscoresRandom) {
         << greedy.stdoutText << random.stdoutText;
 }
 
+// On the simulated phone the advertisements play out in frames: the player takes the
+// boosts, continues and celebration rewards they offer and still finishes its game.
+TEST(BotTest, PlaysOnTheSimulatedPhoneThroughItsAdvertisements) {
+    AppRunner app;
+    AppRun run = app.Run({"--bot", "1", "--seed", "3", "--platform", "android-sim", "--country", "US"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(GameLines(run.stdoutText).size(), 1u) << run.stdoutText;
+    // Both boosts, at least one continue and the celebrations of a game that reaches 2048.
+    EXPECT_GE(run.state["services"]["adsShown"].get<int>(), 4);
+    EXPECT_TRUE(run.state["game"].is_null());
+}
+
 TEST(BotTest, UsesTheItemsInStock) {
     AppRunner app;
     std::filesystem::create_directories(SaveDir(app.dataDir()));
@@ -89,6 +101,26 @@ TEST(BotTest, StopsWithAMessageWhenItCannotFinish) {
         AppRun run = app.Run(c.m_oArgs);
         EXPECT_EQ(run.exitCode, 1) << c.m_pMessage;
         EXPECT_NE(run.stderrText.find(c.m_pMessage), std::string::npos) << run.stderrText;
+    }
+}
+
+TEST(BotTest, RefusesBadArguments) {
+    struct STCase {
+        std::vector<std::string> m_oArgs;
+        std::string m_oScript;
+        const char* m_pMessage;
+    };
+    const STCase cases[] = {
+        {{"--bot", "0"}, "", "--bot: not a game count (1 or more): 0"},
+        {{"--bot", "1", "--bot-strategy", "foo"}, "", "--bot-strategy: unknown strategy foo"},
+        {{"--bot", "1"}, "quit\n", "--bot and --script both give the input"},
+    };
+    for (const STCase& c : cases) {
+        AppRunner app;
+        AppRun run = app.Run(c.m_oArgs, c.m_oScript);
+        EXPECT_EQ(run.exitCode, 2) << c.m_pMessage;
+        EXPECT_NE(run.stderrText.find(c.m_pMessage), std::string::npos) << run.stderrText;
+        EXPECT_TRUE(run.stdoutText.empty());
     }
 }
 

@@ -7,10 +7,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/popup/CPopup.h"
+#include "framework/popup/KPopupDefine.h"
 #include "framework/scene/CNavigationManager.h"
+#include "game/base/KGameDefine.h"
 #include "game/scene/CGameSceneManager.h"
 #include "game/scene/GameStateQuery.h"
+#include "scenes/KSceneDefine.h"
 #include "tables/CValueTable.h"
+#include "tables/KTableDefine.h"
 
 #include <fmt/format.h>
 
@@ -24,12 +28,15 @@ constexpr int kAdFrames = 150;         // a simulated advertisement plays about 
 constexpr int kItemHeight = 5;         // a column this high makes the next shot risky
 constexpr int kItemCooldownFrames = 180;
 
+constexpr std::string_view kScreenGame = "game";
+constexpr std::string_view kScreenTitle = "title";
+constexpr std::string_view kScreenLoading = "loading";
+
+// Whether the first active object of that name is a button that answers a touch.
 bool IsInteractable(const std::string& a_oName) {
-    for (eng::GameObject* o : FindActiveObjects(a_oName)) {
-        const auto* button = o->GetComponent<eng::Button>();
-        return button && button->interactable() && button->enabled();
-    }
-    return false;
+    const std::vector<eng::GameObject*> objects = FindActiveObjects(a_oName);
+    const eng::Button* button = objects.empty() ? nullptr : objects.front()->GetComponent<eng::Button>();
+    return button && button->interactable() && button->enabled();
 }
 
 int UserCoins() {
@@ -41,15 +48,16 @@ int UserCoins() {
 CBotPlayer::CBotPlayer(const STBotConfig& a_rConfig, std::FILE* a_pOut)
     : m_stConfig(a_rConfig), m_pOut(a_pOut), m_oRandom(a_rConfig.m_nSeed ^ 0x9e3779b9u) {}
 
-std::string CBotPlayer::Situation() const {
+std::string CBotPlayer::CurrentScreen() const {
     if (CNavigationManager::IsCreated()) {
         if (const auto* popup = dynamic_cast<const CPopup*>(CNavigationManager::Instance()->TopComponent()))
             return popup->gameObject()->name();
     }
-    if (Func::FindGameSceneManager()) return "game";
-    if (eng::Engine* engine = eng::Engine::Current(); engine && engine->GetSceneByName("01.TitleScene"))
-        return "title";
-    return "loading";
+    if (Func::FindGameSceneManager()) return std::string(kScreenGame);
+    const eng::Engine* engine = eng::Engine::Current();
+    if (engine && engine->GetSceneByName(std::string(KDefine::B_SCENE_NAME_TITLE)))
+        return std::string(kScreenTitle);
+    return std::string(kScreenLoading);
 }
 
 void CBotPlayer::Step(ScriptHost& a_rHost) {
@@ -59,27 +67,28 @@ void CBotPlayer::Step(ScriptHost& a_rHost) {
     if (!m_oInputs.empty()) {
         const STInput input = m_oInputs.front();
         m_oInputs.pop_front();
-        const eng::Vec2 p{input.m_fX, input.m_fY};
         if (input.m_eKind == EInput::DOWN)
-            a_rHost.PointerDown(p);
+            a_rHost.PointerDown(input.m_stPoint);
         else if (input.m_eKind == EInput::MOVE)
-            a_rHost.PointerMove(p);
+            a_rHost.PointerMove(input.m_stPoint);
         else
-            a_rHost.PointerUp(p);
+            a_rHost.PointerUp(input.m_stPoint);
         return;
     }
-    const std::string situation = Situation();
-    if (situation != m_oSituation) {
-        m_oSituation = situation;
+    const std::string screen = CurrentScreen();
+    if (screen != m_oScreen) {
+        m_oScreen = screen;
         m_nActions = 0;
         m_nProgressFrame = m_nFrame;
-        Wait(situation == "CelebrationPopup" ? kCelebrationFrames : situation == "game" ? 0 : kSettleFrames);
+        Wait(screen == KDefine::GS_OBJ_NAME_CELEBRATION_POPUP ? kCelebrationFrames
+             : screen == kScreenGame                          ? 0
+                                                              : kSettleFrames);
     }
     if (m_nFrame - m_nProgressFrame > kStuckFrames) {
         m_bIsStuck = true;
         m_oError = fmt::format("bot: game {} made no progress for {} s at frame {} (screen: {}, seed {})",
-                               m_oResults.size() + 1, kStuckFrames / 60, eng::Time::frameCount(),
-                               m_oSituation, m_stConfig.m_nSeed);
+                               m_oResults.size() + 1, kStuckFrames / 60, eng::Time::frameCount(), m_oScreen,
+                               m_stConfig.m_nSeed);
         return;
     }
     if (m_nFrame < m_nNextActionFrame) return;
@@ -125,10 +134,12 @@ void CBotPlayer::OpenGame() {
     m_nLastState = -1;
     m_nLastScore = 0;
     if (CValueTable::IsCreated()) {
-        const char* keys[] = {"SCORE_MULTIPLY_VALUE_01", "SCORE_MULTIPLY_VALUE_02",
-                              "SCORE_MULTIPLY_VALUE_03"};
+        // The merge factors the game reads, as a player learns them from the scores.
+        const std::string_view keys[] = {KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_01,
+                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_02,
+                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_03};
         for (std::size_t i = 0; i < m_oMultiply.size(); ++i)
-            m_oMultiply[i] = CValueTable::Instance()->GetInt(keys[i], 2 << i);
+            m_oMultiply[i] = CValueTable::Instance()->GetInt(std::string(keys[i]), 2 << i);
     }
 }
 
@@ -141,39 +152,36 @@ void CBotPlayer::EndGame() {
     }
 }
 
-bool CBotPlayer::Tap(ScriptHost& a_rHost, const std::string& a_oName, int a_nIndex) {
-    const std::optional<eng::Vec2> p = a_rHost.FindObjectPoint(a_oName, a_nIndex);
-    if (!p) return false;
-    m_oInputs.push_back({EInput::DOWN, p->x, p->y});
-    m_oInputs.push_back({EInput::UP, p->x, p->y});
-    return true;
+void CBotPlayer::QueueTap(eng::Vec2 a_stPoint) {
+    m_oInputs.push_back({EInput::DOWN, a_stPoint});
+    m_oInputs.push_back({EInput::UP, a_stPoint});
 }
 
-bool CBotPlayer::TapCell(ScriptHost& a_rHost, int a_nCol, int a_nRow) {
-    const std::optional<eng::Vec2> p = a_rHost.FindCellPoint(a_nCol, a_nRow);
-    if (!p) return false;
-    m_oInputs.push_back({EInput::DOWN, p->x, p->y});
-    m_oInputs.push_back({EInput::UP, p->x, p->y});
-    return true;
+bool CBotPlayer::Tap(ScriptHost& a_rHost, const std::string& a_oName) {
+    const std::optional<eng::Vec2> p = a_rHost.FindObjectPoint(a_oName, 1);
+    if (p) QueueTap(*p);
+    return p.has_value();
 }
 
 void CBotPlayer::Act(ScriptHost& a_rHost) {
-    const std::string& s = m_oSituation;
+    using namespace KDefine;
+    const std::string& s = m_oScreen;
     const int action = m_nActions++;
     Wait(kRetryFrames);
-    if (s == "game") {
+    if (s == kScreenGame) {
         m_nActions = 0;
         Play(a_rHost);
-    } else if (s == "title") {
+    } else if (s == kScreenTitle) {
         if (m_bIsGameOpen && m_bIsGameOver) EndGame();
         if (!finished()) Tap(a_rHost, "StartBtn");
-    } else if (s == "AgreePopup") {
+    } else if (s == AS_OBJ_NAME_AGREE_POPUP) {
+        // Each agreement once: a second touch would take it back.
         if (action < 2) Tap(a_rHost, action == 0 ? "ServiceUI/AgreeBtn" : "PersonalUI/AgreeBtn");
         Wait(action == 0 ? 10 : kRetryFrames);
-    } else if (s == "AlertPopup") {
-        if (!Tap(a_rHost, "AlertPopup/CancelBtn")) Tap(a_rHost, "AlertPopup/OKBtn");
-    } else if (s == "BoostItemPopup") {
-        // Boosts come free with an advertisement, one try each, then the game starts.
+    } else if (s == U_OBJ_NAME_ALERT_POPUP) {
+        if (!Tap(a_rHost, s + "/CancelBtn")) Tap(a_rHost, s + "/OKBtn");
+    } else if (s == GS_OBJ_NAME_BOOST_ITEM_POPUP) {
+        // Each boost that an advertisement offers, one try each; then the game starts.
         const char* ads[] = {"BoostItemAUI/AdsBtn", "BoostItemBUI/AdsBtn"};
         for (int step = action; step < 2; ++step) {
             if (!IsInteractable(ads[step])) continue;
@@ -183,30 +191,27 @@ void CBotPlayer::Act(ScriptHost& a_rHost) {
             return;
         }
         m_nActions = 2;
-        Tap(a_rHost, "BoostItemPopup/StartBtn");
-    } else if (s == "RetryPopup") {
-        if (IsInteractable("RetryPopup/CoinBtn"))
-            Tap(a_rHost, "RetryPopup/CoinBtn");
-        else
-            Tap(a_rHost, "RetryPopup/AdsBtn");
+        Tap(a_rHost, s + "/StartBtn");
+    } else if (s == GS_OBJ_NAME_RETRY_POPUP) {
+        Tap(a_rHost, s + (IsInteractable(s + "/CoinBtn") ? "/CoinBtn" : "/AdsBtn"));
         Wait(kAdFrames);
-    } else if (s == "CelebrationPopup") {
-        // The advertisement's bonus once; without its reward, the plain coins.
-        if (action == 0 && IsInteractable("CelebrationPopup/AdsBtn")) {
-            Tap(a_rHost, "CelebrationPopup/AdsBtn");
+    } else if (s == GS_OBJ_NAME_CELEBRATION_POPUP) {
+        // The advertisement's reward once; without it, the plain coins.
+        if (action == 0 && IsInteractable(s + "/AdsBtn")) {
+            Tap(a_rHost, s + "/AdsBtn");
             Wait(kAdFrames);
         } else {
-            Tap(a_rHost, "CelebrationPopup/GetBtn");
+            Tap(a_rHost, s + "/GetBtn");
         }
-    } else if (s == "ReadyPopup") {
-        Tap(a_rHost, "ReadyPopup/TouchResponder");
-    } else if (s == "PausePopup" || s == "PauseMenuPopup") {
+    } else if (s == GS_OBJ_NAME_READY_POPUP) {
+        Tap(a_rHost, s + "/TouchResponder");
+    } else if (s == GS_OBJ_NAME_PAUSE_POPUP || s == GS_OBJ_NAME_PAUSE_MENU_POPUP) {
         Tap(a_rHost, s + "/ContinueBtn");
-    } else if (s == "GameOverPopup") {
-        Tap(a_rHost, "GameOverPopup/CloseBtn");
-    } else if (s == "GameItemUsePopup") {
+    } else if (s == GS_OBJ_NAME_GAME_OVER_POPUP) {
+        Tap(a_rHost, s + "/CloseBtn");
+    } else if (s == GS_OBJ_NAME_GAME_ITEM_USE_POPUP) {
         AimItem(a_rHost);
-    } else if (s == "GameItemStorePopup") {
+    } else if (s == GS_OBJ_NAME_GAME_ITEM_STORE_POPUP) {
         a_rHost.BackKey();
     }
 }
@@ -227,9 +232,9 @@ void CBotPlayer::Play(ScriptHost& a_rHost) {
     const std::optional<eng::Vec2> from = a_rHost.FindCellPoint(board.m_nShotCol, row);
     const std::optional<eng::Vec2> to = a_rHost.FindCellPoint(col, row);
     if (!from || !to) return;
-    m_oInputs.push_back({EInput::DOWN, from->x, from->y});
-    m_oInputs.push_back({EInput::MOVE, to->x, to->y});
-    m_oInputs.push_back({EInput::UP, to->x, to->y});
+    m_oInputs.push_back({EInput::DOWN, *from});
+    m_oInputs.push_back({EInput::MOVE, *to});
+    m_oInputs.push_back({EInput::UP, *to});
     Wait(int(m_oInputs.size()) + 1);
 }
 
@@ -249,7 +254,7 @@ void CBotPlayer::AimItem(ScriptHost& a_rHost) {
     const int tallest = board.Tallest();
     // Item A takes every block of the smallest value wherever the touch lands; item B
     // takes the block touched: the top of the highest column.
-    TapCell(a_rHost, tallest, std::max(0, board.Height(tallest) - 1));
+    if (const auto p = a_rHost.FindCellPoint(tallest, std::max(0, board.Height(tallest) - 1))) QueueTap(*p);
 }
 
 } // namespace kestrova

@@ -11,6 +11,7 @@
 // column); any other popup is answered by its continue or cancel button.
 #include "app/bot/BotReport.h"
 #include "app/bot/BotStrategy.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,17 +50,19 @@ private:
     enum class EInput { DOWN, MOVE, UP };
     struct STInput {
         EInput m_eKind;
-        float m_fX, m_fY;
+        eng::Vec2 m_stPoint; // reference coordinates
     };
 
-    std::string Situation() const;
+    // The popup on top, else "game", "title" or "loading".
+    std::string CurrentScreen() const;
     void Observe();
     void Act(ScriptHost& a_rHost);
     void Play(ScriptHost& a_rHost);
     void PlayItem(ScriptHost& a_rHost);
     void AimItem(ScriptHost& a_rHost);
-    bool Tap(ScriptHost& a_rHost, const std::string& a_oName, int a_nIndex = 1);
-    bool TapCell(ScriptHost& a_rHost, int a_nCol, int a_nRow);
+    // Taps the first active object of the name ("PARENT/NAME" as a script writes it).
+    bool Tap(ScriptHost& a_rHost, const std::string& a_oName);
+    void QueueTap(eng::Vec2 a_stPoint);
     void Wait(int a_nFrames) { m_nNextActionFrame = m_nFrame + a_nFrames; }
     void OpenGame();
     void EndGame();
@@ -71,9 +74,9 @@ private:
 
     std::int64_t m_nFrame = 0;
     std::deque<STInput> m_oInputs;
-    std::string m_oSituation;
+    std::string m_oScreen;
     std::int64_t m_nNextActionFrame = 0;
-    int m_nActions = 0; // actions taken in the present situation
+    int m_nActions = 0; // actions taken on the present screen
     std::int64_t m_nProgressFrame = 0;
     bool m_bIsStuck = false;
     std::string m_oError;

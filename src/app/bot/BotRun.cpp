@@ -31,7 +31,23 @@ CBotDataDir::~CBotDataDir() {
     std::filesystem::remove_all(m_oPath, ec);
 }
 
-int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions, std::uint32_t a_nSeed,
+bool PrepareBotRun(Options& a_rOptions, std::optional<CBotDataDir>& a_rDir) {
+    if (a_rOptions.windowSize.empty()) a_rOptions.headless = true;
+    if (!a_rOptions.seed) a_rOptions.seed = 1u;
+    if (a_rOptions.dataDirGiven) return true;
+    a_rDir.emplace();
+    a_rOptions.dataDir = a_rDir->path();
+    return !a_rDir->path().empty();
+}
+
+std::unique_ptr<CBotPlayer> MakeBotPlayer(const Options& a_rOptions) {
+    const EBotStrategy strategy =
+        a_rOptions.botStrategy.empty() ? EBotStrategy::GREEDY : BotStrategyFromName(a_rOptions.botStrategy);
+    return std::make_unique<CBotPlayer>(
+        STBotConfig{a_rOptions.botGames.value_or(1), strategy, a_rOptions.seed.value_or(1)}, stdout);
+}
+
+int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
                  std::chrono::steady_clock::duration a_oWallTime) {
     const int games = a_rOptions.botGames.value_or(0);
     const int played = int(a_rBot.results().size());
@@ -44,7 +60,7 @@ int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions, std::uint3
         return 1;
     }
     const std::string strategy = a_rOptions.botStrategy.empty() ? "greedy" : a_rOptions.botStrategy;
-    fmt::print("{}", FormatBotSummary(a_rBot.results(), strategy, a_nSeed));
+    fmt::print("{}", FormatBotSummary(a_rBot.results(), strategy, a_rOptions.seed.value_or(1)));
     std::fflush(stdout);
     const double seconds = std::chrono::duration<double>(a_oWallTime).count();
     fmt::print(stderr, "bot: {} games in {:.2f} s of wall time, {:.2f} games per second\n", played, seconds,
