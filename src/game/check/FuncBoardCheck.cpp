@@ -67,7 +67,7 @@ std::string CellsText(const std::vector<std::tuple<int, int, int, int>>& a_oCell
     std::string text;
     for (const auto& [col, row, value, kind] : a_oCells)
         text += fmt::format("{}({}, {}) {}{}", text.empty() ? "" : ", ", col, row, value,
-                            kind == 1 ? " coin" : "");
+                            kind == static_cast<int>(EBlockKinds::COIN) ? " coin" : "");
     return text.empty() ? "none" : text;
 }
 
