@@ -223,7 +223,7 @@ int RunApp(int argc, char** argv) {
     });
 
     int exitCode = 0;
-    if (bot) exitCode = ReportBotRun(*bot, opts, std::chrono::steady_clock::now() - wallStart);
+    if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
     if (invariantBroken)
         exitCode = 3;
     else if (invariants)
