@@ -1,6 +1,8 @@
 // The shared menu on the title's own layout: the settings group, the sound and
 // vibration toggles with their images and the support mail.
 #include "game/menu/CMainMenuController.h"
+#include "data/DataTestUtil.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentFactory.h"
@@ -21,6 +23,8 @@ namespace {
 class CMainMenuControllerTest : public UIFixture {
 protected:
     void SetUp() override {
+        // The toggles save the user record: into a folder of the test's own.
+        eng::Application::SetPersistentDataPath(m_oDataDir.Path().string());
         eng::ComponentFactory::Register<CMainMenuController>("CMainMenuController");
         std::ifstream in(KESTROVA_SOURCE_DIR "/assets/Scenes/01.TitleScene.json");
         const nlohmann::json scene = nlohmann::json::parse(in);
@@ -39,7 +43,11 @@ protected:
         CUserInfoStorage::Instance()->Reset();
         m_pMenu->Init(nullptr, m_pRoot);
     }
-    void TearDown() override { eng::Application::SetUrlOpener(nullptr); }
+    void TearDown() override {
+        eng::Application::SetUrlOpener(nullptr);
+        CSaveQueue::Instance().Flush(); // before the folder goes
+        eng::Application::SetPersistentDataPath("");
+    }
 
     static void FindNode(const nlohmann::json& a_oNode, const std::string& a_oName, nlohmann::json& a_oOut) {
         if (a_oNode.value("name", "") == a_oName) a_oOut = a_oNode;
@@ -54,6 +62,7 @@ protected:
     eng::Vec3 PosOf(const char* a_pName) { return m_pRoot->Find(a_pName)->transform()->localPosition(); }
     CUserInfo& User() { return CUserInfoStorage::Instance()->UserInfo(); }
 
+    TempDir m_oDataDir;
     CMainMenuController* m_pMenu = nullptr;
     eng::GameObject* m_pRoot = nullptr;
 };
