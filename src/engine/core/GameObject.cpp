@@ -38,6 +38,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
         GameObject* raw = obj.get();
         raw->m_parent = parent;
         parent->m_children.push_back(std::move(obj));
+        TreeVersion::Bump();
         return raw;
     }
     Engine* engine = Engine::Current();
@@ -68,11 +69,17 @@ Scene* GameObject::scene() const {
     return o->m_scene;
 }
 
+// Kept until the tree changes: every change of an object's activity or of its parent
+// moves TreeVersion.
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent) {
-        if (!o->m_activeSelf) return false;
-    }
-    return true;
+    const std::uint64_t version = TreeVersion::current();
+    if (m_activeVersion == version) return m_activeInHierarchy;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->m_parent)
+        active = o->m_activeSelf;
+    m_activeInHierarchy = active;
+    m_activeVersion = version;
+    return active;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
