@@ -179,14 +179,19 @@ void GameObject::PropagateActive(bool wasActive) {
         }
     }
     if (m_children.empty()) return;
-    std::vector<GameObject*> children;
-    children.reserve(m_children.size());
+    // The children as they are now (a hook may move them), on one stack shared by the
+    // nested calls: activation allocates nothing once the stack has grown.
+    thread_local std::vector<GameObject*> stack;
+    const std::size_t first = stack.size();
     for (auto& child : m_children)
-        children.push_back(child.get());
-    for (GameObject* child : children) {
-        if (activeInHierarchy() != isActive) return;
+        stack.push_back(child.get());
+    const std::size_t last = stack.size();
+    for (std::size_t i = first; i < last; ++i) {
+        if (activeInHierarchy() != isActive) break;
+        GameObject* child = stack[i];
         if (child->m_parent == this && child->m_activeSelf) child->PropagateActive(wasActive);
     }
+    stack.resize(first);
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, const void* loadData) {
