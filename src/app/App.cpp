@@ -2,6 +2,8 @@
 
 #include "app/AppScriptHost.h"
 #include "app/AppSetup.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotRun.h"
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
@@ -29,6 +31,7 @@
 #include "app/DesktopLoader.h"
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -104,17 +107,24 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;
     }
-    const Options& opts = parsed.options;
+    Options opts = parsed.options;
     if (opts.help) {
         fmt::print("{}", UsageText());
         return 0;
     }
 
-    // The bot and the recorder play the game itself, whose scenes come next.
-    if (opts.botGames || !opts.recordFile.empty() || !opts.replayFile.empty()) {
-        fmt::print(stderr,
-                   "kestrova: --bot, --record and --replay need the game scenes, not in this build yet\n");
+    if (!opts.recordFile.empty() || !opts.replayFile.empty()) {
+        fmt::print(stderr, "kestrova: --record and --replay are not in this build yet\n");
         return 2;
+    }
+    if (opts.botGames && !opts.scriptFile.empty()) {
+        fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
+        return 2;
+    }
+    std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
+    if (opts.botGames && !PrepareBotRun(opts, botDir)) {
+        fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
+        return 1;
     }
 
     eng::Log::SetVerbose(opts.verbose);
@@ -183,20 +193,28 @@ int RunApp(int argc, char** argv) {
         return 1;
     }
 
+    std::unique_ptr<CBotPlayer> bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
+
     AppScriptHost host(engine);
     std::int64_t frames = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
     backend->Run([&](float a_fDelta) {
         if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
         backend->PollEvents(engine);
         engine.Step(a_fDelta);
         ++frames;
-        // The script reads the state this frame left; its input reaches the next frame.
+        // The script or the bot reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
+        if (bot) {
+            bot->Step(host);
+            if (bot->finished()) return false;
+        }
         if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
         return !(opts.frames && frames >= *opts.frames);
     });
 
     int exitCode = 0;
+    if (bot) exitCode = ReportBotRun(*bot, opts, std::chrono::steady_clock::now() - wallStart);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;

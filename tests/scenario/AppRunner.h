@@ -13,6 +13,7 @@ namespace kestrova::testing {
 struct AppRun {
     int exitCode = -1;
     std::string stderrText;
+    std::string stdoutText;
     nlohmann::json state; // null when no dump was written
 };
 
