@@ -92,10 +92,12 @@ void Engine::CollectComponents() {
 }
 
 bool Engine::IsDue(const Component* c) const {
-    if (!detail::Lifecycle::HasStarted(c) || !c->enabled()) return false;
-    // Unchanged tree: the object is active and nothing of it is being destroyed.
-    return m_componentsVersion == TreeVersion::current() ||
-           (c->isActiveAndEnabled() && !c->IsBeingDestroyed());
+    if (!c->enabled()) return false;
+    // Unchanged tree: the object is active and nothing of it is being destroyed; with
+    // every enabled component started, enabled is all there is to ask.
+    if (m_componentsVersion == TreeVersion::current())
+        return m_allStarted || detail::Lifecycle::HasStarted(c);
+    return detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed();
 }
 
 void Engine::Step(float realDelta) {
