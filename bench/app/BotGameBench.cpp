@@ -91,11 +91,11 @@ void BotGame(benchmark::State& state, kestrova::EBotStrategy strategy) {
 void BM_BotGameGreedy(benchmark::State& state) {
     BotGame(state, kestrova::EBotStrategy::GREEDY);
 }
-BENCHMARK(BM_BotGameGreedy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BotGameGreedy)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_BotGameRandom(benchmark::State& state) {
     BotGame(state, kestrova::EBotStrategy::RANDOM);
 }
-BENCHMARK(BM_BotGameRandom)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BotGameRandom)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace

@@ -214,7 +214,7 @@ int RunApp(int argc, char** argv) {
     });
 
     int exitCode = 0;
-    if (bot) exitCode = ReportBotRun(*bot, opts, std::chrono::steady_clock::now() - wallStart);
+    if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;

@@ -91,16 +91,22 @@ TEST(BotTest, StopsWithAMessageWhenItCannotFinish) {
     struct STCase {
         std::vector<std::string> m_oArgs;
         const char* m_pMessage;
+        std::size_t m_nPlayed;
     };
     const STCase cases[] = {
-        {{"--bot", "1", "--frames", "600"}, "0 of 1 games played when the run ended"},
-        {{"--bot", "1", "--scene", "Demo"}, "made no progress for 60 s"},
+        {{"--bot", "1", "--frames", "600"}, "0 of 1 games played when the run ended", 0},
+        // The first random game ends about frame 1600, the second about frame 2700.
+        {{"--bot", "2", "--bot-strategy", "random", "--frames", "2200"}, "1 of 2 games played", 1},
+        {{"--bot", "1", "--scene", "Demo"}, "made no progress for 60 s", 0},
     };
     for (const STCase& c : cases) {
         AppRunner app;
         AppRun run = app.Run(c.m_oArgs);
         EXPECT_EQ(run.exitCode, 1) << c.m_pMessage;
         EXPECT_NE(run.stderrText.find(c.m_pMessage), std::string::npos) << run.stderrText;
+        // What was played is still summed up.
+        EXPECT_EQ(GameLines(run.stdoutText).size(), c.m_nPlayed) << run.stdoutText;
+        EXPECT_EQ(run.stdoutText.find("summary: 1 games") != std::string::npos, c.m_nPlayed == 1);
     }
 }
 

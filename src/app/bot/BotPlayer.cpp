@@ -14,6 +14,7 @@
 #include "game/scene/GameStateQuery.h"
 #include "scenes/KSceneDefine.h"
 #include "tables/CValueTable.h"
+#include "tables/KTableDefine.h"
 
 #include <fmt/format.h>
 
@@ -133,10 +134,12 @@ void CBotPlayer::OpenGame() {
     m_nLastState = -1;
     m_nLastScore = 0;
     if (CValueTable::IsCreated()) {
-        const char* keys[] = {"SCORE_MULTIPLY_VALUE_01", "SCORE_MULTIPLY_VALUE_02",
-                              "SCORE_MULTIPLY_VALUE_03"};
+        // The merge factors the game reads, as a player learns them from the scores.
+        const std::string_view keys[] = {KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_01,
+                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_02,
+                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_03};
         for (std::size_t i = 0; i < m_oMultiply.size(); ++i)
-            m_oMultiply[i] = CValueTable::Instance()->GetInt(keys[i], 2 << i);
+            m_oMultiply[i] = CValueTable::Instance()->GetInt(std::string(keys[i]), 2 << i);
     }
 }
 

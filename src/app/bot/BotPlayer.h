@@ -42,6 +42,7 @@ public:
     // Why the player stopped before its games were played; empty otherwise.
     const std::string& error() const { return m_oError; }
     const std::vector<STBotGameResult>& results() const { return m_oResults; }
+    const STBotConfig& config() const { return m_stConfig; }
 
     // A game that shows no progress (no shot, no score, no new screen) for this long is stuck.
     static constexpr std::int64_t kStuckFrames = 60 * 60;

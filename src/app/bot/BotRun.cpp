@@ -47,10 +47,19 @@ std::unique_ptr<CBotPlayer> MakeBotPlayer(const Options& a_rOptions) {
         STBotConfig{a_rOptions.botGames.value_or(1), strategy, a_rOptions.seed.value_or(1)}, stdout);
 }
 
-int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
-                 std::chrono::steady_clock::duration a_oWallTime) {
-    const int games = a_rOptions.botGames.value_or(0);
+int ReportBotRun(const CBotPlayer& a_rBot, std::chrono::steady_clock::duration a_oWallTime) {
+    const int games = a_rBot.config().m_nGames;
     const int played = int(a_rBot.results().size());
+    // The games played so far are summed up however the run ended.
+    if (played > 0) {
+        const STBotConfig& config = a_rBot.config();
+        fmt::print("{}",
+                   FormatBotSummary(a_rBot.results(), BotStrategyName(config.m_eStrategy), config.m_nSeed));
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(a_oWallTime).count();
+    fmt::print(stderr, "bot: {} games in {:.2f} s of wall time, {:.2f} games per second\n", played, seconds,
+               seconds > 0 ? played / seconds : 0.0);
     if (!a_rBot.error().empty()) {
         fmt::print(stderr, "{}\n", a_rBot.error());
         return 1;
@@ -59,12 +68,6 @@ int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
         fmt::print(stderr, "bot: {} of {} games played when the run ended\n", played, games);
         return 1;
     }
-    const std::string strategy = a_rOptions.botStrategy.empty() ? "greedy" : a_rOptions.botStrategy;
-    fmt::print("{}", FormatBotSummary(a_rBot.results(), strategy, a_rOptions.seed.value_or(1)));
-    std::fflush(stdout);
-    const double seconds = std::chrono::duration<double>(a_oWallTime).count();
-    fmt::print(stderr, "bot: {} games in {:.2f} s of wall time, {:.2f} games per second\n", played, seconds,
-               seconds > 0 ? played / seconds : 0.0);
     return 0;
 }
 

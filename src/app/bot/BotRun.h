@@ -34,10 +34,9 @@ bool PrepareBotRun(Options& a_rOptions, std::optional<CBotDataDir>& a_rDir);
 // The player the options ask for; its game lines go to stdout.
 std::unique_ptr<CBotPlayer> MakeBotPlayer(const Options& a_rOptions);
 
-// Prints the summary (stdout) and the games per second of wall time (stderr, apart from
-// the repeatable text); a run that stopped early says why. Returns the exit status: 0 when
-// every game was played.
-int ReportBotRun(const CBotPlayer& a_rBot, const Options& a_rOptions,
-                 std::chrono::steady_clock::duration a_oWallTime);
+// Prints the summary of the games played (stdout) and the games per second of wall time
+// (stderr, apart from the repeatable text); a run that stopped early says why. Returns the
+// exit status: 0 when every game was played.
+int ReportBotRun(const CBotPlayer& a_rBot, std::chrono::steady_clock::duration a_oWallTime);
 
 } // namespace kestrova
