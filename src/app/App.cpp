@@ -9,6 +9,8 @@
 #include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/CWritableDirLock.h"
@@ -27,6 +29,7 @@
 #include "foundation/KDefine.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlOptions.h"
 #ifdef KESTROVA_HAS_SDL
 #include "app/DesktopLoader.h"
 #endif
@@ -52,15 +55,22 @@ std::string FindAssetDir() {
 }
 
 std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
-    if (a_oOptions.headless) return std::make_unique<eng::HeadlessBackend>();
-#ifdef KESTROVA_HAS_SDL
-    eng::SdlOptions sdl;
+    std::optional<std::pair<int, int>> size;
     if (!a_oOptions.windowSize.empty()) {
-        auto size = eng::ParseWindowSize(a_oOptions.windowSize);
+        size = eng::ParseWindowSize(a_oOptions.windowSize);
         if (!size) {
             fmt::print(stderr, "kestrova: --window: not a size: {}\n", a_oOptions.windowSize);
             return nullptr;
         }
+    }
+    if (a_oOptions.headless) {
+        // A headless run lays the screens out for the window it was asked for.
+        if (size) eng::Screen::SetSize(size->first, size->second);
+        return std::make_unique<eng::HeadlessBackend>();
+    }
+#ifdef KESTROVA_HAS_SDL
+    eng::SdlOptions sdl;
+    if (size) {
         sdl.windowWidth = size->first;
         sdl.windowHeight = size->second;
     }
@@ -113,10 +123,6 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
 
-    if (!opts.recordFile.empty() || !opts.replayFile.empty()) {
-        fmt::print(stderr, "kestrova: --record and --replay are not in this build yet\n");
-        return 2;
-    }
     if (opts.botGames && !opts.scriptFile.empty()) {
         fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
         return 2;
@@ -126,6 +132,19 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
         return 1;
     }
+
+    // A replay brings its own options; a recording keeps the run's.
+    std::unique_ptr<ReplaySession> replay;
+    if (!opts.replayFile.empty()) {
+        std::string error;
+        replay = ReplayPlayer::Open(opts, error);
+        if (!replay) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 2;
+        }
+    }
+    if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
+    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());
@@ -142,10 +161,16 @@ int RunApp(int argc, char** argv) {
     } catch (const CSaveFileError& e) {
         fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
     }
+    if (replay) {
+        if (std::string error = replay->PrepareDataFolder(KDefine::B_DIR_PATH_WRITABLE()); !error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 1;
+        }
+    }
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
                                                                  : eng::RuntimePlatform::LinuxPlayer);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
-    eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
+    eng::Random::Seed(*opts.seed);
 
     std::unique_ptr<ScriptRunner> script;
     if (!opts.scriptFile.empty()) {
@@ -163,6 +188,7 @@ int RunApp(int argc, char** argv) {
 
     std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
     if (!backend) return 1;
+    if (replay) replay->AfterBackend();
     if (const auto& insets = opts.safeArea)
         eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
                                        float((*insets)[3]));
@@ -171,6 +197,7 @@ int RunApp(int argc, char** argv) {
     RegisterComponents();
     eng::Engine engine;
     SetupPlatform(engine, opts, backend.get());
+    if (replay) replay->Attach(engine);
     eng::Renderer::SetCurrent(backend->renderer());
     eng::EventSystem events;
     eng::RenderSystem rendering;
@@ -200,8 +227,12 @@ int RunApp(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     backend->Run([&](float a_fDelta) {
         if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+        if (replay) replay->BeforeEvents();
         backend->PollEvents(engine);
-        engine.Step(a_fDelta);
+        if (replay) replay->BeforeStep(engine);
+        const float step = replay ? replay->FrameStep() : a_fDelta;
+        engine.Step(step);
+        if (replay) replay->AfterStep(step);
         ++frames;
         // The script or the bot reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
@@ -213,6 +244,7 @@ int RunApp(int argc, char** argv) {
         return !(opts.frames && frames >= *opts.frames);
     });
 
+    if (replay) replay->AfterRun(engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
@@ -227,6 +259,12 @@ int RunApp(int argc, char** argv) {
     }
     engine.Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
+    if (replay) {
+        if (std::string problem = replay->Finish(engine); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            exitCode = 1;
+        }
+    }
     if (dump && dump->failed()) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;

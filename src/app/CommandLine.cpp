@@ -159,6 +159,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
         }
     }
     if (r.error.empty() && !o.botStrategy.empty() && !o.botGames) r.error = "--bot-strategy needs --bot";
+    if (r.error.empty() && !o.replayFile.empty() &&
+        (!o.scriptFile.empty() || o.botGames || !o.recordFile.empty()))
+        r.error = "--replay plays the input of its file: not with --script, --bot or --record";
     return r;
 }
 

@@ -52,6 +52,9 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--bot", "3", "--bot-strategy", "foo"},
         {"--bot", "3", "--bot-strategy"},
         {"--bot-strategy", "greedy"}, // a strategy without games to play
+        {"--replay", "r.json", "--script", "s.txt"},
+        {"--replay", "r.json", "--bot", "2"},
+        {"--record", "a.json", "--replay", "r.json"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

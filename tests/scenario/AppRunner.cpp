@@ -66,7 +66,10 @@ AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string
     run.stderrText = Slurp(err);
     run.stdoutText = Slurp(out);
     std::filesystem::remove(out); // the data folder holds only what the game and the test put there
-    if (std::filesystem::exists(dump)) run.state = nlohmann::json::parse(Slurp(dump), nullptr, false);
+    if (std::filesystem::exists(dump)) {
+        run.stateText = Slurp(dump);
+        run.state = nlohmann::json::parse(run.stateText, nullptr, false);
+    }
     return run;
 }
 

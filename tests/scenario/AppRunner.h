@@ -14,7 +14,8 @@ struct AppRun {
     int exitCode = -1;
     std::string stderrText;
     std::string stdoutText;
-    nlohmann::json state; // null when no dump was written
+    nlohmann::json state;  // null when no dump was written
+    std::string stateText; // the dump as written
 };
 
 class AppRunner {
