@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
+#include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "app/replay/ReplayPlayer.h"
@@ -223,6 +224,9 @@ int RunApp(int argc, char** argv) {
     std::unique_ptr<CBotPlayer> bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
 
     AppScriptHost host(engine);
+    std::optional<InvariantWatch> invariants;
+    if (opts.checkInvariants) invariants.emplace(*opts.seed);
+    bool invariantBroken = false;
     std::int64_t frames = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     backend->Run([&](float a_fDelta) {
@@ -234,6 +238,10 @@ int RunApp(int argc, char** argv) {
         engine.Step(step);
         if (replay) replay->AfterStep(step);
         ++frames;
+        if (invariants && !invariants->AfterFrame(frames)) {
+            invariantBroken = true;
+            return false;
+        }
         // The script or the bot reads the state this frame left; its input reaches the next frame.
         if (script) script->Step(host, a_fDelta);
         if (bot) {
@@ -247,6 +255,10 @@ int RunApp(int argc, char** argv) {
     if (replay) replay->AfterRun(engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
+    if (invariantBroken)
+        exitCode = 3;
+    else if (invariants)
+        invariants->PrintSummary();
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;
