@@ -3,9 +3,10 @@
 // shot lands and the board comes to rest, with its save of three records.
 //
 // Instructions per steady frame: under callgrind each run of the steady loop is dumped on
-// its own ("steady"); the last dump's total over the run's iterations is the figure:
-//   valgrind --tool=callgrind ./bench/bench_game --benchmark_filter=Steady.*drawn:0
-//   callgrind_annotate callgrind.out.<pid>.<last>
+// its own ("steady"); the last dump's inclusive cost of eng::Engine::Step over its calls
+// is the figure:
+//   valgrind --tool=callgrind ./bench/bench_game --benchmark_filter='Steady.*drawn:1/scoring:1'
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid>.<last>
 #include "GameHarness.h"
 
 #include "data/storage/CSaveQueue.h"
@@ -63,23 +64,40 @@ void ReportAllocations(benchmark::State& a_oState, long long a_nBefore, double a
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - a_nBefore) / a_dFrames);
 }
 
+// With "scoring", the frames of a board whose merges land every 15 frames: each changes
+// the score text and floats a "+N" text up from a board block (for 30 frames), so two
+// texts are always moving.
 void BM_GameSteadyFrameFullBoard(benchmark::State& a_oState) {
     GameHarness harness("bench-steady", a_oState.range(0) != 0);
+    const bool isScoring = a_oState.range(1) != 0;
     CGameSceneManager* game = harness.OpenNewGame();
     FillBoard(game);
-    harness.Step(30);
-    KeepShotUp(game);
-    const long long before = bench::AllocationCount();
-    CALLGRIND_ZERO_STATS;
-    for (auto _ : a_oState) {
+    int frame = 0;
+    auto step = [&] {
+        if (isScoring && frame++ % 15 == 0) {
+            const int gain = 2 << (frame / 15 % 10);
+            game->Score += gain;
+            game->UpdateScoreUIState();
+            const CBlock* block = game->m_oBoardBlockList[std::size_t(frame / 15) % 25].Get();
+            game->CreateScoreText(block->Pos(), gain);
+        }
         harness.Step();
         KeepShotUp(game);
-    }
+    };
+    for (int i = 0; i < 90; ++i) // the pools of floating texts and tweens at their steady size
+        step();
+    const long long before = bench::AllocationCount();
+    CALLGRIND_ZERO_STATS;
+    for (auto _ : a_oState)
+        step();
     CALLGRIND_DUMP_STATS_AT("steady");
     ReportAllocations(a_oState, before, static_cast<double>(a_oState.iterations()));
     if (game->GameState != EGameState::PLAY) a_oState.SkipWithError("the board did not stay at rest");
 }
-BENCHMARK(BM_GameSteadyFrameFullBoard)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSteadyFrameFullBoard)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"drawn", "scoring"})
+    ->Unit(benchmark::kMicrosecond);
 
 // From the landing of a shot to the board at rest: it lands on a 2, merges down into a 4,
 // which merges with the 4 on its left, then the 8 with the 8 on its right, ...

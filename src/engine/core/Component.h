@@ -82,6 +82,17 @@ public:
     // before Awake. Unknown keys are ignored.
     virtual void Load(const nlohmann::json& /*data*/) {}
 
+    // Whether the class has its own Update or LateUpdate: the engine calls only those.
+    // Known where the class is (GameObject::AddComponent, ComponentFactory); a component
+    // made elsewhere counts as having both.
+    bool hasUpdate() const { return m_hasUpdate; }
+    bool hasLateUpdate() const { return m_hasLateUpdate; }
+    template <typename T>
+    void NoteFrameHooks() {
+        m_hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        m_hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+
 protected:
     // Called by the constructor of each class that heads a family.
     void AddKind(ComponentKind kind) { m_kinds |= std::uint16_t(kind); }
@@ -93,6 +104,7 @@ private:
     bool m_enabled = true;
     detail::LifecycleFlags m_life;
     bool m_destroyRequested = false;
+    bool m_hasUpdate = true, m_hasLateUpdate = true;
     std::uint16_t m_kinds = 0;
 };
 

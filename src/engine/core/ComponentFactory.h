@@ -17,7 +17,11 @@ public:
     static void Register(const std::string& type, Creator creator);
     template <typename T>
     static void Register(const std::string& type) {
-        Register(type, [] { return std::make_unique<T>(); });
+        Register(type, []() -> std::unique_ptr<Component> {
+            auto component = std::make_unique<T>();
+            component->template NoteFrameHooks<T>();
+            return component;
+        });
     }
     // nullptr for an unknown type.
     static std::unique_ptr<Component> Create(std::string_view type);

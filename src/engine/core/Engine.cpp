@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/time/TimerSystem.h"
@@ -57,12 +58,24 @@ void Engine::RemoveSystem(EngineSystem* system) {
     m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
 }
 
+// The components of the active objects in scene order (and those of them with an Update
+// or LateUpdate of their own, not being destroyed), collected again only when the tree
+// changed: every make, free, move, activation, enabling and destroy request moves
+// TreeVersion, so while it stands every pointer of the lists is alive, the object of each
+// is active, and nothing of the update lists is being destroyed.
 void Engine::CollectComponents() {
-    m_frameComponents.clear();
+    if (m_componentsVersion == TreeVersion::current()) return;
+    m_components.clear();
+    m_updates.clear();
+    m_lateUpdates.clear();
     auto visit = [this](auto&& self, GameObject* o) -> void {
         if (!o->activeSelf()) return;
-        for (auto& c : o->components())
-            m_frameComponents.push_back(c.get());
+        for (auto& c : o->components()) {
+            m_components.push_back(c.get());
+            if (c->IsBeingDestroyed()) continue;
+            if (c->hasUpdate()) m_updates.push_back(c.get());
+            if (c->hasLateUpdate()) m_lateUpdates.push_back(c.get());
+        }
         for (auto& ch : o->children())
             self(self, ch.get());
     };
@@ -74,6 +87,17 @@ void Engine::CollectComponents() {
         for (auto& root : m_persistent->m_roots)
             visit(visit, root.get());
     }
+    m_componentsVersion = TreeVersion::current();
+    m_allStarted = false;
+}
+
+bool Engine::IsDue(const Component* c) const {
+    if (!c->enabled()) return false;
+    // Unchanged tree: the object is active and nothing of it is being destroyed; with
+    // every enabled component started, enabled is all there is to ask.
+    if (m_componentsVersion == TreeVersion::current())
+        return m_allStarted || detail::Lifecycle::HasStarted(c);
+    return detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed();
 }
 
 void Engine::Step(float realDelta) {
@@ -84,30 +108,33 @@ void Engine::Step(float realDelta) {
         m_systems[i]->PreUpdate();
     if (m_quit) return;
 
-    // The snapshot holds raw pointers for this frame only: destroys are deferred to its
-    // end, so every pointer stays valid; each is re-checked before its hook.
+    // The list is this frame's snapshot: destroys are deferred to its end, so every
+    // pointer stays valid through the frame; each is re-checked before its hook.
     CollectComponents();
-    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
-        Component* c = m_frameComponents[i];
-        detail::Lifecycle::StartIfDue(c);
+    if (!m_allStarted) {
+        bool all = true;
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            Component* c = m_components[i];
+            detail::Lifecycle::StartIfDue(c);
+            // A disabled one cannot start before it is enabled, which collects again.
+            all = all && (detail::Lifecycle::HasStarted(c) || !c->enabled());
+        }
+        m_allStarted = all && m_componentsVersion == TreeVersion::current();
     }
-    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
-        Component* c = m_frameComponents[i];
-        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
-            c->Update();
+    for (std::size_t i = 0; i < m_updates.size(); ++i) {
+        Component* c = m_updates[i];
+        if (IsDue(c)) c->Update();
     }
     m_routines.Tick(false, Time::deltaTime(), Time::unscaledDeltaTime());
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->PostUpdate();
-    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
-        Component* c = m_frameComponents[i];
-        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
-            c->LateUpdate();
+    for (std::size_t i = 0; i < m_lateUpdates.size(); ++i) {
+        Component* c = m_lateUpdates[i];
+        if (IsDue(c)) c->LateUpdate();
     }
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->Render();
     m_routines.Tick(true, Time::deltaTime(), Time::unscaledDeltaTime());
-    m_frameComponents.clear();
 
     FlushDestroyed();
     ApplySceneOperations();
@@ -349,8 +376,7 @@ void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
 void Engine::SendApplicationPause(bool pause) {
     if (m_pauseFilter && !m_pauseFilter(pause)) return;
     CollectComponents();
-    std::vector<Ref<Component>> targets(m_frameComponents.begin(), m_frameComponents.end());
-    m_frameComponents.clear();
+    std::vector<Ref<Component>> targets(m_components.begin(), m_components.end());
     for (auto& r : targets) {
         Component* c = r.Get();
         if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
@@ -360,8 +386,7 @@ void Engine::SendApplicationPause(bool pause) {
 void Engine::Quit() {
     if (m_quit) return;
     CollectComponents();
-    std::vector<Ref<Component>> targets(m_frameComponents.begin(), m_frameComponents.end());
-    m_frameComponents.clear();
+    std::vector<Ref<Component>> targets(m_components.begin(), m_components.end());
     for (auto& r : targets) {
         Component* c = r.Get();
         if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationQuit();
@@ -370,6 +395,10 @@ void Engine::Quit() {
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->OnQuit();
     m_quit = true;
+    // Nothing is collected any more: a frame that quits ends its hook passes here.
+    m_components.clear();
+    m_updates.clear();
+    m_lateUpdates.clear();
     m_routines.Clear();
     m_pendingLoads.clear();
     while (!m_scenes.empty())

@@ -20,6 +20,7 @@
 #include "engine/time/Routine.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,6 +156,8 @@ private:
         int framesWaited = 0;
     };
     void CollectComponents();
+    // Whether the collected component's Update or LateUpdate is due now.
+    bool IsDue(const Component* c) const;
     void ApplySceneOperations();
     Scene* BuildScene(const std::string& name, LoadSceneMode mode);
     void UnloadScene(Scene* scene);
@@ -171,7 +174,10 @@ private:
     std::unique_ptr<TweenSystem> m_tweens;
     std::vector<InstanceId> m_destroyQueue;
     std::vector<PendingLoad> m_pendingLoads;
-    std::vector<Component*> m_frameComponents;
+    std::vector<Component*> m_components;             // see CollectComponents
+    std::vector<Component*> m_updates, m_lateUpdates; // those of them with the hook
+    std::uint64_t m_componentsVersion = 0;
+    bool m_allStarted = false; // every collected component has started
     std::vector<std::pair<std::string, std::string>> m_sceneData;
     std::function<bool(bool)> m_pauseFilter;
     bool m_quit = false;

@@ -38,6 +38,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
         GameObject* raw = obj.get();
         raw->m_parent = parent;
         parent->m_children.push_back(std::move(obj));
+        TreeVersion::Bump();
         return raw;
     }
     Engine* engine = Engine::Current();
@@ -68,11 +69,17 @@ Scene* GameObject::scene() const {
     return o->m_scene;
 }
 
+// Kept until the tree changes: every change of an object's activity or of its parent
+// moves TreeVersion.
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent) {
-        if (!o->m_activeSelf) return false;
-    }
-    return true;
+    const std::uint64_t version = TreeVersion::current();
+    if (m_activeVersion == version) return m_activeInHierarchy;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->m_parent)
+        active = o->m_activeSelf;
+    m_activeInHierarchy = active;
+    m_activeVersion = version;
+    return active;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
@@ -172,14 +179,19 @@ void GameObject::PropagateActive(bool wasActive) {
         }
     }
     if (m_children.empty()) return;
-    std::vector<GameObject*> children;
-    children.reserve(m_children.size());
+    // The children as they are now (a hook may move them), on one stack shared by the
+    // nested calls: activation allocates nothing once the stack has grown.
+    thread_local std::vector<GameObject*> stack;
+    const std::size_t first = stack.size();
     for (auto& child : m_children)
-        children.push_back(child.get());
-    for (GameObject* child : children) {
-        if (activeInHierarchy() != isActive) return;
+        stack.push_back(child.get());
+    const std::size_t last = stack.size();
+    for (std::size_t i = first; i < last; ++i) {
+        if (activeInHierarchy() != isActive) break;
+        GameObject* child = stack[i];
         if (child->m_parent == this && child->m_activeSelf) child->PropagateActive(wasActive);
     }
+    stack.resize(first);
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, const void* loadData) {

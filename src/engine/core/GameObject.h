@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,7 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->template NoteFrameHooks<T>();
         T* raw = component.get();
         AttachComponent(std::move(component));
         return raw;
@@ -157,6 +159,8 @@ private:
     std::string m_name;
     int m_layer = 0;
     bool m_activeSelf = true;
+    mutable bool m_activeInHierarchy = true; // as of TreeVersion m_activeVersion
+    mutable std::uint64_t m_activeVersion = 0;
     bool m_destroyRequested = false;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr; // set on root objects only

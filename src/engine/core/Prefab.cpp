@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 
@@ -117,6 +118,7 @@ GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, S
     // Built inactive-free first: activity is set before hooks run, so no hook sees a
     // half-built tree.
     obj->m_activeSelf = json::Get(node, "active", true);
+    TreeVersion::Bump();
     obj->SetLayer(json::Get(node, "layer", 0));
     if (auto r = node.find(isRect ? "rect" : "transform"); r != node.end()) obj->transform()->Load(*r);
 

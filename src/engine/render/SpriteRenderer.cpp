@@ -13,14 +13,37 @@ Rect SpriteRenderer::localBounds() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+namespace {
+bool Same(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
+           x.tz == y.tz;
+}
+bool Same(const ScreenMap& x, const ScreenMap& y) {
+    return x.pixelsPerUnit == y.pixelsPerUnit && x.originOnScreen.x == y.originOnScreen.x &&
+           x.originOnScreen.y == y.originOnScreen.y && x.screenHeight == y.screenHeight;
+}
+} // namespace
+
 void SpriteRenderer::AppendDraw(DrawList& list, const ScreenMap& map) const {
-    if (!m_sprite || m_color.a <= 0 || !transform()) return;
+    if (!m_sprite || m_color.a <= 0) return;
+    const Transform* t = transform();
+    if (!t) return;
+    const Affine& m = t->LocalToWorldMatrix();
+    if (!m_drawn.valid || !Same(m, m_drawn.world) || !Same(map, m_drawn.map)) MakeCommand(m, map);
+    if (!m_drawn.empty) list.commands.push_back(m_drawn.command);
+}
+
+void SpriteRenderer::MakeCommand(const Affine& m, const ScreenMap& map) const {
+    m_drawn.valid = true;
+    m_drawn.world = m;
+    m_drawn.map = map;
     const Rect r = localBounds();
-    if (r.w <= 0 || r.h <= 0) return;
-    const Affine m = transform()->LocalToWorldMatrix();
+    m_drawn.empty = r.w <= 0 || r.h <= 0;
+    if (m_drawn.empty) return;
     const float sx = m_flipX ? -1.0f : 1.0f, sy = m_flipY ? -1.0f : 1.0f;
     const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
-    DrawCommand& cmd = list.commands.emplace_back();
+    DrawCommand& cmd = m_drawn.command;
+    cmd = DrawCommand{};
     cmd.kind = DrawKind::Image;
     cmd.source = GetInstanceID();
     cmd.color = m_color;
@@ -49,6 +72,7 @@ void SpriteRenderer::Load(const nlohmann::json& data) {
     if (mode == "Simple") m_drawMode = SpriteDrawMode::Simple;
     if (mode == "Sliced") m_drawMode = SpriteDrawMode::Sliced;
     m_size = json::Get(data, "size", m_size);
+    m_drawn.valid = false;
 }
 
 } // namespace eng

@@ -42,8 +42,12 @@ void ParseRichText(std::string_view source, Color base, float baseSize, std::str
                    std::vector<TextRun>& runs) {
     plain.clear();
     runs.clear();
-    std::vector<Color> colors{base};
-    std::vector<float> sizes{baseSize};
+    // The open tags' values, kept between calls: a text set anew (a score) allocates
+    // nothing once they have grown to its nesting.
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<float> sizes;
+    colors.assign(1, base);
+    sizes.assign(1, baseSize);
     bool styled = false;
     auto append = [&](std::string_view text) {
         if (text.empty()) return;

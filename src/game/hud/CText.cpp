@@ -51,14 +51,18 @@ void CText::StartMoveAnimation(Callback a_oCallback) {
     const eng::Vec3 target =
         transform->localPosition() + eng::Vec3{0, KDefine::GS_OFFSET_TEXT_MOVE_ANIMATION, 0};
     eng::Ref<CText> self(this);
+    // The callback waits here, so that the sequence's own holds only the handle.
+    m_oMoveCallback = std::move(a_oCallback);
     m_oAnimation =
         eng::Sequence::Create()
             .Append(eng::Tween::LocalMove(transform, target, KDefine::GS_DURATION_TEXT_MOVE_ANIMATION)
                         .SetEase(eng::Ease::Linear))
-            .AppendCallback([self, callback = std::move(a_oCallback)] {
+            .AppendCallback([self] {
                 CText* text = self.Get();
                 if (!text) return;
                 text->m_oAnimation.Kill();
+                Callback callback = std::move(text->m_oMoveCallback);
+                text->m_oMoveCallback = nullptr;
                 if (callback) callback(text);
             })
             .SetUnscaled();

@@ -34,4 +34,7 @@ public:
     // Rises 168 units of its parent in 0.5 s (linear, real time), then calls back with
     // itself.
     virtual void StartMoveAnimation(Callback a_oCallback);
+
+private:
+    Callback m_oMoveCallback; // of the rise under way
 };

@@ -239,9 +239,10 @@ CText* CGameSceneManager::CreateFloatingText(const eng::Vec3& a_stPos, const std
     text->transform()->SetLocalPosition({pos.x, pos.y, 0});
     text->Reset(a_oString, a_eTextType);
     eng::Ref<CGameSceneManager> self(this);
-    text->StartMoveAnimation([self, key](CText* a_oText) {
+    // Only the handle is captured: the callback fits in place, a text makes no allocation.
+    text->StartMoveAnimation([self](CText* a_oText) {
         if (CGameSceneManager* manager = self.Get(); manager && !IsAppQuit)
-            manager->DespawnObj(key, a_oText->gameObject());
+            manager->DespawnObj(std::string(KDefine::GS_KEY_TEXT_OBJ_POOL), a_oText->gameObject());
     });
     return text;
 }

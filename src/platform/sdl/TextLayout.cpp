@@ -30,6 +30,8 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
     if (text.empty() || !primary) return;
     m_text = text;
     m_style = &st;
+    m_widths.clear();
+    m_nextWidth = 0;
     DecodeUtf8(text, m_cps);
     const int n = static_cast<int>(m_cps.size());
     m_types.resize(n);
@@ -55,7 +57,8 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
 
         // Break the paragraph into lines, in logical order.
         m_lines.clear();
-        if (st.wrapWidth <= 0 || p == e) {
+        // A paragraph that fits whole is one line (no part of it is wider).
+        if (st.wrapWidth <= 0 || p == e || Measure(p, TrimEnd(p, e)) <= st.wrapWidth) {
             m_lines.push_back({p, e});
         } else {
             for (int start = p; start < e;) {
@@ -201,6 +204,8 @@ int TextLayout::SizeOf(int style) const {
     return std::max(1, static_cast<int>(std::lround(m_style->runs[style].size)));
 }
 
+// Shapes the segment's text (left in m_scratch) for its width; a segment measured before
+// in this layout (a line measured for breaking, then placed) is not shaped again.
 int TextLayout::SegmentWidth(const Segment& seg) {
     TTF_Font* font = m_fonts.Open(seg.face, SizeOf(seg.style));
     if (!font) return 0;
@@ -209,9 +214,19 @@ int TextLayout::SegmentWidth(const Segment& seg) {
                                  ? m_cps[seg.end].byte
                                  : static_cast<std::uint32_t>(m_text.size());
     m_scratch.assign(m_text.substr(from, to - from));
+    auto same = [&seg](const MeasuredSegment& m) {
+        return m.segment.begin == seg.begin && m.segment.end == seg.end && m.segment.face == seg.face &&
+               m.segment.level == seg.level && m.segment.script == seg.script && m.segment.style == seg.style;
+    };
+    if (auto it = std::find_if(m_widths.begin(), m_widths.end(), same); it != m_widths.end())
+        return it->width;
     SetShaping(font, seg.script, seg.level % 2 == 1);
     int w = 0, h = 0;
     TTF_SizeUTF8(font, m_scratch.c_str(), &w, &h);
+    if (m_widths.size() < kMeasuredSegments)
+        m_widths.push_back({seg, w});
+    else
+        m_widths[m_nextWidth++ % kMeasuredSegments] = {seg, w};
     return w;
 }
 

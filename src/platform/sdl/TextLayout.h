@@ -90,6 +90,15 @@ private:
     const TextStyle* m_style = nullptr;
     std::vector<std::uint8_t> m_paraLevels;
     std::vector<Segment> m_segs, m_measureSegs;
+    struct MeasuredSegment {
+        Segment segment;
+        int width;
+    };
+    // The last segments measured in this layout (a line's, measured for breaking, are
+    // asked again to place it).
+    static constexpr std::size_t kMeasuredSegments = 16;
+    std::vector<MeasuredSegment> m_widths;
+    std::size_t m_nextWidth = 0; // the entry replaced next once full
     std::vector<std::uint8_t> m_segLevels;
     std::vector<int> m_order;
     std::vector<std::pair<int, int>> m_lines;

@@ -134,6 +134,43 @@ TEST_F(GameObjectTest, DeactivationPropagatesToChildren) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
+// The engine keeps its hook lists between frames: each change of the tree must show in
+// the next frame's updates, for classes that inherit their Update and for classes made
+// by name.
+TEST_F(GameObjectTest, UpdatesFollowEveryTreeChangeByTheNextFrame) {
+    eng::ComponentFactory::Register<Flipper>("TestFlipper");
+    auto* hidden = eng::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* a = eng::GameObject::Create("A");
+    static_cast<Recorder*>(a->AddComponent<Flipper>())->tag = "a"; // Update inherited
+    auto* b = eng::GameObject::Create("B");
+    auto* byName = static_cast<Recorder*>(b->AttachComponent(eng::ComponentFactory::Create("TestFlipper")));
+    byName->tag = "b";
+    Step();
+    auto updates = [this] {
+        g_calls.clear();
+        Step();
+        std::vector<std::string> out;
+        for (const std::string& call : g_calls)
+            if (call.ends_with(".Update")) out.push_back(call.substr(0, 1));
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(updates(), (Names{"a", "b"}));
+    a->SetParent(hidden);
+    EXPECT_EQ(updates(), (Names{"b"}));
+    a->SetParent(nullptr);
+    byName->SetEnabled(false);
+    EXPECT_EQ(updates(), (Names{"a"}));
+    byName->SetEnabled(true);
+    hidden->SetActive(true);
+    EXPECT_EQ(updates(), (Names{"b", "a"})); // a came back last among the roots
+    b->SetParent(hidden);
+    hidden->SetActive(false);
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(updates(), (Names{"a"}));
+}
+
 TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePaired) {
     // A component that deactivates its object in OnEnable (or reactivates it in OnDisable)
     // ends that change: the components after it see the object as it now is.

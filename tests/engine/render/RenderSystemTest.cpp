@@ -279,6 +279,40 @@ TEST_F(RenderSystemTest, SpriteRendererSitsOnItsPivotAndFlips) {
     EXPECT_TRUE(render.drawList().commands.empty());
 }
 
+// A sprite drawn again unchanged reuses its command: every change that moves it or
+// changes how it looks must still show in the next list, through either camera.
+TEST_F(RenderSystemTest, SpriteCommandFollowsEveryChange) {
+    eng::Camera* cam = uitest::MakeCamera();
+    cam->SetClearFlags(eng::CameraClearFlags::Nothing);
+    auto* board = eng::GameObject::Create("Board");
+    auto* sr = Sprite("Block", "Default", 0, board);
+    sr->SetSprite(std::make_shared<const eng::Sprite>("S", nullptr, eng::PixelRect{0, 0, 100, 100},
+                                                      Vec2{0.5f, 0.5f}, std::array<float, 4>{}, 100.0f));
+    render.BuildDrawList();
+    EXPECT_EQ(Only().corners[1], (Vec2{310, 590}));
+    board->transform()->SetLocalPosition({1, 0, 0}); // the parent moves
+    render.BuildDrawList();
+    EXPECT_EQ(Only().corners[1], (Vec2{410, 590}));
+    sr->SetColor({1, 0, 0, 1});
+    render.BuildDrawList();
+    EXPECT_EQ(Only().color, eng::Color(1, 0, 0, 1));
+    sr->SetSize({2, 2});
+    sr->SetDrawMode(eng::SpriteDrawMode::Sliced); // takes its size: 2 units wide
+    render.BuildDrawList();
+    EXPECT_EQ(Only().corners[1], (Vec2{360, 540}));
+
+    // A second camera twice as close draws it at its own scale, frame after frame.
+    eng::Camera* near = uitest::MakeCamera("Near Camera", 1);
+    near->SetClearFlags(eng::CameraClearFlags::Nothing);
+    near->SetOrthographicSize(3.2f);
+    for (int frame = 0; frame < 2; ++frame) {
+        render.BuildDrawList();
+        ASSERT_EQ(render.drawList().commands.size(), 2u);
+        EXPECT_EQ(render.drawList().commands[0].corners[1], (Vec2{360, 540}));
+        EXPECT_EQ(render.drawList().commands[1].corners[1], (Vec2{360, 440}));
+    }
+}
+
 TEST_F(RenderSystemTest, ParticlesDrawAtTheirSystemsSortingPlace) {
     eng::Camera* cam = uitest::MakeCamera();
     cam->SetClearFlags(eng::CameraClearFlags::Nothing);
