@@ -21,6 +21,9 @@
 #ifdef KESTROVA_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
+#ifdef KESTROVA_HAS_WEB
+#include "platform/web/WebBackend.h"
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +36,12 @@ namespace {
 
 constexpr const char* kFirstScene = "00.InitScene";
 constexpr const char* kDemoScene = "Demo";
+#ifdef KESTROVA_HAS_WEB
+// A page counts as neither phone: no mobile services, as on the desktop.
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WebGL;
+#else
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
+#endif
 
 // Where the design-time assets are: $KESTROVA_ASSETS, else the source tree's assets/.
 std::string FindAssetDir() {
@@ -55,7 +64,11 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
     }
     // A screenshot run ends by itself: no need to wait for the display between frames.
     if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
+#ifdef KESTROVA_HAS_WEB
+    if (auto backend = eng::WebBackend::Create(sdl)) return backend;
+#else
     if (auto backend = eng::SdlBackend::Create(sdl)) return backend;
+#endif
     fmt::print(stderr, "kestrova: no window could be opened (use --headless to run without one)\n");
     return nullptr;
 #else
@@ -86,6 +99,87 @@ void StateDumpOnQuit::OnQuit() {
     m_bFailed = !WriteText(m_oPath, DumpState().dump(2) + "\n");
 }
 
+// One run of the game: everything the frames use, owned in one place so that a back end
+// whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
+struct AppRun {
+    Options opts;
+    std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<eng::Backend> backend;
+    std::unique_ptr<eng::Engine> engine;
+    eng::EventSystem events;
+    eng::RenderSystem rendering;
+    std::unique_ptr<StateDumpOnQuit> dump;
+    std::unique_ptr<AppScriptHost> host;
+    std::int64_t frames = 0;
+
+    // Sets up the engine and loads the first scene; false (reason on stderr) when it fails.
+    bool Start();
+    // One frame; false when the run ends.
+    bool Frame(float a_fDelta);
+    // After the last frame: the screenshot, the script's problems, the quit and the dump.
+    int Finish();
+};
+
+bool AppRun::Start() {
+    eng::AudioDevice::SetCurrent(backend->audio());
+    RegisterComponents();
+    engine = std::make_unique<eng::Engine>();
+    SetupPlatform(*engine, opts);
+    eng::Renderer::SetCurrent(backend->renderer());
+    engine->AddSystem(&events);
+    engine->AddSystem(&rendering);
+    if (!opts.dumpStateFile.empty()) {
+        dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
+        engine->AddSystem(dump.get());
+    }
+    host = std::make_unique<AppScriptHost>(*engine);
+    std::string first = opts.startScene;
+    if (first.empty())
+        first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
+                                                                                         : kDemoScene;
+    if (!engine->LoadSceneNow(first)) {
+        fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
+        return false;
+    }
+    return true;
+}
+
+bool AppRun::Frame(float a_fDelta) {
+    if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+    backend->PollEvents(*engine);
+    engine->Step(a_fDelta);
+    ++frames;
+    // The script reads the state this frame left; its input reaches the next frame.
+    if (script) script->Step(*host, a_fDelta);
+    if (host->quitAsked() || eng::Application::quitRequested() || engine->hasQuit()) return false;
+    return !(opts.frames && frames >= *opts.frames);
+}
+
+int AppRun::Finish() {
+    int exitCode = 0;
+    if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
+        fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
+        exitCode = 1;
+    }
+    if (script) {
+        for (const auto& p : script->Problems()) {
+            fmt::print(stderr, "script: {}\n", p);
+            exitCode = 1;
+        }
+    }
+    engine->Quit();
+    if (dump && dump->failed()) {
+        fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
+        exitCode = 1;
+    }
+    TearDownPlatform(*engine);
+    engine->RemoveSystem(&rendering);
+    engine->RemoveSystem(&events);
+    eng::Renderer::SetCurrent(nullptr);
+    eng::AudioDevice::SetCurrent(nullptr);
+    return exitCode;
+}
+
 } // namespace
 
 int RunApp(int argc, char** argv) {
@@ -94,7 +188,9 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;
     }
-    const Options& opts = parsed.options;
+    auto run = std::make_shared<AppRun>();
+    run->opts = parsed.options;
+    const Options& opts = run->opts;
     if (opts.help) {
         fmt::print("{}", UsageText());
         return 0;
@@ -111,11 +207,10 @@ int RunApp(int argc, char** argv) {
     eng::Application::SetAssetPath(FindAssetDir());
     eng::Application::SetPersistentDataPath(opts.dataDir);
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
-                                                                 : eng::RuntimePlatform::LinuxPlayer);
+                                                                 : kDesktopPlatform);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
     eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
 
-    std::unique_ptr<ScriptRunner> script;
     if (!opts.scriptFile.empty()) {
         auto text = eng::ReadFile(opts.scriptFile);
         if (!text) {
@@ -126,70 +221,24 @@ int RunApp(int argc, char** argv) {
         for (const auto& e : parsedScript.errors)
             fmt::print(stderr, "script: {}\n", e);
         if (!parsedScript.errors.empty()) return 2;
-        script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
+        run->script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
     }
 
-    std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
-    if (!backend) return 1;
+    run->backend = MakeBackend(opts);
+    if (!run->backend) return 1;
+    if (!run->Start()) return 1;
 
-    eng::AudioDevice::SetCurrent(backend->audio());
-    RegisterComponents();
-    eng::Engine engine;
-    SetupPlatform(engine, opts);
-    eng::Renderer::SetCurrent(backend->renderer());
-    eng::EventSystem events;
-    eng::RenderSystem rendering;
-    engine.AddSystem(&events);
-    engine.AddSystem(&rendering);
-    std::unique_ptr<StateDumpOnQuit> dump;
-    if (!opts.dumpStateFile.empty()) {
-        dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
-        engine.AddSystem(dump.get());
-    }
-    std::string first = opts.startScene;
-    if (first.empty())
-        first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
-                                                                                         : kDemoScene;
-    if (!engine.LoadSceneNow(first)) {
-        fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
-        return 1;
-    }
-
-    AppScriptHost host(engine);
-    std::int64_t frames = 0;
-    backend->Run([&](float a_fDelta) {
-        if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
-        backend->PollEvents(engine);
-        engine.Step(a_fDelta);
-        ++frames;
-        // The script reads the state this frame left; its input reaches the next frame.
-        if (script) script->Step(host, a_fDelta);
-        if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
-        return !(opts.frames && frames >= *opts.frames);
-    });
-
-    int exitCode = 0;
-    if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
-        fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
-        exitCode = 1;
-    }
-    if (script) {
-        for (const auto& p : script->Problems()) {
-            fmt::print(stderr, "script: {}\n", p);
-            exitCode = 1;
-        }
-    }
-    engine.Quit();
-    if (dump && dump->failed()) {
-        fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
-        exitCode = 1;
-    }
-    TearDownPlatform(engine);
-    engine.RemoveSystem(&rendering);
-    engine.RemoveSystem(&events);
-    eng::Renderer::SetCurrent(nullptr);
-    eng::AudioDevice::SetCurrent(nullptr);
-    return exitCode;
+    // The back end holds the run through its functions; the exit code is known here once
+    // a back end that loops inside Run returns.
+    auto exitCode = std::make_shared<int>(0);
+    eng::Backend& backend = *run->backend;
+    backend.Run([run](float a_fDelta) { return run->Frame(a_fDelta); },
+                [run, exitCode]() mutable {
+                    *exitCode = run->Finish();
+                    run.reset(); // the back end may go with it
+                    return *exitCode;
+                });
+    return *exitCode;
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/KDataDefine.h"
+#include "engine/core/Application.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,7 @@ void ReplaceFile(const fs::path& a_oPath, std::string_view a_oData) {
         FailFile("cannot replace", a_oPath, oError.message());
     }
     SyncDirectory(a_oPath.parent_path());
+    eng::Application::FlushStorage();
 }
 
 // Steps before any write of the path: its directory and the backup of the present file.

@@ -49,4 +49,24 @@ void ThreadTaskRunner::Run(std::function<void()> a_oJob) {
         w.thread.join();
 }
 
+void QueuedTaskRunner::Run(std::function<void()> a_oJob) {
+    std::lock_guard lock(m_oMutex);
+    m_oJobs.push_back(std::move(a_oJob));
+}
+
+void QueuedTaskRunner::RunPending() {
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(m_oMutex);
+        jobs.swap(m_oJobs);
+    }
+    for (auto& job : jobs)
+        job();
+}
+
+bool QueuedTaskRunner::idle() const {
+    std::lock_guard lock(m_oMutex);
+    return m_oJobs.empty();
+}
+
 } // namespace eng

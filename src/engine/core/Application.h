@@ -43,6 +43,22 @@ public:
     static void SetUrlOpener(std::function<void(const std::string&)> a_oOpener) {
         s_oUrlOpener = std::move(a_oOpener);
     }
+    // Puts text on the system clipboard; false where there is none or it was refused.
+    static bool CopyToClipboard(const std::string& a_oText) {
+        return s_oClipboardWriter && s_oClipboardWriter(a_oText);
+    }
+    static void SetClipboardWriter(std::function<bool(const std::string&)> a_oWriter) {
+        s_oClipboardWriter = std::move(a_oWriter);
+    }
+    // Asks the platform to make the writes to the persistent folder lasting (a browser keeps
+    // files in memory until they are flushed to its storage). Any thread; the flush happens
+    // at the back end's next safe point; without a flusher the files are lasting already.
+    static void FlushStorage() {
+        if (s_oStorageFlusher) s_oStorageFlusher();
+    }
+    static void SetStorageFlusher(std::function<void()> a_oFlusher) {
+        s_oStorageFlusher = std::move(a_oFlusher);
+    }
     // Asks the back end to end the run after this frame.
     static void Quit();
     static bool quitRequested() { return s_bQuitRequested; }
@@ -58,6 +74,8 @@ private:
     static inline bool s_bFocused = true;
     static inline bool s_bQuitRequested = false;
     static inline std::function<void(const std::string&)> s_oUrlOpener;
+    static inline std::function<bool(const std::string&)> s_oClipboardWriter;
+    static inline std::function<void()> s_oStorageFlusher;
 };
 
 } // namespace eng

@@ -16,8 +16,12 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Calls a_oFrame(realDeltaSeconds) once per frame until it returns false.
-    virtual void Run(const std::function<bool(float)>& a_oFrame) = 0;
+    // Calls a_oFrame(realDeltaSeconds) once per frame until it returns false, then
+    // a_oFinish once, which ends the run and gives its exit code. The desktop and headless
+    // back ends return from Run after a_oFinish; a browser's loop goes on after Run
+    // returns, so what the two functions use must be owned by them. a_oFinish may destroy
+    // the back end.
+    virtual void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) = 0;
     // Hands the window's pending events (pointer, keys, minimise, close) to the engine.
     // Called by the app at the start of each frame.
     virtual void PollEvents(Engine& a_rEngine) = 0;

@@ -18,9 +18,10 @@ HeadlessBackend::~HeadlessBackend() {
     if (AudioDevice::Current() == &m_oDevices->audio) AudioDevice::SetCurrent(nullptr);
 }
 
-void HeadlessBackend::Run(const std::function<bool(float)>& a_oFrame) {
+void HeadlessBackend::Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) {
     while (a_oFrame(kFrameTime)) {
     }
+    if (a_oFinish) a_oFinish();
 }
 
 void HeadlessBackend::PollEvents(Engine&) {

@@ -12,7 +12,7 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend();
     ~HeadlessBackend() override;
-    void Run(const std::function<bool(float)>& a_oFrame) override;
+    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
     void PollEvents(Engine& a_rEngine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;

@@ -148,7 +148,13 @@ AudioDevice* SdlBackend::audio() {
     return m_oNullAudio.get();
 }
 
-void SdlBackend::Run(const std::function<bool(float)>& frame) {
+void SdlBackend::EndFrame(bool show) {
+    m_oTexts->EndFrame();
+    // The last frame stays in the back buffer, unshown, for SaveScreenshot.
+    if (show) SDL_RenderPresent(m_pRenderer);
+}
+
+void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
     m_nNextDeadline = 0;
@@ -159,13 +165,12 @@ void SdlBackend::Run(const std::function<bool(float)>& frame) {
         const float dt = first ? 1.0f / rate : static_cast<float>((start - last) / freq);
         first = false;
         last = start;
-        const bool go = frame(dt);
-        m_oTexts->EndFrame();
-        // The last frame stays in the back buffer, unshown, for SaveScreenshot.
-        if (!go || m_bClosed) break;
-        SDL_RenderPresent(m_pRenderer);
+        const bool go = frame(dt) && !m_bClosed;
+        EndFrame(go);
+        if (!go) break;
         WaitForNextFrame(start);
     }
+    if (finish) finish();
 }
 
 void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {

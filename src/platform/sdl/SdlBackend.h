@@ -37,7 +37,7 @@ public:
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& a_oOptions);
     ~SdlBackend() override;
 
-    void Run(const std::function<bool(float)>& a_oFrame) override;
+    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
     void PollEvents(Engine& a_rEngine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;
@@ -62,15 +62,19 @@ public:
     bool closed() const { return m_bClosed; }
     bool paused() const { return m_bPaused; }
 
-private:
+protected:
     SdlBackend() = default;
     bool Open(const SdlOptions& a_oOptions);
+    // After a frame: ends the text cache's frame and, unless it was the last, shows it.
+    void EndFrame(bool a_bShow);
     // Keeps Screen's size equal to the drawable size.
     void UpdateDrawableSize();
     void ApplyResolutionRequest();
     // A mouse position in window points as drawable pixels (the pixel's centre).
     Vec2 ToPixels(int a_nX, int a_nY) const;
     void SetPaused(Engine& a_rEngine, bool a_bPaused);
+
+private:
     void WaitForNextFrame(std::uint64_t a_nFrameStart);
 
     SdlOptions m_oOptions;

@@ -4,6 +4,7 @@
 #include "data/DataTestUtil.h"
 #include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
+#include "engine/core/Application.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ TEST_F(FuncFileTest, FailedWriteLeavesThePreviousFile) {
 
     // Without directory creation a missing directory is an error, not a silent skip.
     EXPECT_THROW(Func::WriteString(m_oDir / "missing/x.bytes", "x", false, false, ""), CSaveFileError);
+}
+
+// A browser keeps files in memory until asked to flush them to its storage: each file that
+// was replaced asks once, a write that failed does not.
+TEST_F(FuncFileTest, EachReplacedFileAsksForAStorageFlush) {
+    int nFlushes = 0;
+    eng::Application::SetStorageFlusher([&] { ++nFlushes; });
+    WriteText(m_oDir / "UserInfo.bytes", "a");
+    Func::WriteSecurityString(m_oDir / "GameInfo.bytes", "b", true, false, "");
+    EXPECT_EQ(nFlushes, 2);
+    fs::create_directory(m_oDir / "Board.bytes");
+    EXPECT_THROW(WriteText(m_oDir / "Board.bytes", "c"), CSaveFileError);
+    EXPECT_EQ(nFlushes, 2);
+    eng::Application::SetStorageFlusher(nullptr);
 }
 
 TEST_F(FuncFileTest, WriteStreamCutsTheFileAndCreatesItsDirectory) {

@@ -1,0 +1,46 @@
+#pragma once
+// The browser back end: the desktop back end's window, input, drawing, text and sound on
+// a page's canvas, with the browser driving the frames. Run hands the frame function to
+// the browser's frame callback and returns at once; the page keeps running it until it
+// returns false, then the finish function runs and the page hears of the end
+// (Module.kestrovaEnded(exitCode)).
+//
+// What differs from the desktop: the page sizes the canvas (to the phone's aspect inside
+// the window), so the game's window requests are ignored; hiding the page is the
+// application pause at once (the browser runs no frame while the page is hidden);
+// background jobs run on the main loop between frames; writes to the persistent folder
+// are flushed to the browser's storage after the frame that made them; URLs open in a new
+// tab; the clipboard is the browser's, where it allows it. Sound starts after the first
+// touch or key, as browsers allow.
+#include "platform/sdl/SdlBackend.h"
+
+#include <memory>
+
+namespace eng {
+
+class QueuedTaskRunner;
+
+class WebBackend final : public SdlBackend {
+public:
+    static std::unique_ptr<WebBackend> Create(const SdlOptions& a_oOptions);
+    ~WebBackend() override;
+
+    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
+    void PollEvents(Engine& a_rEngine) override;
+
+private:
+    WebBackend();
+    static void Tick(void* a_pSelf);
+    // Hiding the page pauses at once and flushes what the pause saved.
+    void OnVisibility(bool a_bHidden);
+    friend struct WebCallbacks;
+
+    std::unique_ptr<QueuedTaskRunner> m_oTasks;
+    std::function<bool(float)> m_oFrame;
+    std::function<int()> m_oFinish;
+    Engine* m_pEngine = nullptr;
+    double m_dLastTick = 0;
+    bool m_bFirstFrameShown = false;
+};
+
+} // namespace eng
