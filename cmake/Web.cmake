@@ -52,12 +52,32 @@ function(kestrova_web_page target)
   list(REMOVE_DUPLICATES font_files)
   # One SHELL: group per file: CMake would fold repeated options into one.
   set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The large fonts (the CJK collections, 20 MB each) are cut down to the characters of
+  # the assets' texts: they are downloaded with every page.
+  set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
+  set(subset_dir "${CMAKE_BINARY_DIR}/fonts")
+  set(subset_outputs "")
   foreach(file ${font_files})
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "font ${file} missing (scripts/setup installs the fonts)")
     endif()
-    list(APPEND pack "SHELL:--preload-file '${file}@${file}'")
+    file(SIZE "${file}" size)
+    if(size GREATER_EQUAL 4194304)
+      list(APPEND subset_outputs "${subset_dir}${file}")
+      list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
+    else()
+      list(APPEND pack "SHELL:--preload-file '${file}@${file}'")
+    endif()
   endforeach()
+  if(subset_outputs)
+    add_custom_command(OUTPUT ${subset_outputs}
+      COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets" --out "${subset_dir}"
+      DEPENDS "${subset_script}" ${asset_files} VERBATIM
+      COMMENT "Cutting the large fonts down to the assets' characters")
+    add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
+    add_dependencies(${target} ${target}_fonts)
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
@@ -65,6 +85,6 @@ function(kestrova_web_page target)
     # names start with '$', which a shell would expand).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
     -lidbfs.js "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
-  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/page.js;${web}/shell.html;${asset_files}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${web}/page.js;${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
 endfunction()

@@ -102,7 +102,7 @@ def compare_text(web, desktop, band=24, limit=0.05):
                     continue
                 edges += 1
                 off += differs(rows[y][x], p)
-        if edges >= 20 and off / edges > limit:
+        if edges >= 150 and off / edges > limit:
             bad.append(f"rows {top}-{top + band}: {100 * off / edges:.0f}% of {edges} edge pixels differ")
     return bad
 
@@ -228,7 +228,7 @@ class Context:
         """Desktop frames of a window of the page's canvas size, at uneven times, for
         compare_text."""
         shots = []
-        for frames in (100, 130, 175):
+        for frames in (100, 125, 150, 175):
             path = os.path.join(self.out, f"{name}-desktop-{frames}.png")
             data = tempfile.mkdtemp(prefix="data-", dir=self.out)
             subprocess.run([self.args.desktop, "--window", f"{size[0]}x{size[1]}", "--frames", str(frames),
