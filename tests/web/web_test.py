@@ -268,6 +268,12 @@ def check_storage_refused_still_plays(ctx):
     expect(code == 0 and dump is not None and dump["demo"]["taps"] == 1, f"exit code {code}, dump {dump}")
 
 
+def check_failed_start_is_reported(ctx):
+    # A run that cannot start reports its exit code instead of leaving a page that waits.
+    dump, code, _ = ctx.page(ctx.browser("nostart"), "quit", scene="NoSuchScene")
+    expect(code == 1 and dump is None, f"exit code {code}, dump {dump}")
+
+
 def game_scenes_exist(ctx):
     return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "01.TitleScene.json"))
 
@@ -311,7 +317,8 @@ def check_title_in_language(ctx):
         expect(not bad, f"{language}: the page's title differs from the desktop's: " + "; ".join(bad))
 
 
-DEMO_CHECKS = [check_demo_boots_and_taps, check_demo_text_is_shaped, check_storage_refused_still_plays]
+DEMO_CHECKS = [check_demo_boots_and_taps, check_demo_text_is_shaped, check_storage_refused_still_plays,
+               check_failed_start_is_reported]
 GAME_CHECKS = [check_startup_reaches_title, check_game_merges_and_reload_resumes, check_title_in_language]
 
 

@@ -120,6 +120,14 @@
     FS.syncfs(true, ready);
   }
   Module.preRun = [].concat(Module.preRun || [], [mountStorage]);
+  // A run that failed before its first frame (a bad address parameter, a scene that does
+  // not load) ends here; one that started ends through kestrovaEnded.
+  Module.postRun = [].concat(Module.postRun || [], [function () {
+    if (EXITSTATUS) {
+      Module.setStatus("The game could not start (exit " + EXITSTATUS + ")");
+      Module.kestrovaEnded(EXITSTATUS);
+    }
+  }]);
 
   function readFile(path, binary) {
     try {
