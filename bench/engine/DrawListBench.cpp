@@ -23,14 +23,13 @@
 
 namespace {
 
-eng::Canvas* MakeCanvas(const std::string& a_oName, eng::Camera* a_pCamera, int a_nOrder) {
-    auto* go = eng::GameObject::Create(a_oName, nullptr, true);
+eng::Canvas* MakeCanvas(const std::string& name, eng::Camera* camera, int order) {
+    auto* go = eng::GameObject::Create(name, nullptr, true);
     auto* canvas = go->AddComponent<eng::Canvas>();
     go->AddComponent<eng::CanvasScaler>();
-    canvas->SetRenderMode(a_pCamera ? eng::RenderMode::ScreenSpaceCamera
-                                    : eng::RenderMode::ScreenSpaceOverlay);
-    canvas->SetWorldCamera(a_pCamera);
-    canvas->SetSortingOrder(a_nOrder);
+    canvas->SetRenderMode(camera ? eng::RenderMode::ScreenSpaceCamera : eng::RenderMode::ScreenSpaceOverlay);
+    canvas->SetWorldCamera(camera);
+    canvas->SetSortingOrder(order);
     return canvas;
 }
 

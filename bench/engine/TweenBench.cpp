@@ -21,17 +21,17 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr float kForever = 1e9f; // tweens that outlast the benchmark
 
 struct TweenSetup {
-    eng::Engine m_oEngine;
-    std::vector<eng::Transform*> m_oTargets;
+    eng::Engine m_engine;
+    std::vector<eng::Transform*> m_targets;
 
-    explicit TweenSetup(int a_nTargets) {
-        for (int i = 0; i < a_nTargets; ++i)
-            m_oTargets.push_back(eng::GameObject::Create("Target")->transform());
+    explicit TweenSetup(int targets) {
+        for (int i = 0; i < targets; ++i)
+            m_targets.push_back(eng::GameObject::Create("Target")->transform());
     }
     // One frame's tween pass (with its time step), apart from the rest of the frame.
     void Frame() {
         eng::Time::BeginFrame(kDt);
-        m_oEngine.tweens().PostUpdate();
+        m_engine.tweens().PostUpdate();
     }
     void Warm() {
         for (int i = 0; i < 3; ++i)
@@ -39,27 +39,27 @@ struct TweenSetup {
     }
 };
 
-void ReportAllocations(benchmark::State& a_oState, long long a_nBefore) {
-    a_oState.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - a_nBefore), benchmark::Counter::kAvgIterations);
+void ReportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
-void BM_TweenPass(benchmark::State& a_oState) {
-    TweenSetup setup(static_cast<int>(a_oState.range(0)));
-    for (eng::Transform* t : setup.m_oTargets)
+void BM_TweenPass(benchmark::State& state) {
+    TweenSetup setup(static_cast<int>(state.range(0)));
+    for (eng::Transform* t : setup.m_targets)
         eng::Tween::LocalMove(t, {100, 100, 0}, kForever).SetEase(eng::Ease::OutBack);
     setup.Warm();
     const long long before = bench::AllocationCount();
-    for (auto _ : a_oState)
+    for (auto _ : state)
         setup.Frame();
-    ReportAllocations(a_oState, before);
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_TweenPass)->Arg(1)->Arg(10)->Arg(100);
 
 // The same number of tweens, four to a sequence (move and scale, then again).
-void BM_SequencePass(benchmark::State& a_oState) {
-    TweenSetup setup(static_cast<int>(a_oState.range(0)) / 4);
-    for (eng::Transform* t : setup.m_oTargets) {
+void BM_SequencePass(benchmark::State& state) {
+    TweenSetup setup(static_cast<int>(state.range(0)) / 4);
+    for (eng::Transform* t : setup.m_targets) {
         eng::Sequence::Create()
             .Append(eng::Tween::LocalMove(t, {100, 0, 0}, kForever))
             .Join(eng::Tween::LocalScale(t, {2, 2, 1}, kForever))
@@ -69,9 +69,9 @@ void BM_SequencePass(benchmark::State& a_oState) {
     }
     setup.Warm();
     const long long before = bench::AllocationCount();
-    for (auto _ : a_oState)
+    for (auto _ : state)
         setup.Frame();
-    ReportAllocations(a_oState, before);
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_SequencePass)->Arg(100);
 
@@ -86,21 +86,21 @@ struct Replacer {
     }
 };
 
-void BM_TweenPassWithReplacement(benchmark::State& a_oState) {
+void BM_TweenPassWithReplacement(benchmark::State& state) {
     TweenSetup setup(100);
     std::vector<Replacer> replacers;
-    replacers.reserve(setup.m_oTargets.size());
-    for (std::size_t i = 0; i < setup.m_oTargets.size(); ++i) {
-        replacers.push_back({setup.m_oTargets[i]});
+    replacers.reserve(setup.m_targets.size());
+    for (std::size_t i = 0; i < setup.m_targets.size(); ++i) {
+        replacers.push_back({setup.m_targets[i]});
         if (i % 6 == 0) setup.Frame(); // stagger the ends
         replacers.back().Start();
     }
     for (int i = 0; i < 20; ++i)
         setup.Frame();
     const long long before = bench::AllocationCount();
-    for (auto _ : a_oState)
+    for (auto _ : state)
         setup.Frame();
-    ReportAllocations(a_oState, before);
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_TweenPassWithReplacement);
 

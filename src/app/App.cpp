@@ -6,6 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "data/storage/CSaveFileError.h"
+#include "data/storage/CSaveQueue.h"
+#include "data/storage/CWritableDirLock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/KDefine.h"
 #include "platform/headless/HeadlessBackend.h"
 #ifdef KESTROVA_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
@@ -30,6 +34,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace kestrova {
 namespace {
@@ -76,10 +81,12 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
 #endif
 }
 
+// True when every byte reached the file (a full disk shows only when the stream closes).
 bool WriteText(const std::string& a_oPath, const std::string& a_oText) {
     std::ofstream out(a_oPath, std::ios::binary | std::ios::trunc);
     out << a_oText;
-    return bool(out);
+    out.close();
+    return !out.fail();
 }
 
 // Writes the state dump when the engine quits, before its objects are destroyed, however
@@ -96,13 +103,14 @@ private:
 };
 
 void StateDumpOnQuit::OnQuit() {
-    m_bFailed = !WriteText(m_oPath, DumpState().dump(2) + "\n");
+    m_bFailed = !WriteText(m_oPath, DumpStateText());
 }
 
 // One run of the game: everything the frames use, owned in one place so that a back end
 // whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
 struct AppRun {
     Options opts;
+    std::optional<CWritableDirLock> dataLock;
     std::unique_ptr<ScriptRunner> script;
     std::unique_ptr<eng::Backend> backend;
     std::unique_ptr<eng::Engine> engine;
@@ -168,6 +176,7 @@ int AppRun::Finish() {
         }
     }
     engine->Quit();
+    CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
     if (dump && dump->failed()) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;
@@ -206,18 +215,29 @@ int RunApp(int argc, char** argv) {
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());
     eng::Application::SetPersistentDataPath(opts.dataDir);
+    // One running copy per data folder: a second one leaves every file alone.
+    try {
+        run->dataLock = CWritableDirLock::Acquire(KDefine::B_DIR_PATH_WRITABLE());
+        if (!run->dataLock) {
+            fmt::print(stderr, "kestrova: the game is already running with the data folder {}\n",
+                       KDefine::B_DIR_PATH_WRITABLE());
+            return 1;
+        }
+    } catch (const CSaveFileError& e) {
+        fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
+    }
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
                                                                  : kDesktopPlatform);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
     eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
 
     if (!opts.scriptFile.empty()) {
-        auto text = eng::ReadFile(opts.scriptFile);
-        if (!text) {
-            fmt::print(stderr, "kestrova: cannot read script {}\n", opts.scriptFile);
+        ScriptReadResult read = ReadScriptFile(opts.scriptFile);
+        if (!read.error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", read.error);
             return 2;
         }
-        ScriptParseResult parsedScript = ParseScript(*text);
+        ScriptParseResult parsedScript = ParseScript(read.text);
         for (const auto& e : parsedScript.errors)
             fmt::print(stderr, "script: {}\n", e);
         if (!parsedScript.errors.empty()) return 2;

@@ -1,10 +1,15 @@
 #include "app/Script.h"
 #include "engine/base/Compat.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kestrova {
 namespace {
@@ -30,13 +35,48 @@ bool ToInt(const std::string& a_oText, int& a_rOut) {
 
 } // namespace
 
-ScriptParseResult ParseScript(const std::string& a_oText) {
+ScriptReadResult ReadScriptFile(const std::filesystem::path& a_oPath) {
+    ScriptReadResult r;
+    auto fail = [&](const std::string& a_oWhy) {
+        r.error = fmt::format("cannot read script {}: {}", a_oPath.string(), a_oWhy);
+        r.text.clear();
+        return r;
+    };
+    const int fd = ::open(a_oPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(std::strerror(error)); // a directory ends here
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > kMaxScriptBytes - r.text.size()) {
+            ::close(fd);
+            return fail(fmt::format("longer than {} bytes", kMaxScriptBytes));
+        }
+        r.text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return r;
+}
+
+ScriptParseResult ParseScript(std::string_view a_oText) {
     using K = ScriptCommand::Kind;
     ScriptParseResult r;
-    std::istringstream in(a_oText);
+    if (a_oText.starts_with("\xEF\xBB\xBF")) a_oText.remove_prefix(3); // a byte-order mark
+    std::istringstream in{std::string(a_oText)};
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
+        if (line.size() > kMaxScriptLineLength) {
+            r.errors.push_back(
+                fmt::format("line {}: longer than {} characters", lineNo, kMaxScriptLineLength));
+            continue;
+        }
         if (auto hash = line.find_first_not_of(" \t"); hash == std::string::npos || line[hash] == ';')
             continue;
         auto w = Words(line);

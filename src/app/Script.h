@@ -4,8 +4,11 @@
 // before the engine's frame, and talks to the game only through ScriptHost.
 #include "engine/base/Math.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrova {
@@ -38,7 +41,20 @@ struct ScriptParseResult {
     std::vector<std::string> errors; // "line N: ..." for lines that are not commands
 };
 
-ScriptParseResult ParseScript(const std::string& a_oText);
+// Bounds of a script: a file longer than kMaxScriptBytes (an endless stream such as
+// /dev/zero included) is refused, and so is a line longer than kMaxScriptLineLength.
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScriptLineLength = 4096;
+
+struct ScriptReadResult {
+    std::string text;
+    std::string error; // "cannot read script FILE: why"; empty when read
+};
+// Reads a script file (any readable file or stream, not a directory) up to kMaxScriptBytes.
+ScriptReadResult ReadScriptFile(const std::filesystem::path& a_oPath);
+
+// A leading UTF-8 byte-order mark is not part of the first command.
+ScriptParseResult ParseScript(std::string_view a_oText);
 
 // What the runner needs of the running game.
 class ScriptHost {

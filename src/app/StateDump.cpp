@@ -63,4 +63,8 @@ nlohmann::ordered_json DumpState() {
     return out;
 }
 
+std::string DumpStateText() {
+    return DumpState().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
 } // namespace kestrova

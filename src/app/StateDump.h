@@ -9,6 +9,10 @@
 namespace kestrova {
 
 nlohmann::ordered_json DumpState();
+// DumpState as the text --dump-state writes: indented JSON with a line break at the end.
+// Texts that are not valid UTF-8 (a scene name, a record text read from a save file) show
+// their bad bytes as U+FFFD instead of failing the dump.
+std::string DumpStateText();
 // The names of the popups on screen (live, active objects carrying a popup), in engine order.
 std::vector<std::string> LivePopupNames();
 

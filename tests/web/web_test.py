@@ -284,27 +284,34 @@ def check_startup_reaches_title(ctx):
     expect("01.TitleScene" in dump["scenes"], f"scenes {dump['scenes']}")
 
 
-# A game from the title: drops in every column until two blocks have merged, then the
-# application pause, which saves the board.
+# A new game from the title: through the boost choice to play, shots dropped in turn
+# in each column until two blocks have merged, then the application pause, which saves
+# the board.
 GAME_SCRIPT = "\n".join(
-    ["wait-scene 01.TitleScene", "tap StartBtn", "wait-scene 02.GameScene", "wait-state PLAY"]
-    + [line for col in (0, 0, 1, 1, 2, 2, 0, 1) for line in (f"tap-cell {col} 0", "wait-state PLAY")]
+    ["wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
+     "wait-popup BoostItemPopup", "wait 0.6", "tap BoostItemPopup/StartBtn", "wait-state PLAY"]
+    + [line for col in (1, 1, 2, 2, 3, 3, 4, 4, 5, 5) for line in (f"key {col}", "key Space", "wait 1",
+                                                                  "wait-state PLAY")]
     + ["pause", "wait 0.5", "quit"])
+
+
+def board_cells(dump):
+    return sorted((b["col"], b["row"], b["value"]) for b in dump["game"]["board"])
 
 
 def check_game_merges_and_reload_resumes(ctx):
     browser = ctx.browser("game")
-    first, code, _ = ctx.page(browser, GAME_SCRIPT)
+    first, code, _ = ctx.page(browser, GAME_SCRIPT, frames="7200")
     expect(code == 0, f"exit code {code}")
-    expect(first["game"] is not None and first["game"]["score"] > 0,
-           f"no merge: game {first['game']}")
-    board = first["game"]["board"]
+    expect(first["game"] is not None and first["game"]["score"] > 0, f"no merge: game {first['game']}")
+    board = board_cells(first)
     expect(board, "empty board after the game")
-    # The same profile again: the saved board comes back from the browser's storage.
-    again, code, _ = ctx.page(browser, "wait-scene 02.GameScene\nwait 1\nquit")
+    # The same profile again: the title jumps into the saved game, from the browser's storage.
+    again, code, _ = ctx.page(browser, "wait-scene 02.GameScene\nwait-popup PausePopup\nwait 0.5\nquit",
+                              frames="3600")
     expect(code == 0, f"exit code {code} after the reload")
-    expect(again["game"] is not None and again["game"]["board"] == board,
-           f"board after the reload {again['game'] and again['game']['board']}, saved {board}")
+    expect(again["game"] is not None and board_cells(again) == board,
+           f"board after the reload {again['game'] and board_cells(again)}, saved {board}")
 
 
 def check_title_in_language(ctx):

@@ -36,11 +36,15 @@ json ValueToJson(const T& a_tValue) {
     return a_tValue;
 }
 
+// The record's keys are unique (the decoder refuses repeats), so they are appended in order
+// without the object's own key lookup, which would scan every key before it.
 template <typename T>
 json MapToJson(const COrderedMap<T>& a_oMap) {
     json oObject = json::object();
+    json::object_t::Container& oEntries = oObject.get_ref<json::object_t&>();
+    oEntries.reserve(a_oMap.size());
     for (const auto& [oKey, tValue] : a_oMap)
-        oObject[oKey] = ValueToJson(tValue);
+        oEntries.emplace_back(oKey, ValueToJson(tValue));
     return oObject;
 }
 

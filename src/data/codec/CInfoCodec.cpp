@@ -2,17 +2,21 @@
 
 #include "data/codec/CInfoDecodeError.h"
 #include "engine/base/Compat.h"
+#include "framework/base/CSingleton.h"
 
 #include <fmt/format.h>
 #include <msgpack.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -72,56 +76,8 @@ void PackMap(CPacker& a_oPacker, const COrderedMap<T>& a_oMap) {
     }
 }
 
-// Element count of each class's array.
 template <typename T>
-constexpr std::uint32_t ElementCount() {
-    if constexpr (std::is_same_v<T, CGameInfo>)
-        return 6;
-    else if constexpr (std::is_same_v<T, CBoardInfo>)
-        return 7;
-    else
-        return 5;
-}
-
-void PackBlockList(CPacker& a_oPacker, std::vector<CBlockInfo>& a_oList);
-
-// The record after its before-writing hook, in its class's layout.
-template <typename T>
-void PackRecord(CPacker& a_oPacker, T& a_oInfo) {
-    a_oInfo.OnBeforeSerialize();
-    a_oPacker.pack_array(ElementCount<T>());
-
-    const STVersionInfo& stVersion = a_oInfo.m_stVersionInfo;
-    a_oPacker.pack_array(2);
-    if (stVersion.m_oVersion)
-        PackString(a_oPacker, *stVersion.m_oVersion);
-    else
-        a_oPacker.pack_nil();
-    if (stVersion.m_oExtraInfoList)
-        PackMap(a_oPacker, *stVersion.m_oExtraInfoList);
-    else
-        a_oPacker.pack_nil();
-
-    PackMap(a_oPacker, a_oInfo.m_oBoolList);
-    PackMap(a_oPacker, a_oInfo.m_oIntList);
-    PackMap(a_oPacker, a_oInfo.m_oFloatList);
-    PackMap(a_oPacker, a_oInfo.m_oStringList);
-
-    if constexpr (std::is_same_v<T, CGameInfo>) {
-        a_oPacker.pack_array(static_cast<std::uint32_t>(a_oInfo.PlayTimes.size()));
-        for (float fTime : a_oInfo.PlayTimes)
-            a_oPacker.PackFloat32(fTime);
-    } else if constexpr (std::is_same_v<T, CBoardInfo>) {
-        PackBlockList(a_oPacker, a_oInfo.BlockInfoList);
-        PackBlockList(a_oPacker, a_oInfo.DropBlockInfoList);
-    }
-}
-
-void PackBlockList(CPacker& a_oPacker, std::vector<CBlockInfo>& a_oList) {
-    a_oPacker.pack_array(static_cast<std::uint32_t>(a_oList.size()));
-    for (CBlockInfo& oBlock : a_oList)
-        PackRecord(a_oPacker, oBlock);
-}
+void PackRecord(CPacker& a_oPacker, T& a_oInfo);
 
 template <typename T>
 CInfoCodec::Bytes SerializeRecord(T* a_oInfo) {
@@ -331,30 +287,171 @@ void ReadVersionInfo(const object& a_oObj, STVersionInfo& a_stVersion) {
     }
 }
 
+// ---- Record layouts ----
+//
+// One description per record class: the elements of its array in position order, each
+// knowing how to write and read its field. Every record starts with the version stamp and
+// the four maps; the game record adds PlayTimes, the board record its two block lists. The
+// writer writes every element of the description, the reader reads the positions the file
+// holds and skips the rest. A block record inside a list uses its own layout.
+
 template <typename T>
 std::optional<T> ReadRecord(const object& a_oObj, std::string_view a_oWhere);
 
-// Nil reads as an empty list. A nil entry is an absent block and is left out, so every
-// block of the list is a real record.
-void ReadBlockList(const object& a_oObj, std::vector<CBlockInfo>& a_oList, std::string_view a_oWhere) {
-    if (a_oObj.type == mtype::NIL) return;
-    if (a_oObj.type != mtype::ARRAY) FailKind(a_oObj, "an array", a_oWhere);
-    a_oList.reserve(a_oObj.via.array.size);
-    for (std::uint32_t i = 0; i < a_oObj.via.array.size; ++i) {
-        if (auto oBlock = ReadRecord<CBlockInfo>(a_oObj.via.array.ptr[i], "block")) {
-            a_oList.push_back(std::move(*oBlock));
-        }
+struct STVersionElement {
+    void Pack(CPacker& a_oPacker, const CBaseInfo& a_oInfo) const {
+        const STVersionInfo& stVersion = a_oInfo.m_stVersionInfo;
+        a_oPacker.pack_array(2);
+        if (stVersion.m_oVersion)
+            PackString(a_oPacker, *stVersion.m_oVersion);
+        else
+            a_oPacker.pack_nil();
+        if (stVersion.m_oExtraInfoList)
+            PackMap(a_oPacker, *stVersion.m_oExtraInfoList);
+        else
+            a_oPacker.pack_nil();
     }
+    void Read(const object& a_oObj, CBaseInfo& a_oInfo) const {
+        ReadVersionInfo(a_oObj, a_oInfo.m_stVersionInfo);
+    }
+};
+
+// A typed map of the record (nil reads as empty).
+template <typename TOwner, typename TValue>
+struct STMapElement {
+    COrderedMap<TValue> TOwner::*m_pMember;
+    std::string_view m_oName;
+    void Pack(CPacker& a_oPacker, const TOwner& a_oOwner) const { PackMap(a_oPacker, a_oOwner.*m_pMember); }
+    void Read(const object& a_oObj, TOwner& a_oOwner) const { ReadMap(a_oObj, a_oOwner.*m_pMember, m_oName); }
+};
+
+template <typename TOwner>
+constexpr auto MapElements() {
+    return std::make_tuple(STMapElement<TOwner, bool>{&TOwner::m_oBoolList, "BoolList"},
+                           STMapElement<TOwner, std::int32_t>{&TOwner::m_oIntList, "IntList"},
+                           STMapElement<TOwner, float>{&TOwner::m_oFloatList, "FloatList"},
+                           STMapElement<TOwner, std::string>{&TOwner::m_oStringList, "StringList"});
 }
 
 // Nil reads as three zeros; a list of another length is padded with zeros or cut to three.
-void ReadPlayTimes(const object& a_oObj, std::array<float, CGameInfo::NUM_PLAY_TIMES>& a_oTimes) {
-    if (a_oObj.type == mtype::NIL) return;
-    if (a_oObj.type != mtype::ARRAY) FailKind(a_oObj, "an array", "PlayTimes");
-    for (std::uint32_t i = 0; i < a_oObj.via.array.size; ++i) {
-        float fTime = ReadFloat(a_oObj.via.array.ptr[i], "PlayTimes");
-        if (i < a_oTimes.size()) a_oTimes[i] = fTime;
+struct STPlayTimesElement {
+    void Pack(CPacker& a_oPacker, const CGameInfo& a_oInfo) const {
+        a_oPacker.pack_array(static_cast<std::uint32_t>(a_oInfo.PlayTimes.size()));
+        for (float fTime : a_oInfo.PlayTimes)
+            a_oPacker.PackFloat32(fTime);
     }
+    void Read(const object& a_oObj, CGameInfo& a_oInfo) const {
+        if (a_oObj.type == mtype::NIL) return;
+        if (a_oObj.type != mtype::ARRAY) FailKind(a_oObj, "an array", "PlayTimes");
+        for (std::uint32_t i = 0; i < a_oObj.via.array.size; ++i) {
+            float fTime = ReadFloat(a_oObj.via.array.ptr[i], "PlayTimes");
+            if (i < a_oInfo.PlayTimes.size()) a_oInfo.PlayTimes[i] = fTime;
+        }
+    }
+};
+
+// Nil reads as an empty list. A nil entry is an absent block and is left out, so every
+// block of the list is a real record.
+struct STBlockListElement {
+    std::vector<CBlockInfo> CBoardInfo::*m_pMember;
+    std::string_view m_oName;
+    void Pack(CPacker& a_oPacker, CBoardInfo& a_oInfo) const {
+        std::vector<CBlockInfo>& oList = a_oInfo.*m_pMember;
+        a_oPacker.pack_array(static_cast<std::uint32_t>(oList.size()));
+        for (CBlockInfo& oBlock : oList)
+            PackRecord(a_oPacker, oBlock);
+    }
+    void Read(const object& a_oObj, CBoardInfo& a_oInfo) const {
+        if (a_oObj.type == mtype::NIL) return;
+        if (a_oObj.type != mtype::ARRAY) FailKind(a_oObj, "an array", m_oName);
+        std::vector<CBlockInfo>& oList = a_oInfo.*m_pMember;
+        oList.reserve(a_oObj.via.array.size);
+        for (std::uint32_t i = 0; i < a_oObj.via.array.size; ++i) {
+            if (auto oBlock = ReadRecord<CBlockInfo>(a_oObj.via.array.ptr[i], "block")) {
+                oList.push_back(std::move(*oBlock));
+            }
+        }
+    }
+};
+
+// The layouts: app, user and block records hold the base elements only.
+template <typename T>
+struct CRecordLayout {
+    static constexpr auto ELEMENTS =
+        std::tuple_cat(std::make_tuple(STVersionElement{}), MapElements<CBaseInfo>());
+};
+template <>
+struct CRecordLayout<CGameInfo> {
+    static constexpr auto ELEMENTS =
+        std::tuple_cat(CRecordLayout<CBaseInfo>::ELEMENTS, std::make_tuple(STPlayTimesElement{}));
+};
+template <>
+struct CRecordLayout<CBoardInfo> {
+    static constexpr auto ELEMENTS = std::tuple_cat(
+        CRecordLayout<CBaseInfo>::ELEMENTS,
+        std::make_tuple(STBlockListElement{&CBoardInfo::BlockInfoList, "BlockInfoList"},
+                        STBlockListElement{&CBoardInfo::DropBlockInfoList, "DropBlockInfoList"}));
+};
+// [array of texts, the four maps]; no save file holds it.
+template <>
+struct CRecordLayout<STCustomTypeWrapper> {
+    struct STStrListElement {
+        void Pack(CPacker& a_oPacker, const STCustomTypeWrapper& a_stWrapper) const {
+            a_oPacker.pack_array(static_cast<std::uint32_t>(a_stWrapper.m_oStrList.size()));
+            for (const std::string& oText : a_stWrapper.m_oStrList)
+                PackString(a_oPacker, oText);
+        }
+        void Read(const object& a_oObj, STCustomTypeWrapper& a_stWrapper) const {
+            if (a_oObj.type == mtype::NIL) return;
+            if (a_oObj.type != mtype::ARRAY) FailKind(a_oObj, "an array", "StrList");
+            for (std::uint32_t j = 0; j < a_oObj.via.array.size; ++j) {
+                a_stWrapper.m_oStrList.push_back(
+                    ReadOptionalString(a_oObj.via.array.ptr[j], "StrList").value_or(std::string()));
+            }
+        }
+    };
+    static constexpr auto ELEMENTS =
+        std::tuple_cat(std::make_tuple(STStrListElement{}), MapElements<STCustomTypeWrapper>());
+};
+
+// The tagged base form keys each class by its place in this list.
+using CTaggedRecords = std::tuple<CAppInfo, CUserInfo, CGameInfo, CBoardInfo, CBlockInfo>;
+
+template <typename T>
+constexpr const auto& ElementsOf() {
+    return CRecordLayout<std::remove_const_t<T>>::ELEMENTS;
+}
+template <typename T>
+constexpr std::uint32_t ElementCount() {
+    return static_cast<std::uint32_t>(std::tuple_size_v<std::remove_cvref_t<decltype(ElementsOf<T>())>>);
+}
+
+// Writes the elements of T's layout as one array.
+template <typename T>
+void PackElements(CPacker& a_oPacker, T& a_oValue) {
+    a_oPacker.pack_array(ElementCount<T>());
+    std::apply([&](const auto&... oElement) { (oElement.Pack(a_oPacker, a_oValue), ...); }, ElementsOf<T>());
+}
+
+// Reads every element of the array that T's layout defines; further positions are skipped.
+template <typename T>
+void ReadElements(const msgpack::object_array& a_oArray, T& a_oValue) {
+    const std::uint32_t nCount = std::min(a_oArray.size, ElementCount<T>());
+    for (std::uint32_t i = 0; i < nCount; ++i) {
+        std::apply(
+            [&](const auto&... oElement) {
+                std::uint32_t nPosition = 0;
+                ((nPosition++ == i ? oElement.Read(a_oArray.ptr[i], a_oValue) : void()), ...);
+            },
+            ElementsOf<T>());
+    }
+}
+
+// The record after its before-writing hook, in its class's layout.
+template <typename T>
+void PackRecord(CPacker& a_oPacker, T& a_oInfo) {
+    a_oInfo.OnBeforeSerialize();
+    PackElements(a_oPacker, a_oInfo);
 }
 
 template <typename T>
@@ -366,58 +463,9 @@ std::optional<T> ReadRecord(const object& a_oObj, std::string_view a_oWhere) {
     // record); the stamp is absent until the array provides one.
     std::optional<T> oInfo(std::in_place);
     oInfo->m_stVersionInfo = STVersionInfo();
-
-    const msgpack::object_array& oArray = a_oObj.via.array;
-    for (std::uint32_t i = 0; i < oArray.size; ++i) {
-        const object& oElement = oArray.ptr[i];
-        switch (i) {
-        case 0:
-            ReadVersionInfo(oElement, oInfo->m_stVersionInfo);
-            break;
-        case 1:
-            ReadMap(oElement, oInfo->m_oBoolList, "BoolList");
-            break;
-        case 2:
-            ReadMap(oElement, oInfo->m_oIntList, "IntList");
-            break;
-        case 3:
-            ReadMap(oElement, oInfo->m_oFloatList, "FloatList");
-            break;
-        case 4:
-            ReadMap(oElement, oInfo->m_oStringList, "StringList");
-            break;
-        case 5:
-            if constexpr (std::is_same_v<T, CGameInfo>)
-                ReadPlayTimes(oElement, oInfo->PlayTimes);
-            else if constexpr (std::is_same_v<T, CBoardInfo>) {
-                ReadBlockList(oElement, oInfo->BlockInfoList, "BlockInfoList");
-            }
-            break;
-        case 6:
-            if constexpr (std::is_same_v<T, CBoardInfo>) {
-                ReadBlockList(oElement, oInfo->DropBlockInfoList, "DropBlockInfoList");
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    ReadElements(a_oObj.via.array, *oInfo);
     oInfo->OnAfterDeserialize();
     return oInfo;
-}
-
-template <typename T>
-void PackTagged(CPacker& a_oPacker, std::int32_t a_nKey, CBaseInfo& a_oInfo) {
-    a_oPacker.pack_array(2);
-    a_oPacker.pack_fix_int32(a_nKey);
-    PackRecord(a_oPacker, static_cast<T&>(a_oInfo));
-}
-
-void PackMapsOf(CPacker& a_oPacker, const STCustomTypeWrapper& a_stWrapper) {
-    PackMap(a_oPacker, a_stWrapper.m_oBoolList);
-    PackMap(a_oPacker, a_stWrapper.m_oIntList);
-    PackMap(a_oPacker, a_stWrapper.m_oFloatList);
-    PackMap(a_oPacker, a_stWrapper.m_oStringList);
 }
 
 } // namespace
@@ -454,21 +502,19 @@ CInfoCodec::Bytes CInfoCodec::SerializeBaseInfo(CBaseInfo* a_oInfo) {
     Bytes oBytes;
     CByteSink oSink{oBytes};
     CPacker oPacker(oSink);
-    const std::type_info* pType = a_oInfo != nullptr ? &typeid(*a_oInfo) : nullptr;
-    if (pType == nullptr)
-        oPacker.pack_nil();
-    else if (*pType == typeid(CAppInfo))
-        PackTagged<CAppInfo>(oPacker, 0, *a_oInfo);
-    else if (*pType == typeid(CUserInfo))
-        PackTagged<CUserInfo>(oPacker, 1, *a_oInfo);
-    else if (*pType == typeid(CGameInfo))
-        PackTagged<CGameInfo>(oPacker, 2, *a_oInfo);
-    else if (*pType == typeid(CBoardInfo))
-        PackTagged<CBoardInfo>(oPacker, 3, *a_oInfo);
-    else if (*pType == typeid(CBlockInfo))
-        PackTagged<CBlockInfo>(oPacker, 4, *a_oInfo);
-    else
-        oPacker.pack_nil();
+    const bool bIsTagged = a_oInfo != nullptr&& [&]<std::size_t... KEY>(std::index_sequence<KEY...>) {
+        auto PackIf = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+            using T = std::tuple_element_t<K, CTaggedRecords>;
+            if (typeid(*a_oInfo) != typeid(T)) return false;
+            oPacker.pack_array(2);
+            oPacker.pack_fix_int32(static_cast<std::int32_t>(K));
+            PackRecord(oPacker, static_cast<T&>(*a_oInfo));
+            return true;
+        };
+        return (PackIf(std::integral_constant<std::size_t, KEY>{}) || ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<CTaggedRecords>>{});
+    if (!bIsTagged) oPacker.pack_nil();
     return oBytes;
 }
 
@@ -478,36 +524,28 @@ std::unique_ptr<CBaseInfo> CInfoCodec::DeserializeBaseInfo(ByteSpan a_oBytes) {
     if (oObj.type == mtype::NIL) return nullptr;
     if (oObj.type != mtype::ARRAY || oObj.via.array.size != 2) Fail(ERROR_INVALID_UNION);
 
+    const std::int32_t nKey = ReadInt(oObj.via.array.ptr[0], "type key");
     const object& oRecord = oObj.via.array.ptr[1];
-    auto Wrap = [](auto oInfo) -> std::unique_ptr<CBaseInfo> {
-        using T = typename decltype(oInfo)::value_type;
-        return oInfo ? std::make_unique<T>(std::move(*oInfo)) : nullptr;
-    };
-    switch (ReadInt(oObj.via.array.ptr[0], "type key")) {
-    case 0:
-        return Wrap(ReadRecord<CAppInfo>(oRecord, "CAppInfo"));
-    case 1:
-        return Wrap(ReadRecord<CUserInfo>(oRecord, "CUserInfo"));
-    case 2:
-        return Wrap(ReadRecord<CGameInfo>(oRecord, "CGameInfo"));
-    case 3:
-        return Wrap(ReadRecord<CBoardInfo>(oRecord, "CBoardInfo"));
-    case 4:
-        return Wrap(ReadRecord<CBlockInfo>(oRecord, "CBlockInfo"));
-    default:
-        return nullptr;
+    std::unique_ptr<CBaseInfo> oResult;
+    [&]<std::size_t... KEY>(std::index_sequence<KEY...>) {
+        auto ReadIf = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+            using T = std::tuple_element_t<K, CTaggedRecords>;
+            if (nKey != static_cast<std::int32_t>(K)) return false;
+            if (std::optional<T> oInfo = ReadRecord<T>(oRecord, detail::ClassName(typeid(T))))
+                oResult = std::make_unique<T>(std::move(*oInfo));
+            return true;
+        };
+        (ReadIf(std::integral_constant<std::size_t, KEY>{}) || ...);
     }
+    (std::make_index_sequence<std::tuple_size_v<CTaggedRecords>>{});
+    return oResult;
 }
 
 CInfoCodec::Bytes CInfoCodec::Serialize(const STCustomTypeWrapper& a_stWrapper) {
     Bytes oBytes;
     CByteSink oSink{oBytes};
     CPacker oPacker(oSink);
-    oPacker.pack_array(5);
-    oPacker.pack_array(static_cast<std::uint32_t>(a_stWrapper.m_oStrList.size()));
-    for (const std::string& oText : a_stWrapper.m_oStrList)
-        PackString(oPacker, oText);
-    PackMapsOf(oPacker, a_stWrapper);
+    PackElements(oPacker, a_stWrapper);
     return oBytes;
 }
 
@@ -516,36 +554,8 @@ STCustomTypeWrapper CInfoCodec::DeserializeCustomTypeWrapper(ByteSpan a_oBytes) 
     const object& oObj = oHandle.get();
     if (oObj.type == mtype::NIL) Fail(ERROR_NIL_STRUCT);
     if (oObj.type != mtype::ARRAY) FailKind(oObj, "an array", "STCustomTypeWrapper");
-
     STCustomTypeWrapper stWrapper;
-    const msgpack::object_array& oArray = oObj.via.array;
-    for (std::uint32_t i = 0; i < oArray.size; ++i) {
-        const object& oElement = oArray.ptr[i];
-        switch (i) {
-        case 0:
-            if (oElement.type == mtype::NIL) break;
-            if (oElement.type != mtype::ARRAY) FailKind(oElement, "an array", "StrList");
-            for (std::uint32_t j = 0; j < oElement.via.array.size; ++j) {
-                stWrapper.m_oStrList.push_back(
-                    ReadOptionalString(oElement.via.array.ptr[j], "StrList").value_or(std::string()));
-            }
-            break;
-        case 1:
-            ReadMap(oElement, stWrapper.m_oBoolList, "BoolList");
-            break;
-        case 2:
-            ReadMap(oElement, stWrapper.m_oIntList, "IntList");
-            break;
-        case 3:
-            ReadMap(oElement, stWrapper.m_oFloatList, "FloatList");
-            break;
-        case 4:
-            ReadMap(oElement, stWrapper.m_oStringList, "StringList");
-            break;
-        default:
-            break;
-        }
-    }
+    ReadElements(oObj.via.array, stWrapper);
     return stWrapper;
 }
 

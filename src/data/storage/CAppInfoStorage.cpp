@@ -1,6 +1,5 @@
 #include "data/storage/CAppInfoStorage.h"
 
-#include "data/storage/CInfoFile.h"
 #include "data/storage/KDataDefine.h"
 #include "foundation/Func.h"
 
@@ -30,27 +29,8 @@ void CAppInfoStorage::SetStoreVersionQuery(StoreVersionQuery a_oQuery) {
 }
 
 void CAppInfoStorage::Awake() {
-    CSingleton::Awake();
-    Reset();
+    CInfoStorage::Awake();
     PlatformName = std::string(KDefine::B_PLATFORM_NAME_GOOGLE);
-}
-
-void CAppInfoStorage::Reset() {
-    m_oAppInfo = CAppInfo();
-}
-
-void CAppInfoStorage::SaveAppInfo(const std::string& a_oFilepath) {
-    CInfoFile::Write(a_oFilepath, m_oAppInfo);
-}
-
-void CAppInfoStorage::LoadAppInfo(const std::string& a_oFilepath) {
-    try {
-        if (std::optional<CAppInfo> oInfo = CInfoFile::Read<CAppInfo>(a_oFilepath))
-            m_oAppInfo = std::move(*oInfo);
-    } catch (const CInfoDecodeError&) {
-        Reset();
-        SaveAppInfo(a_oFilepath);
-    }
 }
 
 void CAppInfoStorage::SetupStoreVersion() {

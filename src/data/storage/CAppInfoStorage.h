@@ -1,16 +1,18 @@
 #pragma once
 // Owns the app record (language, device identifier, install time) and the run-time values
 // of this run that are never written: the country code, the store platform and the
-// store-version reply. Loading works as for the user record (see CUserInfoStorage),
-// except that an unreadable app record is reset and rewritten without a warning.
+// store-version reply. Loading and saving as every storage does (see CInfoStorage); an
+// unreadable app record is reset and rewritten without a warning.
 #include "data/records/CAppInfo.h"
-#include "framework/base/CSingleton.h"
+#include "data/storage/CInfoStorage.h"
 
 #include <functional>
 #include <string>
 
-class CAppInfoStorage : public CSingleton<CAppInfoStorage> {
+class CAppInfoStorage : public CInfoStorage<CAppInfoStorage, CAppInfo> {
 public:
+    static constexpr const char* LOAD_WARNING = nullptr;
+
     // How SetupStoreVersion reaches the device: sends "GetStoreVersion" with the app
     // identifier and build number of the project table, a time-out of 30 seconds and
     // OnReceiveDeviceMsg as the reply handler. Installed by a layer that knows the device
@@ -18,15 +20,13 @@ public:
     using StoreVersionQuery = std::function<void(CAppInfoStorage&)>;
     static void SetStoreVersionQuery(StoreVersionQuery a_oQuery);
 
-    // Creation hook: resets the record, then sets PlatformName.
+    // Creation hook: resets the record (install time now), then sets PlatformName.
     void Awake() override;
-    // Replaces the record by a new one (install time now).
-    virtual void Reset();
 
-    CAppInfo& AppInfo() { return m_oAppInfo; }
+    CAppInfo& AppInfo() { return m_oInfo; }
 
-    void SaveAppInfo(const std::string& a_oFilepath);
-    void LoadAppInfo(const std::string& a_oFilepath);
+    void SaveAppInfo(const std::string& a_oFilepath) { SaveInfo(a_oFilepath); }
+    void LoadAppInfo(const std::string& a_oFilepath) { LoadInfo(a_oFilepath); }
 
     // Asks the store for its latest build number (see SetStoreVersionQuery).
     void SetupStoreVersion();
@@ -48,5 +48,4 @@ public:
 
 private:
     static inline StoreVersionQuery m_oStoreVersionQuery;
-    CAppInfo m_oAppInfo;
 };

@@ -1,23 +1,17 @@
 #pragma once
 // Owns the board record: the blocks of the saved game and the board's position. Loading
-// works as for the user record (see CUserInfoStorage).
+// and saving as every storage does (see CInfoStorage).
 #include "data/records/CBoardInfo.h"
-#include "framework/base/CSingleton.h"
+#include "data/storage/CInfoStorage.h"
 
 #include <string>
 
-class CBoardInfoStorage : public CSingleton<CBoardInfoStorage> {
+class CBoardInfoStorage : public CInfoStorage<CBoardInfoStorage, CBoardInfo> {
 public:
-    // Creation hook: resets the record.
-    void Awake() override;
-    // Replaces the record by a new one.
-    virtual void Reset();
+    static constexpr const char* LOAD_WARNING = "CBoardInfoStorage.LoadBoardInfo Exception: {0}";
 
-    CBoardInfo& BoardInfo() { return m_oBoardInfo; }
+    CBoardInfo& BoardInfo() { return m_oInfo; }
 
-    void SaveBoardInfo(const std::string& a_oFilepath);
-    void LoadBoardInfo(const std::string& a_oFilepath);
-
-private:
-    CBoardInfo m_oBoardInfo;
+    void SaveBoardInfo(const std::string& a_oFilepath) { SaveInfo(a_oFilepath); }
+    void LoadBoardInfo(const std::string& a_oFilepath) { LoadInfo(a_oFilepath); }
 };

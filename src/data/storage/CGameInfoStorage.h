@@ -1,23 +1,20 @@
 #pragma once
 // Owns the game record (the counters of the running game) and a few run-time flags of
-// this run that are never written. Loading works as for the user record (see
-// CUserInfoStorage).
+// this run that are never written. Loading and saving as every storage does (see
+// CInfoStorage).
 #include "data/records/CGameInfo.h"
-#include "framework/base/CSingleton.h"
+#include "data/storage/CInfoStorage.h"
 
 #include <string>
 
-class CGameInfoStorage : public CSingleton<CGameInfoStorage> {
+class CGameInfoStorage : public CInfoStorage<CGameInfoStorage, CGameInfo> {
 public:
-    // Creation hook: resets the record.
-    void Awake() override;
-    // Replaces the record by a new one.
-    virtual void Reset();
+    static constexpr const char* LOAD_WARNING = "CGameInfoStorage.LoadGameInfo Exception: {0}";
 
-    CGameInfo& GameInfo() { return m_oGameInfo; }
+    CGameInfo& GameInfo() { return m_oInfo; }
 
-    void SaveGameInfo(const std::string& a_oFilepath);
-    void LoadGameInfo(const std::string& a_oFilepath);
+    void SaveGameInfo(const std::string& a_oFilepath) { SaveInfo(a_oFilepath); }
+    void LoadGameInfo(const std::string& a_oFilepath) { LoadInfo(a_oFilepath); }
 
     // The title has not yet been shown in this run.
     bool IsFirstStart = true;
@@ -26,7 +23,4 @@ public:
     // The boosts bought for the current game.
     bool IsBuyBoostItemA = false;
     bool IsBuyBoostItemB = false;
-
-private:
-    CGameInfo m_oGameInfo;
 };

@@ -9,3 +9,9 @@ class CSaveFileError : public std::runtime_error {
 public:
     explicit CSaveFileError(const std::string& a_oMsg) : std::runtime_error(a_oMsg) {}
 };
+
+// A file refused for its size before it was read whole.
+class CSaveFileTooLargeError : public CSaveFileError {
+public:
+    explicit CSaveFileTooLargeError(const std::string& a_oMsg) : CSaveFileError(a_oMsg) {}
+};

@@ -1,31 +1,21 @@
 #pragma once
 // Owns the user record for the whole run: settings, consent, coins, items and statistics.
-//
-// Loading (the same for every storage): without a file the record stays as it is. A file
-// that cannot be read, or whose text is not Base64, throws CSaveFileError and leaves
-// record and file untouched. A file that does not hold a readable user record (nil
-// included) is logged as a warning, the record is reset and the fresh record is written
-// over the file at once.
+// Loading and saving as every storage does (see CInfoStorage).
 #include "data/records/CUserInfo.h"
-#include "framework/base/CSingleton.h"
+#include "data/storage/CInfoStorage.h"
 
 #include <string>
 
-class CUserInfoStorage : public CSingleton<CUserInfoStorage> {
+class CUserInfoStorage : public CInfoStorage<CUserInfoStorage, CUserInfo> {
 public:
-    // Creation hook: resets the record.
-    void Awake() override;
+    static constexpr const char* LOAD_WARNING = "CUserInfoStorage.LoadUserInfo Exception : {0}";
+
     // Replaces the record by a new one for a fresh user: vibration and notifications off,
     // tutorial on, user group A (exactly these four keys, in this order).
-    virtual void Reset();
+    void Reset() override;
 
-    CUserInfo& UserInfo() { return m_oUserInfo; }
+    CUserInfo& UserInfo() { return m_oInfo; }
 
-    // Writes the record (directory created, no backup). Throws CSaveFileError; the previous
-    // file then stays as it was.
-    void SaveUserInfo(const std::string& a_oFilepath);
-    void LoadUserInfo(const std::string& a_oFilepath);
-
-private:
-    CUserInfo m_oUserInfo;
+    void SaveUserInfo(const std::string& a_oFilepath) { SaveInfo(a_oFilepath); }
+    void LoadUserInfo(const std::string& a_oFilepath) { LoadInfo(a_oFilepath); }
 };

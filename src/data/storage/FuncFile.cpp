@@ -3,8 +3,9 @@
 #include "data/codec/CBase64.h"
 #include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/KDataDefine.h"
-#include "engine/core/Application.h"
+#include "foundation/FuncReplaceFile.h"
 
 #include <fmt/format.h>
 
@@ -12,9 +13,11 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,63 +44,64 @@ auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
     }
 }
 
-std::string ReadWhole(const fs::path& a_oPath) {
-    std::ifstream oStream(a_oPath, std::ios::binary);
-    if (!oStream) FailFile("cannot open", a_oPath, ErrnoText());
-    std::string oText((std::istreambuf_iterator<char>(oStream)), std::istreambuf_iterator<char>());
-    if (oStream.bad()) FailFile("cannot read", a_oPath, ErrnoText());
-    return oText;
-}
+// The whole file, or CSaveFileTooLargeError as soon as it is known to hold more than
+// a_nMaxSize bytes (by its size, or while reading a file that grows), without reading on.
+std::string ReadWhole(const fs::path& a_oPath,
+                      std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max()) {
+    const int nFd = ::open(a_oPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFd < 0) FailFile("cannot open", a_oPath, ErrnoText());
+    struct FdCloser {
+        int m_nFd;
+        ~FdCloser() { ::close(m_nFd); }
+    } oCloser{nFd};
+    auto TooLarge = [&] {
+        throw CSaveFileTooLargeError(
+            fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
+    };
+    struct stat stStat {};
+    if (::fstat(nFd, &stStat) != 0) FailFile("cannot read", a_oPath, ErrnoText());
+    if (stStat.st_size > 0 && static_cast<std::uintmax_t>(stStat.st_size) > a_nMaxSize) TooLarge();
 
-void WriteAll(int a_nFd, const char* a_pData, std::size_t a_nSize, const fs::path& a_oPath) {
-    while (a_nSize > 0) {
-        ssize_t nWritten = ::write(a_nFd, a_pData, a_nSize);
-        if (nWritten < 0) {
+    std::string oText;
+    if (stStat.st_size > 0) oText.reserve(static_cast<std::size_t>(stStat.st_size));
+    char oBuffer[64 * 1024];
+    while (true) {
+        const ssize_t nRead = ::read(nFd, oBuffer, sizeof(oBuffer));
+        if (nRead < 0) {
             if (errno == EINTR) continue;
-            FailFile("cannot write", a_oPath, ErrnoText());
+            FailFile("cannot read", a_oPath, ErrnoText());
         }
-        a_pData += nWritten;
-        a_nSize -= static_cast<std::size_t>(nWritten);
+        if (nRead == 0) return oText;
+        if (static_cast<std::size_t>(nRead) > a_nMaxSize - oText.size()) TooLarge();
+        oText.append(oBuffer, static_cast<std::size_t>(nRead));
     }
 }
 
-// Makes the rename of a file in the directory durable; a failure only weakens durability.
-void SyncDirectory(const fs::path& a_oDirectory) {
-    int nFd = ::open(a_oDirectory.empty() ? "." : a_oDirectory.c_str(), O_RDONLY | O_CLOEXEC);
-    if (nFd < 0) return;
-    ::fsync(nFd);
-    ::close(nFd);
-}
-
-// Replaces the file as a whole: the bytes go to "<name>.tmp" beside it, are flushed to the
-// device, and the temporary file is renamed over the target, so a failure at any point
-// leaves the old file intact.
-void ReplaceFile(const fs::path& a_oPath, std::string_view a_oData) {
-    fs::path oTempPath = a_oPath;
-    oTempPath += ".tmp";
-    int nFd = ::open(oTempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (nFd < 0) FailFile("cannot create", oTempPath, ErrnoText());
-    try {
-        WriteAll(nFd, a_oData.data(), a_oData.size(), oTempPath);
-        if (::fsync(nFd) != 0) FailFile("cannot flush", oTempPath, ErrnoText());
-    } catch (...) {
-        ::close(nFd);
-        ::unlink(oTempPath.c_str());
-        throw;
-    }
-    if (::close(nFd) != 0) {
-        std::string oWhy = ErrnoText();
-        ::unlink(oTempPath.c_str());
-        FailFile("cannot write", oTempPath, oWhy);
+// The file's text as the game last asked it to be: the text of a write still waiting in the
+// save queue, else the file on the disk; none when there is neither.
+std::optional<std::string> ReadNewest(const fs::path& a_oPath,
+                                      std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max()) {
+    if (std::optional<std::string> oPending = CSaveQueue::Instance().PendingText(a_oPath)) {
+        if (oPending->size() > a_nMaxSize) {
+            throw CSaveFileTooLargeError(
+                fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
+        }
+        return oPending;
     }
     std::error_code oError;
-    fs::rename(oTempPath, a_oPath, oError);
-    if (oError) {
-        ::unlink(oTempPath.c_str());
-        FailFile("cannot replace", a_oPath, oError.message());
+    if (!fs::is_regular_file(a_oPath, oError)) return std::nullopt;
+    return ReadWhole(a_oPath, a_nMaxSize);
+}
+
+// Replaces the file as a whole (see Func::ReplaceFile), after any write of it still in the
+// save queue; a failure leaves the old file intact.
+void ReplaceWhole(const fs::path& a_oPath, std::string_view a_oData) {
+    CSaveQueue::Instance().Wait(a_oPath);
+    try {
+        Func::ReplaceFile(a_oPath, a_oData);
+    } catch (const std::system_error& oError) {
+        throw CSaveFileError(oError.what());
     }
-    SyncDirectory(a_oPath.parent_path());
-    eng::Application::FlushStorage();
 }
 
 // Steps before any write of the path: its directory and the backup of the present file.
@@ -160,11 +164,11 @@ std::string_view AsText(std::span<const std::uint8_t> a_oBytes) {
 
 bool Func::IsExistsFile(const fs::path& a_oFilepath) {
     std::error_code oError;
-    return fs::is_regular_file(a_oFilepath, oError);
+    return fs::is_regular_file(a_oFilepath, oError) || CSaveQueue::Instance().PendingText(a_oFilepath);
 }
 
 std::string Func::ReadString(const fs::path& a_oFilepath) {
-    return IsExistsFile(a_oFilepath) ? ReadWhole(a_oFilepath) : std::string();
+    return ReadNewest(a_oFilepath).value_or(std::string());
 }
 
 std::vector<std::uint8_t> Func::ReadBytes(const fs::path& a_oFilepath) {
@@ -173,6 +177,7 @@ std::vector<std::uint8_t> Func::ReadBytes(const fs::path& a_oFilepath) {
 }
 
 std::unique_ptr<std::ifstream> Func::GetReadStream(const fs::path& a_oFilepath) {
+    CSaveQueue::Instance().Wait(a_oFilepath);
     if (!IsExistsFile(a_oFilepath)) return nullptr;
     auto oStream = std::make_unique<std::ifstream>(a_oFilepath, std::ios::binary);
     if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
@@ -183,10 +188,11 @@ std::vector<std::string> Func::ReadStringLines(const fs::path& a_oFilepath) {
     return SplitLines(ReadString(a_oFilepath));
 }
 
-std::optional<std::vector<std::uint8_t>> Func::ReadSecurityBytes(const fs::path& a_oFilepath) {
-    if (!IsExistsFile(a_oFilepath)) return std::nullopt;
-    std::string oText = ReadWhole(a_oFilepath);
-    std::string_view oView = oText;
+std::optional<std::vector<std::uint8_t>> Func::ReadSecurityBytes(const fs::path& a_oFilepath,
+                                                                 std::size_t a_nMaxSize) {
+    std::optional<std::string> oText = ReadNewest(a_oFilepath, a_nMaxSize);
+    if (!oText) return std::nullopt;
+    std::string_view oView = *oText;
     if (oView.starts_with("\xEF\xBB\xBF")) oView.remove_prefix(3);
     return CBase64::Decode(oView);
 }
@@ -204,6 +210,7 @@ std::unique_ptr<std::ofstream> Func::GetWriteStream(const fs::path& a_oFilepath,
                                                     bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
                                                     std::string_view a_oBackupDirectoryName) {
     PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
+    CSaveQueue::Instance().Wait(a_oFilepath);
     auto oStream = std::make_unique<std::ofstream>(a_oFilepath, std::ios::binary | std::ios::trunc);
     if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
     return oStream;
@@ -219,7 +226,7 @@ void Func::WriteBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t>
 void Func::WriteString(const fs::path& a_oFilepath, std::string_view a_oText, bool a_bIsAutoCreateDirectory,
                        bool a_bIsAutoBackup, std::string_view a_oBackupDirectoryName) {
     PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
-    ReplaceFile(a_oFilepath, a_oText);
+    ReplaceWhole(a_oFilepath, a_oText);
 }
 
 void Func::WriteSecurityBytes(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
@@ -227,6 +234,11 @@ void Func::WriteSecurityBytes(const fs::path& a_oFilepath, std::span<const std::
                               std::string_view a_oBackupDirectoryName) {
     WriteString(a_oFilepath, CBase64::Encode(a_oBytes), a_bIsAutoCreateDirectory, a_bIsAutoBackup,
                 a_oBackupDirectoryName);
+}
+
+void Func::WriteSecurityBytesQueued(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes) {
+    PrepareWrite(a_oFilepath, true, false, "");
+    CSaveQueue::Instance().Write(a_oFilepath, CBase64::Encode(a_oBytes));
 }
 
 void Func::WriteSecurityString(const fs::path& a_oFilepath, std::string_view a_oText,
@@ -246,7 +258,7 @@ std::filesystem::path Func::CreateDirectory(const fs::path& a_oDirectoryPath) {
 
 void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath, bool a_bIsOverwrite) {
     if (!ShouldCopy(a_oSrcFilepath, a_oDestFilepath, a_bIsOverwrite)) return;
-    WriteString(a_oDestFilepath, ReadWhole(a_oSrcFilepath), true, false, "");
+    WriteString(a_oDestFilepath, ReadNewest(a_oSrcFilepath).value_or(std::string()), true, false, "");
 }
 
 void Func::CopyFile(const fs::path& a_oSrcFilepath, const fs::path& a_oDestFilepath,

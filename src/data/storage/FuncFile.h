@@ -8,11 +8,16 @@
 // A failed write leaves the previous file as it was. GetWriteStream is the exception: it
 // hands out a stream on the target itself for callers that write piecemeal.
 //
+// Every operation sees a file as the game last asked it to be: reads take the text of a
+// write still waiting in the save queue (CSaveQueue), and other writes of that file wait
+// for it first.
+//
 // Texts are UTF-8 bytes as stored. "No file" means no regular file at the path. Failures of
 // the file system throw CSaveFileError.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,8 +37,11 @@ std::unique_ptr<std::ifstream> GetReadStream(const std::filesystem::path& a_oFil
 // line rather than starting an empty one. No lines when there is no file.
 std::vector<std::string> ReadStringLines(const std::filesystem::path& a_oFilepath);
 // The Base64 decoding of the file's text (a leading UTF-8 byte-order mark is not part
-// of the text); none when there is no file. Text that is not Base64 throws CSaveFileError.
-std::optional<std::vector<std::uint8_t>> ReadSecurityBytes(const std::filesystem::path& a_oFilepath);
+// of the text); none when there is no file. Text that is not Base64 throws CSaveFileError;
+// a file of more than a_nMaxSize bytes throws CSaveFileTooLargeError before it is read.
+std::optional<std::vector<std::uint8_t>>
+ReadSecurityBytes(const std::filesystem::path& a_oFilepath,
+                  std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max());
 // ReadSecurityBytes as text; empty when there is no file.
 std::string ReadSecurityString(const std::filesystem::path& a_oFilepath);
 // True when the two files hold the same text (a missing file reads as empty text).
@@ -55,6 +63,10 @@ void WriteString(const std::filesystem::path& a_oFilepath, std::string_view a_oT
 void WriteSecurityBytes(const std::filesystem::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes,
                         bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
                         std::string_view a_oBackupDirectoryName);
+// WriteSecurityBytes with the directory created and no backup, written through the save
+// queue (see CSaveQueue): in the background where there are threads, else at once.
+void WriteSecurityBytesQueued(const std::filesystem::path& a_oFilepath,
+                              std::span<const std::uint8_t> a_oBytes);
 void WriteSecurityString(const std::filesystem::path& a_oFilepath, std::string_view a_oText,
                          bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
                          std::string_view a_oBackupDirectoryName);
@@ -93,6 +105,6 @@ void Backup(const std::filesystem::path& a_oFilepath, std::string_view a_oBackup
 // its extension is replaced by "{0} ({1})" filled with that name and the stamp.
 std::string GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp);
 
-// True when a regular file exists at the path.
+// True when a regular file exists at the path, or a write of it waits in the save queue.
 bool IsExistsFile(const std::filesystem::path& a_oFilepath);
 } // namespace Func

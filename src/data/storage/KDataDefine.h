@@ -17,6 +17,12 @@ inline constexpr std::string_view B_FILE_NAME_USER_INFO = "UserInfo.bytes";
 std::string B_DATA_PATH_APP_INFO();
 std::string B_DATA_PATH_USER_INFO();
 
+// A save file larger than this is not a record the game wrote: it is refused unread, like a
+// file that does not decode (the longest real record is a few kilobytes).
+inline constexpr std::size_t B_MAX_SIZE_SAVE_FILE = 1024 * 1024;
+// The scheduler's callback key under which failed background saves are reported.
+inline constexpr std::string_view B_KEY_SAVE_FAILURE_CALLBACK = "CSaveQueue.ReportFailures";
+
 // Timestamped backups of a rewritten file.
 inline constexpr std::string_view B_NAME_FORMAT_BACKUP = "yyyy_MM_dd HH_mm_ss";
 inline constexpr std::string_view B_FILENAME_FORMAT_BACKUP = "{0} ({1})";

@@ -28,50 +28,50 @@ class Animator : public Component {
 public:
     static constexpr const char* kEventMessage = "OnReceiveAnimationEvent";
 
-    const std::shared_ptr<const AnimatorController>& controller() const { return m_oController; }
+    const std::shared_ptr<const AnimatorController>& controller() const { return m_controller; }
     // Replaces the controller and starts over in its default state.
-    void SetController(std::shared_ptr<const AnimatorController> a_oController);
+    void SetController(std::shared_ptr<const AnimatorController> controller);
 
-    bool useUnscaledTime() const { return m_bUnscaled; }
-    void SetUseUnscaledTime(bool a_bUnscaled) { m_bUnscaled = a_bUnscaled; }
+    bool useUnscaledTime() const { return m_unscaled; }
+    void SetUseUnscaledTime(bool unscaled) { m_unscaled = unscaled; }
 
-    void SetTrigger(std::string_view a_oName);
-    void ResetTrigger(std::string_view a_oName);
-    bool IsTriggerSet(std::string_view a_oName) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
 
     // Enters the named state at once, at time 0; false for an unknown name.
-    bool Play(std::string_view a_oState);
+    bool Play(std::string_view state);
 
     // The current state's name; empty without a controller.
     const std::string& currentStateName() const;
     // Seconds into the current state (within the cycle, for a looping state).
-    float stateTime() const { return m_fTime; }
+    float stateTime() const { return m_time; }
     // True once a non-looping state has reached its end and holds.
-    bool isStateFinished() const { return m_bFinished; }
+    bool isStateFinished() const { return m_finished; }
 
-    // Advances by a_fDelta seconds: takes a transition or moves the current state on.
-    void Advance(float a_fDelta);
+    // Advances by delta seconds: takes a transition or moves the current state on.
+    void Advance(float delta);
 
     void OnEnable() override;
     void LateUpdate() override;
     // "controller" (resource path) or the controller's fields inline; "updateMode":
     // "normal" or "unscaledTime".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     const AnimatorState* State() const;
-    void Enter(int a_nState);
+    void Enter(int state);
     bool TakeTransition();
     void ApplyPose();
-    // Sends the events with time in (a_fFrom, a_fTo], or [a_fFrom, a_fTo] when inclusive.
-    void FireEvents(float a_fFrom, float a_fTo, bool a_bInclusive);
+    // Sends the events with time in (from, to], or [from, to] when inclusive.
+    void FireEvents(float from, float to, bool inclusive);
 
-    std::shared_ptr<const AnimatorController> m_oController;
-    std::vector<std::string> m_oTriggers;
-    int m_nState = -1;
-    float m_fTime = 0;
-    bool m_bFinished = false;
-    bool m_bUnscaled = false;
+    std::shared_ptr<const AnimatorController> m_controller;
+    std::vector<std::string> m_triggers;
+    int m_state = -1;
+    float m_time = 0;
+    bool m_finished = false;
+    bool m_unscaled = false;
 };
 
 } // namespace eng

@@ -10,40 +10,39 @@
 namespace eng {
 namespace {
 
-bool ParseProperty(const std::string& a_oName, AnimationTrack::Property& a_rOut) {
-    if (a_oName == "localPosition")
-        a_rOut = AnimationTrack::Property::LocalPosition;
-    else if (a_oName == "localScale")
-        a_rOut = AnimationTrack::Property::LocalScale;
-    else if (a_oName == "localRotation")
-        a_rOut = AnimationTrack::Property::LocalRotation;
+bool ParseProperty(const std::string& name, AnimationTrack::Property& out) {
+    if (name == "localPosition")
+        out = AnimationTrack::Property::LocalPosition;
+    else if (name == "localScale")
+        out = AnimationTrack::Property::LocalScale;
+    else if (name == "localRotation")
+        out = AnimationTrack::Property::LocalRotation;
     else
         return false;
     return true;
 }
 
-bool ParseKey(const nlohmann::json& a_oKey, float a_fFill, std::pair<float, Vec3>& a_rOut) {
-    if (!a_oKey.is_array() || a_oKey.size() < 2 || !a_oKey[0].is_number()) return false;
-    const auto& v = a_oKey[1];
+bool ParseKey(const nlohmann::json& key, float fill, std::pair<float, Vec3>& out) {
+    if (!key.is_array() || key.size() < 2 || !key[0].is_number()) return false;
+    const auto& v = key[1];
     if (v.is_number()) {
         const float n = v.get<float>();
-        a_rOut = {a_oKey[0].get<float>(), {n, n, n}};
+        out = {key[0].get<float>(), {n, n, n}};
     } else if (v.is_array()) {
-        a_rOut = {a_oKey[0].get<float>(),
-                  {json::Num(v, 0, a_fFill), json::Num(v, 1, a_fFill), json::Num(v, 2, a_fFill)}};
+        out = {key[0].get<float>(), {json::Num(v, 0, fill), json::Num(v, 1, fill), json::Num(v, 2, fill)}};
     } else {
         return false;
     }
     return true;
 }
 
-AnimatorState ParseState(const nlohmann::json& a_oNode) {
+AnimatorState ParseState(const nlohmann::json& node) {
     AnimatorState state;
-    state.name = json::Get<std::string>(a_oNode, "name", "");
-    state.loop = json::Get(a_oNode, "loop", false);
-    state.next = json::Get<std::string>(a_oNode, "next", "");
+    state.name = json::Get<std::string>(node, "name", "");
+    state.loop = json::Get(node, "loop", false);
+    state.next = json::Get<std::string>(node, "next", "");
     float lastKey = 0;
-    if (auto it = a_oNode.find("tracks"); it != a_oNode.end() && it->is_array()) {
+    if (auto it = node.find("tracks"); it != node.end() && it->is_array()) {
         for (const auto& t : *it) {
             if (!t.is_object()) continue;
             AnimationTrack track;
@@ -67,39 +66,39 @@ AnimatorState ParseState(const nlohmann::json& a_oNode) {
             state.tracks.push_back(std::move(track));
         }
     }
-    if (auto it = a_oNode.find("events"); it != a_oNode.end() && it->is_array()) {
+    if (auto it = node.find("events"); it != node.end() && it->is_array()) {
         for (const auto& e : *it) {
             if (e.is_object())
                 state.events.push_back({json::Get(e, "time", 0.0f), json::Get<std::string>(e, "name", "")});
         }
     }
-    state.duration = std::max(json::Get(a_oNode, "duration", lastKey), 0.0f);
+    state.duration = std::max(json::Get(node, "duration", lastKey), 0.0f);
     return state;
 }
 
 } // namespace
 
-Vec3 AnimationTrack::Sample(float a_fTime) const {
+Vec3 AnimationTrack::Sample(float time) const {
     if (keys.empty()) return {};
-    if (a_fTime <= keys.front().first) return keys.front().second;
-    if (a_fTime >= keys.back().first) return keys.back().second;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), a_fTime,
-                               [](float t, const auto& k) { return t < k.first; });
+    if (time <= keys.front().first) return keys.front().second;
+    if (time >= keys.back().first) return keys.back().second;
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.first; });
     auto lo = hi - 1;
     const float span = hi->first - lo->first;
-    return span > 0 ? Lerp(lo->second, hi->second, (a_fTime - lo->first) / span) : hi->second;
+    return span > 0 ? Lerp(lo->second, hi->second, (time - lo->first) / span) : hi->second;
 }
 
-int AnimatorController::FindState(std::string_view a_oName) const {
-    for (std::size_t i = 0; i < m_oStates.size(); ++i)
-        if (m_oStates[i].name == a_oName) return static_cast<int>(i);
+int AnimatorController::FindState(std::string_view name) const {
+    for (std::size_t i = 0; i < m_states.size(); ++i)
+        if (m_states[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& a_oData) {
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& data) {
     auto controller = std::make_shared<AnimatorController>();
-    if (!a_oData.is_object()) return controller;
-    if (auto it = a_oData.find("states"); it != a_oData.end() && it->is_array()) {
+    if (!data.is_object()) return controller;
+    if (auto it = data.find("states"); it != data.end() && it->is_array()) {
         for (const auto& s : *it) {
             if (!s.is_object()) continue;
             AnimatorState state = ParseState(s);
@@ -107,10 +106,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 Log::Warning(fmt::format("animator state without a name or named twice: \"{}\"", state.name));
                 continue;
             }
-            controller->m_oStates.push_back(std::move(state));
+            controller->m_states.push_back(std::move(state));
         }
     }
-    if (auto it = a_oData.find("transitions"); it != a_oData.end() && it->is_array()) {
+    if (auto it = data.find("transitions"); it != data.end() && it->is_array()) {
         for (const auto& t : *it) {
             if (!t.is_object()) continue;
             AnimatorTransition tr{json::Get<std::string>(t, "from", ""),
@@ -121,23 +120,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     fmt::format("animator transition on \"{}\" to unknown state \"{}\"", tr.trigger, tr.to));
                 continue;
             }
-            controller->m_oTransitions.push_back(std::move(tr));
+            controller->m_transitions.push_back(std::move(tr));
         }
     }
-    if (!controller->m_oStates.empty()) {
-        const int named = controller->FindState(json::Get<std::string>(a_oData, "defaultState", ""));
-        controller->m_nDefault = named >= 0 ? named : 0;
+    if (!controller->m_states.empty()) {
+        const int named = controller->FindState(json::Get<std::string>(data, "defaultState", ""));
+        controller->m_default = named >= 0 ? named : 0;
     }
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view a_oPath) {
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
-    if (auto it = cache.find(a_oPath); it != cache.end()) return it->second;
-    auto data = Resources::LoadJson(a_oPath);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto data = Resources::LoadJson(path);
     if (!data) return nullptr;
     auto controller = FromJson(*data);
-    cache.emplace(std::string(a_oPath), controller);
+    cache.emplace(std::string(path), controller);
     return controller;
 }
 

@@ -33,7 +33,7 @@ struct AnimationTrack {
     Property property = Property::LocalScale;
     std::vector<std::pair<float, Vec3>> keys; // by time, ascending
     // The value at time t: linear between keys, held before the first and after the last.
-    Vec3 Sample(float a_fTime) const;
+    Vec3 Sample(float time) const;
 };
 
 struct AnimationEvent {
@@ -59,19 +59,19 @@ struct AnimatorTransition {
 class AnimatorController {
 public:
     // Parses the JSON form above; malformed parts are skipped, so the result may be empty.
-    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& a_oData);
+    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& data);
     // The controller of a JSON resource, parsed once and kept for the run; none when missing.
-    static std::shared_ptr<const AnimatorController> Load(std::string_view a_oPath);
+    static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 
-    const std::vector<AnimatorState>& states() const { return m_oStates; }
-    const std::vector<AnimatorTransition>& transitions() const { return m_oTransitions; }
-    int defaultState() const { return m_nDefault; } // -1 when there are no states
-    int FindState(std::string_view a_oName) const;  // -1 when unknown
+    const std::vector<AnimatorState>& states() const { return m_states; }
+    const std::vector<AnimatorTransition>& transitions() const { return m_transitions; }
+    int defaultState() const { return m_default; } // -1 when there are no states
+    int FindState(std::string_view name) const;    // -1 when unknown
 
 private:
-    std::vector<AnimatorState> m_oStates;
-    std::vector<AnimatorTransition> m_oTransitions;
-    int m_nDefault = -1;
+    std::vector<AnimatorState> m_states;
+    std::vector<AnimatorTransition> m_transitions;
+    int m_default = -1;
 };
 
 } // namespace eng

@@ -5,11 +5,11 @@
 
 namespace eng {
 
-void AppendParticles(const ParticleSystem& a_rSystem, const Sprite* a_pSprite, DrawList& a_rList,
-                     const ScreenMap& a_rMap) {
-    const Affine toWorld = a_rSystem.particleToWorld();
-    const Sprite* sprite = a_pSprite ? a_pSprite : Sprite::White().get();
-    for (const Particle& p : a_rSystem.particles()) {
+void AppendParticles(const ParticleSystem& system, const Sprite* sprite, DrawList& list,
+                     const ScreenMap& map) {
+    const Affine toWorld = system.particleToWorld();
+    if (!sprite) sprite = Sprite::White().get();
+    for (const Particle& p : system.particles()) {
         if (p.color.a <= 0 || p.size <= 0) continue;
         const float h = p.size / 2;
         const Vec3 c = p.position;
@@ -17,12 +17,12 @@ void AppendParticles(const ParticleSystem& a_rSystem, const Sprite* a_pSprite, D
                                {c.x - h, c.y + h, c.z},
                                {c.x + h, c.y + h, c.z},
                                {c.x + h, c.y - h, c.z}};
-        DrawCommand& cmd = a_rList.commands.emplace_back();
+        DrawCommand& cmd = list.commands.emplace_back();
         cmd.kind = DrawKind::Image;
-        cmd.source = a_rSystem.GetInstanceID();
+        cmd.source = system.GetInstanceID();
         cmd.color = p.color;
         for (std::size_t i = 0; i < 4; ++i)
-            cmd.corners[i] = a_rMap.ToWindow(toWorld.Apply(local[i]));
+            cmd.corners[i] = map.ToWindow(toWorld.Apply(local[i]));
         cmd.texture = sprite->texture();
         cmd.texels = sprite->rect();
     }

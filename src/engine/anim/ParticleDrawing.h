@@ -11,7 +11,7 @@ namespace eng {
 class ParticleSystem;
 class Sprite;
 
-void AppendParticles(const ParticleSystem& a_rSystem, const Sprite* a_pSprite, DrawList& a_rList,
-                     const ScreenMap& a_rMap);
+void AppendParticles(const ParticleSystem& system, const Sprite* sprite, DrawList& list,
+                     const ScreenMap& map);
 
 } // namespace eng

@@ -73,27 +73,27 @@ public:
     };
 
     // Edit before Play; changes during a play apply to particles emitted afterwards.
-    Settings& settings() { return m_oSettings; }
-    const Settings& settings() const { return m_oSettings; }
+    Settings& settings() { return m_settings; }
+    const Settings& settings() const { return m_settings; }
 
-    // Starts a play. While a play runs, Play does nothing unless a_bRestart, which clears
+    // Starts a play. While a play runs, Play does nothing unless restart, which clears
     // the particles and starts the first cycle again (without the ended message).
-    void Play(bool a_bRestart = false);
+    void Play(bool restart = false);
     // Ends emission; the play ends once the live particles have died, or at once with
-    // a_bClear (which also removes them). The ended message follows in both cases.
-    void Stop(bool a_bClear = false);
+    // clear (which also removes them). The ended message follows in both cases.
+    void Stop(bool clear = false);
 
-    bool isPlaying() const { return m_bPlaying; }
-    bool isEmitting() const { return m_bEmitting; }
+    bool isPlaying() const { return m_playing; }
+    bool isEmitting() const { return m_emitting; }
     // Seconds into the current cycle.
-    float time() const { return m_fTime; }
-    const std::vector<Particle>& particles() const { return m_oParticles; }
+    float time() const { return m_time; }
+    const std::vector<Particle>& particles() const { return m_particles; }
     // Maps particle positions and sizes to world space: the object's transform in local
     // space, identity in world space.
     Affine particleToWorld() const;
 
-    // Advances the play by a_fDelta seconds (the engine does this every frame).
-    void Simulate(float a_fDelta);
+    // Advances the play by delta seconds (the engine does this every frame).
+    void Simulate(float delta);
 
     void Awake() override;
     void OnEnable() override;
@@ -102,21 +102,21 @@ public:
     // Settings by the same names; ranges as a number or [min, max]; colours as in scene
     // files; "bursts" [{"time", "count"}], "gravity" [x, y], "simulationSpace" "local" or
     // "world".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    void EmitWindow(float a_fFrom, float a_fTo);
-    void Emit(int a_nCount);
-    float Draw(Range a_oRange);
+    void EmitWindow(float from, float to);
+    void Emit(int count);
+    float Draw(Range range);
     void End();
 
-    Settings m_oSettings;
-    std::vector<Particle> m_oParticles;
-    std::mt19937 m_oRandom;
-    bool m_bPlaying = false;
-    bool m_bEmitting = false;
-    float m_fTime = 0;
-    float m_fRateCarry = 0; // fractional particles owed by the steady rate
+    Settings m_settings;
+    std::vector<Particle> m_particles;
+    std::mt19937 m_random;
+    bool m_playing = false;
+    bool m_emitting = false;
+    float m_time = 0;
+    float m_rateCarry = 0; // fractional particles owed by the steady rate
 };
 
 } // namespace eng

@@ -31,20 +31,18 @@ struct Format {
 
 } // namespace
 
-AudioClip::AudioClip(std::string a_oName, int a_nFrequency, int a_nChannels,
-                     std::vector<std::int16_t> a_oSamples)
-    : m_oName(std::move(a_oName)), m_nFrequency(a_nFrequency), m_nChannels(a_nChannels),
-      m_oData(std::move(a_oSamples)) {
-    assert(a_nFrequency > 0 && a_nChannels > 0);
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples)
+    : m_name(std::move(name)), m_frequency(frequency), m_channels(channels), m_data(std::move(samples)) {
+    assert(frequency > 0 && channels > 0);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view a_oBytes, std::string a_oName,
-                                                   std::string* a_pError) {
-    auto fail = [&](const char* a_pReason) -> std::shared_ptr<const AudioClip> {
-        if (a_pError) *a_pError = a_pReason;
+std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view bytes, std::string name,
+                                                   std::string* error) {
+    auto fail = [&](const char* reason) -> std::shared_ptr<const AudioClip> {
+        if (error) *error = reason;
         return nullptr;
     };
-    if (a_oBytes.size() < 12 || a_oBytes.substr(0, 4) != "RIFF" || a_oBytes.substr(8, 4) != "WAVE")
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return fail("not a RIFF/WAVE file");
 
     std::optional<Format> format;
@@ -53,17 +51,17 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view a_oBytes, st
     // Chunks follow the 12-byte header; each is padded to an even size. The RIFF size
     // field is not trusted: the walk is bounded by the bytes actually present.
     std::size_t pos = 12;
-    while (pos + 8 <= a_oBytes.size()) {
-        const std::string_view id = a_oBytes.substr(pos, 4);
-        const std::uint32_t size = ReadU32(a_oBytes.data() + pos + 4);
+    while (pos + 8 <= bytes.size()) {
+        const std::string_view id = bytes.substr(pos, 4);
+        const std::uint32_t size = ReadU32(bytes.data() + pos + 4);
         const std::size_t body = pos + 8;
-        if (size > a_oBytes.size() - body) return fail("chunk runs past the end of the file");
+        if (size > bytes.size() - body) return fail("chunk runs past the end of the file");
         if (id == "fmt ") {
             if (size < 16) return fail("format chunk too short");
-            const char* p = a_oBytes.data() + body;
+            const char* p = bytes.data() + body;
             format = Format{ReadU16(p), ReadU16(p + 2), ReadU16(p + 14), ReadU32(p + 4)};
         } else if (id == "data") {
-            data = a_oBytes.substr(body, size);
+            data = bytes.substr(body, size);
             haveData = true;
         }
         pos = body + size + (size & 1);
@@ -87,21 +85,21 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view a_oBytes, st
             samples[i] = static_cast<std::int16_t>((static_cast<unsigned char>(data[i]) - 128) * 256);
         }
     }
-    return std::make_shared<const AudioClip>(std::move(a_oName), static_cast<int>(format->rate),
+    return std::make_shared<const AudioClip>(std::move(name), static_cast<int>(format->rate),
                                              static_cast<int>(format->channels), std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view a_oPath) {
-    auto file = Resources::Resolve(a_oPath, {".wav"});
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    auto file = Resources::Resolve(path, {".wav"});
     if (!file) return nullptr;
     auto bytes = ReadFile(*file);
     if (!bytes) {
-        Log::Warning(fmt::format("cannot read sound {}", a_oPath));
+        Log::Warning(fmt::format("cannot read sound {}", path));
         return nullptr;
     }
     std::string error;
-    auto clip = Decode(*bytes, std::string(a_oPath), &error);
-    if (!clip) Log::Warning(fmt::format("cannot decode sound {}: {}", a_oPath, error));
+    auto clip = Decode(*bytes, std::string(path), &error);
+    if (!clip) Log::Warning(fmt::format("cannot decode sound {}: {}", path, error));
     return clip;
 }
 

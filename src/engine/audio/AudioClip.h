@@ -11,32 +11,32 @@ namespace eng {
 
 class AudioClip {
 public:
-    AudioClip(std::string a_oName, int a_nFrequency, int a_nChannels, std::vector<std::int16_t> a_oSamples);
+    AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples);
 
     // The clip of a resource path ("Sounds/GameScene/GS_Shoot" reads assets/<path>.wav);
     // none when the file is missing or is not a WAV file this reader understands (logged).
     // Not cached: callers keep the clips they use.
-    static std::shared_ptr<const AudioClip> Load(std::string_view a_oPath);
+    static std::shared_ptr<const AudioClip> Load(std::string_view path);
     // Decodes the bytes of a RIFF/WAVE file holding uncompressed 8- or 16-bit PCM, mono or
     // stereo. Returns none on any malformed or unsupported input and then, when given,
-    // sets a_pError to the reason.
-    static std::shared_ptr<const AudioClip> Decode(std::string_view a_oBytes, std::string a_oName,
-                                                   std::string* a_pError = nullptr);
+    // sets error to the reason.
+    static std::shared_ptr<const AudioClip> Decode(std::string_view bytes, std::string name,
+                                                   std::string* error = nullptr);
 
-    const std::string& name() const { return m_oName; }
-    int frequency() const { return m_nFrequency; }
-    int channels() const { return m_nChannels; }
+    const std::string& name() const { return m_name; }
+    int frequency() const { return m_frequency; }
+    int channels() const { return m_channels; }
     // Sample frames (one sample per channel each).
-    std::int64_t samples() const { return static_cast<std::int64_t>(m_oData.size()) / m_nChannels; }
+    std::int64_t samples() const { return static_cast<std::int64_t>(m_data.size()) / m_channels; }
     // Seconds.
-    float length() const { return static_cast<float>(static_cast<double>(samples()) / m_nFrequency); }
-    const std::vector<std::int16_t>& data() const { return m_oData; }
+    float length() const { return static_cast<float>(static_cast<double>(samples()) / m_frequency); }
+    const std::vector<std::int16_t>& data() const { return m_data; }
 
 private:
-    std::string m_oName;
-    int m_nFrequency;
-    int m_nChannels;
-    std::vector<std::int16_t> m_oData;
+    std::string m_name;
+    int m_frequency;
+    int m_channels;
+    std::vector<std::int16_t> m_data;
 };
 
 } // namespace eng

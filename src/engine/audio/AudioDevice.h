@@ -20,16 +20,16 @@ public:
 
     // Starts the clip from its beginning at the volume (0..1). 0 when it cannot play
     // (no free channel, device closed); the caller then simply stays silent.
-    virtual AudioVoice Play(std::shared_ptr<const AudioClip> a_oClip, float a_fVolume, bool a_bLoop) = 0;
-    virtual void Stop(AudioVoice a_nVoice) = 0;
-    virtual void Pause(AudioVoice a_nVoice) = 0;
-    virtual void Resume(AudioVoice a_nVoice) = 0;
-    virtual void SetVolume(AudioVoice a_nVoice, float a_fVolume) = 0;
+    virtual AudioVoice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
+    virtual void Stop(AudioVoice voice) = 0;
+    virtual void Pause(AudioVoice voice) = 0;
+    virtual void Resume(AudioVoice voice) = 0;
+    virtual void SetVolume(AudioVoice voice, float volume) = 0;
 
     // The device sources play through; none plays silently. Set by the app at start-up
     // and cleared before the device goes away.
     static AudioDevice* Current() { return s_pCurrent; }
-    static void SetCurrent(AudioDevice* a_pDevice) { s_pCurrent = a_pDevice; }
+    static void SetCurrent(AudioDevice* device) { s_pCurrent = device; }
 
 private:
     static inline AudioDevice* s_pCurrent = nullptr;

@@ -19,18 +19,18 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    const std::shared_ptr<const AudioClip>& clip() const { return m_oClip; }
+    const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
     // Takes effect at the next Play; a clip that is playing goes on.
-    void SetClip(std::shared_ptr<const AudioClip> a_oClip) { m_oClip = std::move(a_oClip); }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { m_clip = std::move(clip); }
 
-    float volume() const { return m_fVolume; }
-    void SetVolume(float a_fVolume); // clamped to 0..1; applies at once
-    bool mute() const { return m_bMute; }
-    void SetMute(bool a_bMute); // applies at once; a muted source still runs its clock
-    bool loop() const { return m_bLoop; }
-    void SetLoop(bool a_bLoop) { m_bLoop = a_bLoop; } // takes effect at the next Play
-    bool playOnAwake() const { return m_bPlayOnAwake; }
-    void SetPlayOnAwake(bool a_bPlay) { m_bPlayOnAwake = a_bPlay; }
+    float volume() const { return m_volume; }
+    void SetVolume(float volume); // clamped to 0..1; applies at once
+    bool mute() const { return m_mute; }
+    void SetMute(bool mute); // applies at once; a muted source still runs its clock
+    bool loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; } // takes effect at the next Play
+    bool playOnAwake() const { return m_playOnAwake; }
+    void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
     // Plays the clip from its beginning (a playing or paused clip restarts). Without a
     // clip, or while the source is not active and enabled, the source just stops.
@@ -40,14 +40,14 @@ public:
     // nothing in any other state.
     void Pause();
     void UnPause();
-    // Plays the clip once on the side at volume × a_fVolumeScale, outside this source's
+    // Plays the clip once on the side at volume × volumeScale, outside this source's
     // state (isPlaying, Stop and Pause do not see it). Nothing while muted.
-    void PlayOneShot(std::shared_ptr<const AudioClip> a_oClip, float a_fVolumeScale = 1);
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
 
     // True from Play until the clip's length has passed (always, for a loop), except
     // while paused or stopped.
     bool isPlaying() const;
-    bool isPaused() const { return m_eState == State::Paused; }
+    bool isPaused() const { return m_state == State::Paused; }
     // Seconds into the clip: the place reached while playing or paused, 0 when stopped
     // or ended.
     float time() const;
@@ -55,26 +55,26 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     // "clip" (resource path), "volume", "mute", "loop", "playOnAwake".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     enum class State { Stopped, Playing, Paused };
     double Elapsed() const;
     bool Ended() const;
     void Settle(); // a clip that has run out becomes stopped
-    float OutputVolume() const { return m_bMute ? 0.0f : m_fVolume; }
+    float OutputVolume() const { return m_mute ? 0.0f : m_volume; }
 
-    std::shared_ptr<const AudioClip> m_oClip;
-    std::shared_ptr<const AudioClip> m_oPlaying; // the clip of the current play
-    float m_fVolume = 1;
-    bool m_bMute = false;
-    bool m_bLoop = false;
-    bool m_bPlayingLoop = false;
-    bool m_bPlayOnAwake = true;
-    State m_eState = State::Stopped;
-    double m_dStartTime = 0; // unscaled time at which the current play was at 0
-    float m_fPausedAt = 0;
-    int m_nVoice = 0;
+    std::shared_ptr<const AudioClip> m_clip;
+    std::shared_ptr<const AudioClip> m_playing; // the clip of the current play
+    float m_volume = 1;
+    bool m_mute = false;
+    bool m_loop = false;
+    bool m_playingLoop = false;
+    bool m_playOnAwake = true;
+    State m_state = State::Stopped;
+    double m_startTime = 0; // unscaled time at which the current play was at 0
+    float m_pausedAt = 0;
+    int m_voice = 0;
 };
 
 } // namespace eng

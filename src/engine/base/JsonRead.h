@@ -11,7 +11,7 @@ namespace eng::json {
 using Json = nlohmann::json;
 
 template <typename T>
-T Get(const Json& a_oObj, const char* a_pKey, T a_tDefault);
+T Get(const Json& obj, const char* key, T fallback);
 
 template <>
 inline float Get(const Json& o, const char* k, float d) {

@@ -13,8 +13,8 @@ bool g_bVerbose = false;
 bool g_bQuiet = false;
 } // namespace
 
-const char* ToString(LogType a_eType) {
-    switch (a_eType) {
+const char* ToString(LogType type) {
+    switch (type) {
     case LogType::Error:
         return "Error";
     case LogType::Assert:
@@ -29,28 +29,28 @@ const char* ToString(LogType a_eType) {
     return "Log";
 }
 
-void Log::Write(std::string_view a_oText, LogType a_eType) {
-    const bool isInfo = a_eType == LogType::Log;
+void Log::Write(std::string_view text, LogType type) {
+    const bool isInfo = type == LogType::Log;
     if (!g_bQuiet && (!isInfo || g_bVerbose)) {
-        fmt::print(stderr, "[{}] {}\n", ToString(a_eType), a_oText);
+        fmt::print(stderr, "[{}] {}\n", ToString(type), text);
     }
     // Copy so that a listener may (un)subscribe while being called.
     auto listeners = Listeners();
     for (auto& [key, listener] : listeners)
-        listener(a_oText, "", a_eType);
+        listener(text, "", type);
 }
 
-void Log::Subscribe(const std::string& a_oKey, Listener a_oListener) {
-    Listeners()[a_oKey] = std::move(a_oListener);
+void Log::Subscribe(const std::string& key, Listener listener) {
+    Listeners()[key] = std::move(listener);
 }
-void Log::Unsubscribe(const std::string& a_oKey) {
-    Listeners().erase(a_oKey);
+void Log::Unsubscribe(const std::string& key) {
+    Listeners().erase(key);
 }
-void Log::SetVerbose(bool a_bVerbose) {
-    g_bVerbose = a_bVerbose;
+void Log::SetVerbose(bool verbose) {
+    g_bVerbose = verbose;
 }
-void Log::SetQuiet(bool a_bQuiet) {
-    g_bQuiet = a_bQuiet;
+void Log::SetQuiet(bool quiet) {
+    g_bQuiet = quiet;
 }
 
 } // namespace eng

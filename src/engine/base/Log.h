@@ -13,22 +13,21 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 
 class Log {
 public:
-    using Listener =
-        std::function<void(std::string_view a_oCondition, std::string_view a_oStackTrace, LogType)>;
+    using Listener = std::function<void(std::string_view condition, std::string_view stackTrace, LogType)>;
 
-    static void Info(std::string_view a_oText) { Write(a_oText, LogType::Log); }
-    static void Warning(std::string_view a_oText) { Write(a_oText, LogType::Warning); }
-    static void Error(std::string_view a_oText) { Write(a_oText, LogType::Error); }
-    static void Write(std::string_view a_oText, LogType a_eType);
+    static void Info(std::string_view text) { Write(text, LogType::Log); }
+    static void Warning(std::string_view text) { Write(text, LogType::Warning); }
+    static void Error(std::string_view text) { Write(text, LogType::Error); }
+    static void Write(std::string_view text, LogType type);
 
     // Listeners are keyed so that subscribing the same key twice replaces the first.
-    static void Subscribe(const std::string& a_oKey, Listener a_oListener);
-    static void Unsubscribe(const std::string& a_oKey);
+    static void Subscribe(const std::string& key, Listener listener);
+    static void Unsubscribe(const std::string& key);
     // Info messages are printed only when verbose (warnings and errors always are).
-    static void SetVerbose(bool a_bVerbose);
-    static void SetQuiet(bool a_bQuiet);
+    static void SetVerbose(bool verbose);
+    static void SetQuiet(bool quiet);
 };
 
-const char* ToString(LogType a_eType);
+const char* ToString(LogType type);
 
 } // namespace eng

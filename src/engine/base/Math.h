@@ -7,7 +7,7 @@ namespace eng {
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;
-    constexpr Vec2(float a_x, float a_y) : x(a_x), y(a_y) {}
+    constexpr Vec2(float x, float y) : x(x), y(y) {}
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
@@ -21,7 +21,7 @@ struct Vec2 {
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;
-    constexpr Vec3(float a_x, float a_y, float a_z = 0) : x(a_x), y(a_y), z(a_z) {}
+    constexpr Vec3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
     constexpr Vec3(Vec2 v) : x(v.x), y(v.y) {}
     constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
@@ -38,7 +38,7 @@ struct Vec3 {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;
-    constexpr Color(float a_r, float a_g, float a_b, float a_a = 1) : r(a_r), g(a_g), b(a_b), a(a_a) {}
+    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
     static constexpr Color White() { return {1, 1, 1, 1}; }

@@ -15,12 +15,15 @@ class TaskRunner {
 public:
     virtual ~TaskRunner() = default;
     // Starts the job away from the caller; never runs it inline.
-    virtual void Run(std::function<void()> a_oJob) = 0;
+    virtual void Run(std::function<void()> job) = 0;
+    // False for a runner without threads (a browser build), which runs jobs later on the
+    // caller's thread: work that must be done before the caller goes on is then done inline.
+    virtual bool hasThreads() const { return true; }
 
     // The installed runner, or the process-wide thread runner when none is installed.
     static TaskRunner& Current();
     // Installs a runner (nullptr restores the default). The runner must outlive its use.
-    static void SetCurrent(TaskRunner* a_pRunner);
+    static void SetCurrent(TaskRunner* runner);
 };
 
 // One thread per job. Finished threads are joined at the next Run; the rest when the
@@ -28,15 +31,15 @@ public:
 class ThreadTaskRunner final : public TaskRunner {
 public:
     ~ThreadTaskRunner() override;
-    void Run(std::function<void()> a_oJob) override;
+    void Run(std::function<void()> job) override;
 
 private:
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
-    std::mutex m_oMutex;
-    std::vector<Worker> m_oWorkers;
+    std::mutex m_mutex;
+    std::vector<Worker> m_workers;
 };
 
 // Jobs kept in a queue and run by whoever owns the main loop, between frames: for a
@@ -44,14 +47,15 @@ private:
 // next RunPending, so a job that queues another cannot hold up a frame.
 class QueuedTaskRunner final : public TaskRunner {
 public:
-    void Run(std::function<void()> a_oJob) override;
+    void Run(std::function<void()> job) override;
+    bool hasThreads() const override { return false; }
     // Runs the jobs queued before this call, oldest first. Main loop only.
     void RunPending();
     bool idle() const;
 
 private:
-    mutable std::mutex m_oMutex;
-    std::vector<std::function<void()>> m_oJobs;
+    mutable std::mutex m_jobsMutex;
+    std::vector<std::function<void()>> m_jobs;
 };
 
 } // namespace eng

@@ -4,11 +4,11 @@
 
 namespace eng {
 
-void Application::OpenURL(const std::string& a_oUrl) {
+void Application::OpenURL(const std::string& url) {
     if (s_oUrlOpener) {
-        s_oUrlOpener(a_oUrl);
+        s_oUrlOpener(url);
     } else {
-        Log::Info(fmt::format("open URL: {}", a_oUrl));
+        Log::Info(fmt::format("open URL: {}", url));
     }
 }
 

@@ -14,41 +14,34 @@ enum class RuntimePlatform { LinuxPlayer, Android, WebGL };
 class Application {
 public:
     static RuntimePlatform platform() { return s_ePlatform; }
-    static void SetPlatform(RuntimePlatform a_ePlatform) { s_ePlatform = a_ePlatform; }
+    static void SetPlatform(RuntimePlatform platform) { s_ePlatform = platform; }
     static bool isMobilePlatform() { return s_ePlatform == RuntimePlatform::Android; }
 
     // The writable folder of the user's data (the game adds its own sub-folder).
     static const std::string& persistentDataPath() { return s_oPersistentDataPath; }
-    static void SetPersistentDataPath(std::string a_oPath) { s_oPersistentDataPath = std::move(a_oPath); }
+    static void SetPersistentDataPath(std::string path) { s_oPersistentDataPath = std::move(path); }
     // The read-only folder of design-time assets.
     static const std::string& assetPath() { return s_oAssetPath; }
-    static void SetAssetPath(std::string a_oPath) { s_oAssetPath = std::move(a_oPath); }
+    static void SetAssetPath(std::string path) { s_oAssetPath = std::move(path); }
 
     // The system language by its English name ("English", "Korean", ...; "Unknown").
     static const std::string& systemLanguage() { return s_oSystemLanguage; }
-    static void SetSystemLanguage(std::string a_oName) { s_oSystemLanguage = std::move(a_oName); }
+    static void SetSystemLanguage(std::string name) { s_oSystemLanguage = std::move(name); }
 
     static const std::string& version() { return s_oVersion; }
-    static void SetVersion(std::string a_oVersion) { s_oVersion = std::move(a_oVersion); }
+    static void SetVersion(std::string version) { s_oVersion = std::move(version); }
 
     // Set while the application is quitting (after the quit hooks have been called).
     static bool isQuitting() { return s_bQuitting; }
-    static void SetQuitting(bool a_bQuitting) { s_bQuitting = a_bQuitting; }
+    static void SetQuitting(bool quitting) { s_bQuitting = quitting; }
     static bool isFocused() { return s_bFocused; }
-    static void SetFocused(bool a_bFocused) { s_bFocused = a_bFocused; }
+    static void SetFocused(bool focused) { s_bFocused = focused; }
 
     // Opening a URL and sharing text are handed to the back end; without one they are
     // only logged.
-    static void OpenURL(const std::string& a_oUrl);
-    static void SetUrlOpener(std::function<void(const std::string&)> a_oOpener) {
-        s_oUrlOpener = std::move(a_oOpener);
-    }
-    // Puts text on the system clipboard; false where there is none or it was refused.
-    static bool CopyToClipboard(const std::string& a_oText) {
-        return s_oClipboardWriter && s_oClipboardWriter(a_oText);
-    }
-    static void SetClipboardWriter(std::function<bool(const std::string&)> a_oWriter) {
-        s_oClipboardWriter = std::move(a_oWriter);
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        s_oUrlOpener = std::move(opener);
     }
     // Asks the platform to make the writes to the persistent folder lasting (a browser keeps
     // files in memory until they are flushed to its storage). Any thread; the flush happens
@@ -56,9 +49,7 @@ public:
     static void FlushStorage() {
         if (s_oStorageFlusher) s_oStorageFlusher();
     }
-    static void SetStorageFlusher(std::function<void()> a_oFlusher) {
-        s_oStorageFlusher = std::move(a_oFlusher);
-    }
+    static void SetStorageFlusher(std::function<void()> flusher) { s_oStorageFlusher = std::move(flusher); }
     // Asks the back end to end the run after this frame.
     static void Quit();
     static bool quitRequested() { return s_bQuitRequested; }
@@ -74,7 +65,6 @@ private:
     static inline bool s_bFocused = true;
     static inline bool s_bQuitRequested = false;
     static inline std::function<void(const std::string&)> s_oUrlOpener;
-    static inline std::function<bool(const std::string&)> s_oClipboardWriter;
     static inline std::function<void()> s_oStorageFlusher;
 };
 

@@ -16,19 +16,18 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Calls a_oFrame(realDeltaSeconds) once per frame until it returns false, then
-    // a_oFinish once, which ends the run and gives its exit code. The desktop and headless
-    // back ends return from Run after a_oFinish; a browser's loop goes on after Run
-    // returns, so what the two functions use must be owned by them. a_oFinish may destroy
-    // the back end.
-    virtual void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) = 0;
+    // Calls frame(realDeltaSeconds) once per frame until it returns false, then finish
+    // once, which ends the run and gives its exit code. The desktop and headless back ends
+    // return from Run after finish; a browser's loop goes on after Run returns, so what
+    // the two functions use must be owned by them. finish may destroy the back end.
+    virtual void Run(std::function<bool(float)> frame, std::function<int()> finish) = 0;
     // Hands the window's pending events (pointer, keys, minimise, close) to the engine.
     // Called by the app at the start of each frame.
-    virtual void PollEvents(Engine& a_rEngine) = 0;
+    virtual void PollEvents(Engine& engine) = 0;
     virtual Renderer* renderer() = 0;
     virtual AudioDevice* audio() = 0;
     // Writes what the window shows as PNG; false when the back end cannot.
-    virtual bool SaveScreenshot(const std::string& a_oPath) = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 
 } // namespace eng

@@ -9,40 +9,40 @@ namespace eng {
 Component::~Component() = default;
 
 Transform* Component::transform() const {
-    return m_pGameObject ? m_pGameObject->transform() : nullptr;
+    return m_gameObject ? m_gameObject->transform() : nullptr;
 }
 RectTransform* Component::rectTransform() const {
-    return m_pGameObject ? m_pGameObject->rectTransform() : nullptr;
+    return m_gameObject ? m_gameObject->rectTransform() : nullptr;
 }
 
 bool Component::isActiveAndEnabled() const {
-    return m_bEnabled && m_pGameObject && m_pGameObject->activeInHierarchy();
+    return m_enabled && m_gameObject && m_gameObject->activeInHierarchy();
 }
 
 bool Component::IsBeingDestroyed() const {
-    return m_bDestroyRequested || (m_pGameObject && m_pGameObject->IsBeingDestroyed());
+    return m_destroyRequested || (m_gameObject && m_gameObject->IsBeingDestroyed());
 }
 
-void Component::SetEnabled(bool a_bEnabled) {
-    if (m_bEnabled == a_bEnabled) return;
-    m_bEnabled = a_bEnabled;
-    if (!m_bAwoken || !m_pGameObject || !m_pGameObject->activeInHierarchy()) return;
-    if (a_bEnabled && !m_bEnabledCalled) {
-        m_bEnabledCalled = true;
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (!m_awoken || !m_gameObject || !m_gameObject->activeInHierarchy()) return;
+    if (enabled && !m_enabledCalled) {
+        m_enabledCalled = true;
         OnEnable();
-    } else if (!a_bEnabled && m_bEnabledCalled) {
-        m_bEnabledCalled = false;
+    } else if (!enabled && m_enabledCalled) {
+        m_enabledCalled = false;
         OnDisable();
     }
 }
 
-RoutineId Component::StartRoutine(Routine a_oRoutine) {
-    if (!m_pGameObject || !m_pGameObject->activeInHierarchy() || IsBeingDestroyed()) return 0;
-    return Engine::Current()->routines().Start(this, std::move(a_oRoutine));
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!m_gameObject || !m_gameObject->activeInHierarchy() || IsBeingDestroyed()) return 0;
+    return Engine::Current()->routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId a_nId) {
-    if (Engine::Current()) Engine::Current()->routines().Stop(a_nId);
+void Component::StopRoutine(RoutineId id) {
+    if (Engine::Current()) Engine::Current()->routines().Stop(id);
 }
 
 void Component::StopAllRoutines() {

@@ -20,8 +20,8 @@ class Transform;
 class RectTransform;
 class Scene;
 namespace detail {
-GameObject* BuildObject(const nlohmann::json& a_oNode, GameObject* a_pParent, Scene* a_pScene, int a_nDepth);
-void RunCreationHooks(GameObject* a_pRoot);
+GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth);
+void RunCreationHooks(GameObject* root);
 } // namespace detail
 
 class Component : public Object {
@@ -29,13 +29,13 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject* gameObject() const { return m_pGameObject; }
+    GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
     RectTransform* rectTransform() const;
 
-    bool enabled() const { return m_bEnabled; }
+    bool enabled() const { return m_enabled; }
     // Enabling or disabling calls OnEnable or OnDisable at once when the object is active.
-    void SetEnabled(bool a_bEnabled);
+    void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     // True once Destroy was asked for this component or its object (it still exists
     // until the end of the frame).
@@ -43,8 +43,8 @@ public:
 
     // Starts a routine owned by this component. It runs at once up to its first wait.
     // Returns an id for StopRoutine; 0 when the component is inactive (nothing runs).
-    RoutineId StartRoutine(Routine a_oRoutine);
-    void StopRoutine(RoutineId a_nId);
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
     // Hooks; see the class comment for their order.
@@ -55,28 +55,28 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*a_bIsPause*/) {}
+    virtual void OnApplicationPause(bool /*isPause*/) {}
     virtual void OnApplicationQuit() {}
 
     // A message sent by name to this component's object (or broadcast); the component
     // decides by name whether it reacts. The argument may be empty.
-    virtual void OnMessage(std::string_view /*a_oName*/, const std::any& /*a_oArg*/) {}
+    virtual void OnMessage(std::string_view /*name*/, const std::any& /*arg*/) {}
 
     // Reads the component's design-time fields from a scene or template file. Called
     // before Awake. Unknown keys are ignored.
-    virtual void Load(const nlohmann::json& /*a_oData*/) {}
+    virtual void Load(const nlohmann::json& /*data*/) {}
 
 private:
     friend class GameObject;
     friend class Engine;
     friend GameObject* detail::BuildObject(const nlohmann::json&, GameObject*, Scene*, int);
     friend void detail::RunCreationHooks(GameObject*);
-    GameObject* m_pGameObject = nullptr;
-    bool m_bEnabled = true;
-    bool m_bStarted = false;
-    bool m_bAwoken = false;
-    bool m_bEnabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
-    bool m_bDestroyRequested = false;
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_awoken = false;
+    bool m_enabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
+    bool m_destroyRequested = false;
 };
 
 } // namespace eng

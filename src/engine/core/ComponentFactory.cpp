@@ -10,18 +10,18 @@ std::map<std::string, ComponentFactory::Creator, std::less<>>& Creators() {
 }
 } // namespace
 
-void ComponentFactory::Register(const std::string& a_oType, Creator a_oCreator) {
-    Creators().emplace(a_oType, std::move(a_oCreator));
+void ComponentFactory::Register(const std::string& type, Creator creator) {
+    Creators().emplace(type, std::move(creator));
 }
 
-std::unique_ptr<Component> ComponentFactory::Create(std::string_view a_oType) {
+std::unique_ptr<Component> ComponentFactory::Create(std::string_view type) {
     auto& creators = Creators();
-    auto it = creators.find(a_oType);
+    auto it = creators.find(type);
     return it == creators.end() ? nullptr : it->second();
 }
 
-bool ComponentFactory::Has(std::string_view a_oType) {
-    return Creators().find(a_oType) != Creators().end();
+bool ComponentFactory::Has(std::string_view type) {
+    return Creators().find(type) != Creators().end();
 }
 
 } // namespace eng

@@ -14,14 +14,14 @@ class ComponentFactory {
 public:
     using Creator = std::function<std::unique_ptr<Component>()>;
     // The first registration of a name wins.
-    static void Register(const std::string& a_oType, Creator a_oCreator);
+    static void Register(const std::string& type, Creator creator);
     template <typename T>
-    static void Register(const std::string& a_oType) {
-        Register(a_oType, [] { return std::make_unique<T>(); });
+    static void Register(const std::string& type) {
+        Register(type, [] { return std::make_unique<T>(); });
     }
     // nullptr for an unknown type.
-    static std::unique_ptr<Component> Create(std::string_view a_oType);
-    static bool Has(std::string_view a_oType);
+    static std::unique_ptr<Component> Create(std::string_view type);
+    static bool Has(std::string_view type);
 };
 
 } // namespace eng

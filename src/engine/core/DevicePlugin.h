@@ -16,21 +16,21 @@ namespace eng {
 
 class DevicePlugin {
 public:
-    using ReplyHandler = std::function<void(const std::string& a_oReply)>;
+    using ReplyHandler = std::function<void(const std::string& reply)>;
 
     virtual ~DevicePlugin() = default;
 
     // Hands one command to the plugin. Never replies from inside the call.
-    virtual void Send(std::string_view a_oCmd, std::string_view a_oMsg) = 0;
-    // Moves the replies that arrived since the last call into a_oReplies, oldest first.
-    virtual void TakeReplies(std::vector<std::string>& a_oReplies) = 0;
+    virtual void Send(std::string_view cmd, std::string_view msg) = 0;
+    // Moves the replies that arrived since the last call into replies, oldest first.
+    virtual void TakeReplies(std::vector<std::string>& replies) = 0;
 
     // The installed plugin, or nullptr.
     static DevicePlugin* Current() { return s_oCurrent.get(); }
     // Installs (or, with nullptr, removes) the plugin; replies still waiting are dropped.
-    static void Install(std::unique_ptr<DevicePlugin> a_oPlugin) { s_oCurrent = std::move(a_oPlugin); }
+    static void Install(std::unique_ptr<DevicePlugin> plugin) { s_oCurrent = std::move(plugin); }
     // The receiver of every reply; replies that arrive while none is set are dropped.
-    static void SetReplyHandler(ReplyHandler a_oHandler) { s_oHandler = std::move(a_oHandler); }
+    static void SetReplyHandler(ReplyHandler handler) { s_oHandler = std::move(handler); }
 
     // Delivers the replies that arrived before this call, in order. A handler may send
     // new commands; their replies come at the next delivery.

@@ -29,82 +29,81 @@ Engine::Engine() {
     Application::ResetQuitRequest();
     RegisterBuiltinComponents();
     // Timers run before tweens in the after-update pass.
-    m_oTimers = std::make_unique<TimerSystem>();
-    m_oTweens = std::make_unique<TweenSystem>();
-    AddSystem(m_oTimers.get());
-    AddSystem(m_oTweens.get());
+    m_timers = std::make_unique<TimerSystem>();
+    m_tweens = std::make_unique<TweenSystem>();
+    AddSystem(m_timers.get());
+    AddSystem(m_tweens.get());
 }
 
 Engine::~Engine() {
     // Free every object without hooks beyond destruction; routines first, since they may
     // refer to the components.
-    m_oRoutines.Clear();
-    m_oPendingLoads.clear();
-    m_oScenes.clear();
-    m_oPersistent.reset();
+    m_routines.Clear();
+    m_pendingLoads.clear();
+    m_scenes.clear();
+    m_persistent.reset();
     s_pCurrent = nullptr;
 }
 
-void Engine::AddSystem(EngineSystem* a_pSystem) {
-    if (std::find(m_oSystems.begin(), m_oSystems.end(), a_pSystem) == m_oSystems.end())
-        m_oSystems.push_back(a_pSystem);
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end()) m_systems.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* a_pSystem) {
-    m_oSystems.erase(std::remove(m_oSystems.begin(), m_oSystems.end(), a_pSystem), m_oSystems.end());
+void Engine::RemoveSystem(EngineSystem* system) {
+    m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
 }
 
 void Engine::CollectComponents() {
-    m_oFrameComponents.clear();
+    m_frameComponents.clear();
     auto visit = [this](auto&& self, GameObject* o) -> void {
         if (!o->activeSelf()) return;
         for (auto& c : o->components())
-            m_oFrameComponents.push_back(c.get());
+            m_frameComponents.push_back(c.get());
         for (auto& ch : o->children())
             self(self, ch.get());
     };
-    for (auto& scene : m_oScenes) {
-        for (auto& root : scene->m_oRoots)
+    for (auto& scene : m_scenes) {
+        for (auto& root : scene->m_roots)
             visit(visit, root.get());
     }
-    if (m_oPersistent) {
-        for (auto& root : m_oPersistent->m_oRoots)
+    if (m_persistent) {
+        for (auto& root : m_persistent->m_roots)
             visit(visit, root.get());
     }
 }
 
-void Engine::Step(float a_fRealDelta) {
-    if (m_bQuit) return;
-    Time::BeginFrame(a_fRealDelta);
-    for (std::size_t i = 0; i < m_oSystems.size(); ++i)
-        m_oSystems[i]->PreUpdate();
-    if (m_bQuit) return;
+void Engine::Step(float realDelta) {
+    if (m_quit) return;
+    Time::BeginFrame(realDelta);
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->PreUpdate();
+    if (m_quit) return;
 
     // The snapshot holds raw pointers for this frame only: destroys are deferred to its
     // end, so every pointer stays valid; each is re-checked before its hook.
     CollectComponents();
-    for (std::size_t i = 0; i < m_oFrameComponents.size(); ++i) {
-        Component* c = m_oFrameComponents[i];
-        if (!c->m_bStarted && c->m_bAwoken && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) {
-            c->m_bStarted = true;
+    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
+        Component* c = m_frameComponents[i];
+        if (!c->m_started && c->m_awoken && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) {
+            c->m_started = true;
             c->Start();
         }
     }
-    for (std::size_t i = 0; i < m_oFrameComponents.size(); ++i) {
-        Component* c = m_oFrameComponents[i];
-        if (c->m_bStarted && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->Update();
+    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
+        Component* c = m_frameComponents[i];
+        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->Update();
     }
-    m_oRoutines.Tick(false, Time::deltaTime(), Time::unscaledDeltaTime());
-    for (std::size_t i = 0; i < m_oSystems.size(); ++i)
-        m_oSystems[i]->PostUpdate();
-    for (std::size_t i = 0; i < m_oFrameComponents.size(); ++i) {
-        Component* c = m_oFrameComponents[i];
-        if (c->m_bStarted && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->LateUpdate();
+    m_routines.Tick(false, Time::deltaTime(), Time::unscaledDeltaTime());
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->PostUpdate();
+    for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
+        Component* c = m_frameComponents[i];
+        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->LateUpdate();
     }
-    for (std::size_t i = 0; i < m_oSystems.size(); ++i)
-        m_oSystems[i]->Render();
-    m_oRoutines.Tick(true, Time::deltaTime(), Time::unscaledDeltaTime());
-    m_oFrameComponents.clear();
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->Render();
+    m_routines.Tick(true, Time::deltaTime(), Time::unscaledDeltaTime());
+    m_frameComponents.clear();
 
     FlushDestroyed();
     ApplySceneOperations();
@@ -112,23 +111,23 @@ void Engine::Step(float a_fRealDelta) {
 
 // --- destruction
 
-void Engine::RequestDestroy(Object* a_pObject) {
-    if (a_pObject) m_oDestroyQueue.push_back(a_pObject->GetInstanceID());
+void Engine::RequestDestroy(Object* object) {
+    if (object) m_destroyQueue.push_back(object->GetInstanceID());
 }
 
-void Engine::NotifyDestroyed(GameObject* a_pObject) {
-    for (std::size_t i = 0; i < m_oSystems.size(); ++i)
-        m_oSystems[i]->OnObjectDestroyed(a_pObject);
-    for (std::size_t i = 0; i < a_pObject->childCount(); ++i)
-        NotifyDestroyed(a_pObject->child(i));
+void Engine::NotifyDestroyed(GameObject* object) {
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnObjectDestroyed(object);
+    for (std::size_t i = 0; i < object->childCount(); ++i)
+        NotifyDestroyed(object->child(i));
 }
 
-void Engine::DestroyNow(GameObject* a_pObject) {
-    a_pObject->MarkDestroyRequested();
-    NotifyDestroyed(a_pObject);
-    a_pObject->CallDestroyHooks();
-    auto& list = a_pObject->Siblings();
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == a_pObject; });
+void Engine::DestroyNow(GameObject* object) {
+    object->MarkDestroyRequested();
+    NotifyDestroyed(object);
+    object->CallDestroyHooks();
+    auto& list = object->Siblings();
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
     if (it != list.end()) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         list.erase(it);
@@ -137,9 +136,9 @@ void Engine::DestroyNow(GameObject* a_pObject) {
 
 void Engine::FlushDestroyed() {
     // Hooks run while destroying may ask for more destroys; keep going until none is left.
-    while (!m_oDestroyQueue.empty()) {
+    while (!m_destroyQueue.empty()) {
         std::vector<InstanceId> queue;
-        queue.swap(m_oDestroyQueue);
+        queue.swap(m_destroyQueue);
         for (InstanceId id : queue) {
             Object* o = Object::FindById(id);
             if (!o) continue;
@@ -147,13 +146,13 @@ void Engine::FlushDestroyed() {
                 DestroyNow(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 GameObject* owner = c->gameObject();
-                if (c->m_bEnabledCalled) {
-                    c->m_bEnabledCalled = false;
+                if (c->m_enabledCalled) {
+                    c->m_enabledCalled = false;
                     c->OnDisable();
                 }
-                if (c->m_bAwoken) c->OnDestroy();
+                if (c->m_awoken) c->OnDestroy();
                 c->StopAllRoutines();
-                auto& comps = owner->m_oComponents;
+                auto& comps = owner->m_components;
                 auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
                 if (it != comps.end()) {
                     std::unique_ptr<Component> doomed = std::move(*it);
@@ -167,77 +166,77 @@ void Engine::FlushDestroyed() {
 // --- scenes
 
 Scene* Engine::persistentScene() {
-    if (!m_oPersistent) {
-        m_oPersistent = std::make_unique<Scene>(kPersistentSceneName);
-        m_oPersistent->m_bLoaded = true;
+    if (!m_persistent) {
+        m_persistent = std::make_unique<Scene>(kPersistentSceneName);
+        m_persistent->m_loaded = true;
     }
-    return m_oPersistent.get();
+    return m_persistent.get();
 }
 
-void Engine::DontDestroyOnLoad(GameObject* a_pObject) {
-    if (!a_pObject) return;
-    GameObject* root = a_pObject;
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
     while (root->parent())
         root = root->parent();
     root->MoveToScene(persistentScene());
 }
 
-Scene* Engine::GetSceneByName(std::string_view a_oName) const {
-    for (auto& s : m_oScenes) {
-        if (s->name() == a_oName) return s.get();
+Scene* Engine::GetSceneByName(std::string_view name) const {
+    for (auto& s : m_scenes) {
+        if (s->name() == name) return s.get();
     }
     return nullptr;
 }
 
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> out;
-    for (auto& s : m_oScenes)
+    for (auto& s : m_scenes)
         out.push_back(s.get());
     return out;
 }
 
-void Engine::RegisterSceneData(const std::string& a_oName, std::string a_oJson) {
-    m_oSceneData.emplace_back(a_oName, std::move(a_oJson));
+void Engine::RegisterSceneData(const std::string& name, std::string text) {
+    m_sceneData.emplace_back(name, std::move(text));
 }
 
-Scene* Engine::CreateScene(const std::string& a_oName, LoadSceneMode a_eMode) {
-    if (a_eMode == LoadSceneMode::Single) {
-        while (!m_oScenes.empty())
-            UnloadScene(m_oScenes.back().get());
+Scene* Engine::CreateScene(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        while (!m_scenes.empty())
+            UnloadScene(m_scenes.back().get());
     }
-    m_oScenes.push_back(std::make_unique<Scene>(a_oName));
-    Scene* scene = m_oScenes.back().get();
-    scene->m_bLoaded = true;
-    if (a_eMode == LoadSceneMode::Single || !m_pActiveScene) m_pActiveScene = scene;
+    m_scenes.push_back(std::make_unique<Scene>(name));
+    Scene* scene = m_scenes.back().get();
+    scene->m_loaded = true;
+    if (mode == LoadSceneMode::Single || !m_activeScene) m_activeScene = scene;
     return scene;
 }
 
-void Engine::UnloadScene(Scene* a_pScene) {
+void Engine::UnloadScene(Scene* scene) {
     // Destroy the roots with their hooks, then drop the scene.
-    while (!a_pScene->m_oRoots.empty())
-        DestroyNow(a_pScene->m_oRoots.back().get());
+    while (!scene->m_roots.empty())
+        DestroyNow(scene->m_roots.back().get());
     FlushDestroyed();
-    auto it = std::find_if(m_oScenes.begin(), m_oScenes.end(), [&](auto& p) { return p.get() == a_pScene; });
-    if (it == m_oScenes.end()) return;
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](auto& p) { return p.get() == scene; });
+    if (it == m_scenes.end()) return;
     std::unique_ptr<Scene> doomed = std::move(*it);
-    m_oScenes.erase(it);
-    if (m_pActiveScene == a_pScene) m_pActiveScene = m_oScenes.empty() ? nullptr : m_oScenes.front().get();
+    m_scenes.erase(it);
+    if (m_activeScene == scene) m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
 }
 
-Scene* Engine::BuildScene(const std::string& a_oName, LoadSceneMode a_eMode) {
+Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
     nlohmann::json data;
     auto registered =
-        std::find_if(m_oSceneData.begin(), m_oSceneData.end(), [&](auto& p) { return p.first == a_oName; });
-    if (registered != m_oSceneData.end()) {
+        std::find_if(m_sceneData.begin(), m_sceneData.end(), [&](auto& p) { return p.first == name; });
+    if (registered != m_sceneData.end()) {
         data = nlohmann::json::parse(registered->second, nullptr, false);
-    } else if (auto file = Resources::LoadJson("Scenes/" + a_oName)) {
+    } else if (auto file = Resources::LoadJson("Scenes/" + name)) {
         data = *file;
     }
     if (!data.is_object()) {
-        Log::Error(fmt::format("scene \"{}\" could not be loaded", a_oName));
+        Log::Error(fmt::format("scene \"{}\" could not be loaded", name));
         return nullptr;
     }
-    Scene* scene = CreateScene(a_oName, a_eMode);
+    Scene* scene = CreateScene(name, mode);
     std::vector<GameObject*> roots;
     if (auto objs = data.find("objects"); objs != data.end() && objs->is_array()) {
         for (auto& node : *objs) {
@@ -249,57 +248,57 @@ Scene* Engine::BuildScene(const std::string& a_oName, LoadSceneMode a_eMode) {
     return scene;
 }
 
-Scene* Engine::LoadSceneNow(const std::string& a_oName, LoadSceneMode a_eMode) {
-    return BuildScene(a_oName, a_eMode);
+Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    return BuildScene(name, mode);
 }
 
-void Engine::LoadScene(const std::string& a_oName, LoadSceneMode a_eMode) {
-    m_oPendingLoads.push_back({a_oName, a_eMode, nullptr});
+void Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
+    m_pendingLoads.push_back({name, mode, nullptr});
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& a_oName, LoadSceneMode a_eMode) {
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    m_oPendingLoads.push_back({a_oName, a_eMode, op});
+    m_pendingLoads.push_back({name, mode, op});
     return op;
 }
 
-std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& a_oName) {
+std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    m_oPendingLoads.push_back({a_oName, LoadSceneMode::Additive, op, true});
+    m_pendingLoads.push_back({name, LoadSceneMode::Additive, op, true});
     return op;
 }
 
 void Engine::ApplySceneOperations() {
-    if (m_oPendingLoads.empty()) return;
+    if (m_pendingLoads.empty()) return;
     // Operations are applied in the order asked. An asynchronous load that is still
     // waiting (for its frames or for activation) holds back the ones behind it. The
     // hooks of a build or an unload may ask for more: those wait for the next frame, as
     // if asked during it, so every scene gets its first frame before it is replaced.
-    const std::size_t asked = m_oPendingLoads.size();
+    const std::size_t asked = m_pendingLoads.size();
     std::size_t done = 0;
     for (; done < asked; ++done) {
         // Copied: the hooks run below may add to the queue and move its entries.
-        const PendingLoad p = m_oPendingLoads[done];
+        const PendingLoad p = m_pendingLoads[done];
         if (p.unload) {
             if (Scene* s = GetSceneByName(p.name)) UnloadScene(s);
             if (p.op) {
-                p.op->m_fProgress = 1;
-                p.op->m_bDone = true;
+                p.op->m_progress = 1;
+                p.op->m_done = true;
             }
             continue;
         }
         if (p.op) {
-            const int waited = ++m_oPendingLoads[done].framesWaited;
-            p.op->m_fProgress = std::min(0.9f, 0.9f * float(waited) / kAsyncLoadFrames);
+            const int waited = ++m_pendingLoads[done].framesWaited;
+            p.op->m_progress = std::min(0.9f, 0.9f * float(waited) / kAsyncLoadFrames);
             if (waited < kAsyncLoadFrames || !p.op->allowSceneActivation()) break;
         }
         BuildScene(p.name, p.mode);
         if (p.op) {
-            p.op->m_fProgress = 1;
-            p.op->m_bDone = true;
+            p.op->m_progress = 1;
+            p.op->m_done = true;
         }
     }
-    m_oPendingLoads.erase(m_oPendingLoads.begin(), m_oPendingLoads.begin() + std::ptrdiff_t(done));
+    m_pendingLoads.erase(m_pendingLoads.begin(), m_pendingLoads.begin() + std::ptrdiff_t(done));
 }
 
 // --- queries and messages
@@ -310,63 +309,63 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& f) const {
         for (std::size_t i = 0; i < o->childCount(); ++i)
             self(self, o->child(i));
     };
-    for (auto& scene : m_oScenes) {
-        for (std::size_t i = 0; i < scene->m_oRoots.size(); ++i)
-            visit(visit, scene->m_oRoots[i].get());
+    for (auto& scene : m_scenes) {
+        for (std::size_t i = 0; i < scene->m_roots.size(); ++i)
+            visit(visit, scene->m_roots[i].get());
     }
-    if (m_oPersistent) {
-        for (std::size_t i = 0; i < m_oPersistent->m_oRoots.size(); ++i)
-            visit(visit, m_oPersistent->m_oRoots[i].get());
+    if (m_persistent) {
+        for (std::size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+            visit(visit, m_persistent->m_roots[i].get());
     }
 }
 
-GameObject* Engine::Find(std::string_view a_oName) const {
-    for (auto& scene : m_oScenes) {
-        if (GameObject* o = scene->Find(a_oName)) return o;
+GameObject* Engine::Find(std::string_view name) const {
+    for (auto& scene : m_scenes) {
+        if (GameObject* o = scene->Find(name)) return o;
     }
-    return m_oPersistent ? m_oPersistent->Find(a_oName) : nullptr;
+    return m_persistent ? m_persistent->Find(name) : nullptr;
 }
 
-void Engine::BroadcastAll(std::string_view a_oName, const std::any& a_oArg) {
+void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
     std::vector<Ref<GameObject>> roots;
     ForEachObject([&](GameObject* o) {
         if (!o->parent()) roots.emplace_back(o);
     });
     for (auto& r : roots) {
-        if (GameObject* o = r.Get()) o->BroadcastMessage(a_oName, a_oArg);
+        if (GameObject* o = r.Get()) o->BroadcastMessage(name, arg);
     }
 }
 
-void Engine::SendApplicationPause(bool a_bPause) {
+void Engine::SendApplicationPause(bool pause) {
     CollectComponents();
-    std::vector<Ref<Component>> targets(m_oFrameComponents.begin(), m_oFrameComponents.end());
-    m_oFrameComponents.clear();
+    std::vector<Ref<Component>> targets(m_frameComponents.begin(), m_frameComponents.end());
+    m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_bAwoken && c->isActiveAndEnabled()) c->OnApplicationPause(a_bPause);
+        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
     }
 }
 
 void Engine::Quit() {
-    if (m_bQuit) return;
+    if (m_quit) return;
     CollectComponents();
-    std::vector<Ref<Component>> targets(m_oFrameComponents.begin(), m_oFrameComponents.end());
-    m_oFrameComponents.clear();
+    std::vector<Ref<Component>> targets(m_frameComponents.begin(), m_frameComponents.end());
+    m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_bAwoken && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationQuit();
     }
     Application::SetQuitting(true);
-    for (std::size_t i = 0; i < m_oSystems.size(); ++i)
-        m_oSystems[i]->OnQuit();
-    m_bQuit = true;
-    m_oRoutines.Clear();
-    m_oPendingLoads.clear();
-    while (!m_oScenes.empty())
-        UnloadScene(m_oScenes.back().get());
-    if (m_oPersistent) {
-        while (!m_oPersistent->m_oRoots.empty())
-            DestroyNow(m_oPersistent->m_oRoots.back().get());
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnQuit();
+    m_quit = true;
+    m_routines.Clear();
+    m_pendingLoads.clear();
+    while (!m_scenes.empty())
+        UnloadScene(m_scenes.back().get());
+    if (m_persistent) {
+        while (!m_persistent->m_roots.empty())
+            DestroyNow(m_persistent->m_roots.back().get());
         FlushDestroyed();
     }
 }

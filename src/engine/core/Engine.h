@@ -38,16 +38,16 @@ enum class LoadSceneMode { Single = 0, Additive = 1 };
 // active (progress 1).
 class AsyncOperation {
 public:
-    float progress() const { return m_fProgress; }
-    bool isDone() const { return m_bDone; }
-    bool allowSceneActivation() const { return m_bAllowActivation; }
-    void SetAllowSceneActivation(bool a_bAllow) { m_bAllowActivation = a_bAllow; }
+    float progress() const { return m_progress; }
+    bool isDone() const { return m_done; }
+    bool allowSceneActivation() const { return m_allowActivation; }
+    void SetAllowSceneActivation(bool allow) { m_allowActivation = allow; }
 
 private:
     friend class Engine;
-    float m_fProgress = 0;
-    bool m_bDone = false;
-    bool m_bAllowActivation = true;
+    float m_progress = 0;
+    bool m_done = false;
+    bool m_allowActivation = true;
 };
 
 // A part of the engine that takes part in every frame (see the frame order above).
@@ -58,7 +58,7 @@ public:
     virtual void PostUpdate() {}
     virtual void Render() {}
     // Called for every object about to be destroyed, before its hooks run.
-    virtual void OnObjectDestroyed(GameObject* /*a_pObject*/) {}
+    virtual void OnObjectDestroyed(GameObject* /*object*/) {}
     virtual void OnQuit() {}
 };
 
@@ -72,53 +72,53 @@ public:
     static Engine* Current() { return s_pCurrent; }
 
     // One frame with the measured real time step (seconds).
-    void Step(float a_fRealDelta);
+    void Step(float realDelta);
 
     // --- scenes
     // Loads a scene file (assets/Scenes/<name>.json) at the end of this frame; asked by
     // the hooks of a scene being built or unloaded there, at the end of the next. Single
     // mode first unloads every scene but the persistent one.
-    void LoadScene(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& a_oName,
-                                                   LoadSceneMode a_eMode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& a_oName);
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     // Loads a scene at once (tests and the first scene of a run).
-    Scene* LoadSceneNow(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Single);
+    Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Makes an empty scene at once (tests, programmatic scenes).
-    Scene* CreateScene(const std::string& a_oName, LoadSceneMode a_eMode = LoadSceneMode::Additive);
-    Scene* activeScene() const { return m_pActiveScene; }
-    void SetActiveScene(Scene* a_pScene) { m_pActiveScene = a_pScene; }
-    Scene* GetSceneByName(std::string_view a_oName) const;
+    Scene* CreateScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    Scene* activeScene() const { return m_activeScene; }
+    void SetActiveScene(Scene* scene) { m_activeScene = scene; }
+    Scene* GetSceneByName(std::string_view name) const;
     // The loaded scenes in load order (the persistent scene is not among them).
     std::vector<Scene*> loadedScenes() const;
     Scene* persistentScene();
-    void DontDestroyOnLoad(GameObject* a_pObject);
+    void DontDestroyOnLoad(GameObject* object);
     // Registers a scene file's content without a file (tests).
-    void RegisterSceneData(const std::string& a_oName, std::string a_oJson);
+    void RegisterSceneData(const std::string& name, std::string text);
 
     // Finds an object by name over all loaded scenes (then the persistent scene),
     // depth-first, each object before its children.
-    GameObject* Find(std::string_view a_oName) const;
+    GameObject* Find(std::string_view name) const;
     // Calls f for every object of every scene in order (loaded scenes, then persistent).
     void ForEachObject(const std::function<void(GameObject*)>& f) const;
     // Sends the message to every component of every active object, in scene order.
-    void BroadcastAll(std::string_view a_oName, const std::any& a_oArg = {});
+    void BroadcastAll(std::string_view name, const std::any& arg = {});
 
     // --- application events (delivered by the back end; take effect at once)
-    void SendApplicationPause(bool a_bPause);
+    void SendApplicationPause(bool pause);
     // Calls the quit hooks, marks the application as quitting and destroys every object.
     void Quit();
-    bool hasQuit() const { return m_bQuit; }
+    bool hasQuit() const { return m_quit; }
 
     // --- systems and routines
-    void AddSystem(EngineSystem* a_pSystem);
-    void RemoveSystem(EngineSystem* a_pSystem);
-    RoutineRunner& routines() { return m_oRoutines; }
-    TweenSystem& tweens() { return *m_oTweens; }
-    TimerSystem& timers() { return *m_oTimers; }
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+    RoutineRunner& routines() { return m_routines; }
+    TweenSystem& tweens() { return *m_tweens; }
+    TimerSystem& timers() { return *m_timers; }
 
     // Destroy requests are applied at the end of the frame.
-    void RequestDestroy(Object* a_pObject);
+    void RequestDestroy(Object* object);
     // Destroys every requested object now (also used between test steps).
     void FlushDestroyed();
 
@@ -132,24 +132,24 @@ private:
     };
     void CollectComponents();
     void ApplySceneOperations();
-    Scene* BuildScene(const std::string& a_oName, LoadSceneMode a_eMode);
-    void UnloadScene(Scene* a_pScene);
-    void DestroyNow(GameObject* a_pObject);
-    void NotifyDestroyed(GameObject* a_pObject);
+    Scene* BuildScene(const std::string& name, LoadSceneMode mode);
+    void UnloadScene(Scene* scene);
+    void DestroyNow(GameObject* object);
+    void NotifyDestroyed(GameObject* object);
 
     static inline Engine* s_pCurrent = nullptr;
-    std::vector<std::unique_ptr<Scene>> m_oScenes;
-    std::unique_ptr<Scene> m_oPersistent;
-    Scene* m_pActiveScene = nullptr;
-    std::vector<EngineSystem*> m_oSystems;
-    RoutineRunner m_oRoutines;
-    std::unique_ptr<TimerSystem> m_oTimers;
-    std::unique_ptr<TweenSystem> m_oTweens;
-    std::vector<InstanceId> m_oDestroyQueue;
-    std::vector<PendingLoad> m_oPendingLoads;
-    std::vector<Component*> m_oFrameComponents;
-    std::vector<std::pair<std::string, std::string>> m_oSceneData;
-    bool m_bQuit = false;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_persistent;
+    Scene* m_activeScene = nullptr;
+    std::vector<EngineSystem*> m_systems;
+    RoutineRunner m_routines;
+    std::unique_ptr<TimerSystem> m_timers;
+    std::unique_ptr<TweenSystem> m_tweens;
+    std::vector<InstanceId> m_destroyQueue;
+    std::vector<PendingLoad> m_pendingLoads;
+    std::vector<Component*> m_frameComponents;
+    std::vector<std::pair<std::string, std::string>> m_sceneData;
+    bool m_quit = false;
 };
 
 } // namespace eng

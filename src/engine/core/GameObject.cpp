@@ -9,65 +9,64 @@
 
 namespace eng {
 
-GameObject::GameObject(std::string a_oName, bool a_bRect) : m_oName(std::move(a_oName)) {
-    std::unique_ptr<Transform> t =
-        a_bRect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-    t->m_pGameObject = this;
-    t->m_bAwoken = true;
-    m_pTransform = t.get();
-    m_oComponents.push_back(std::move(t));
+GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    t->m_gameObject = this;
+    t->m_awoken = true;
+    m_transform = t.get();
+    m_components.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     // Children first, then components (the transform last), so nothing outlives its owner.
-    m_oChildren.clear();
-    while (!m_oComponents.empty())
-        m_oComponents.pop_back();
+    m_children.clear();
+    while (!m_components.empty())
+        m_components.pop_back();
 }
 
-GameObject* GameObject::Create(std::string a_oName, GameObject* a_pParent, bool a_bRect) {
-    if (a_pParent) {
-        auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(a_oName), a_bRect));
+GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
+    if (parent) {
+        auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name), rect));
         GameObject* raw = obj.get();
-        raw->m_pParent = a_pParent;
-        a_pParent->m_oChildren.push_back(std::move(obj));
+        raw->m_parent = parent;
+        parent->m_children.push_back(std::move(obj));
         return raw;
     }
     Engine* engine = Engine::Current();
     assert(engine && "GameObject::Create needs a running Engine");
     Scene* scene = engine->activeScene();
     if (!scene) scene = engine->CreateScene("Untitled", LoadSceneMode::Single);
-    return CreateIn(scene, std::move(a_oName), a_bRect);
+    return CreateIn(scene, std::move(name), rect);
 }
 
-GameObject* GameObject::CreateIn(Scene* a_pScene, std::string a_oName, bool a_bRect) {
-    auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(a_oName), a_bRect));
+GameObject* GameObject::CreateIn(Scene* scene, std::string name, bool rect) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name), rect));
     GameObject* raw = obj.get();
-    raw->m_pScene = a_pScene;
-    a_pScene->m_oRoots.push_back(std::move(obj));
+    raw->m_scene = scene;
+    scene->m_roots.push_back(std::move(obj));
     return raw;
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_pTransform);
+    return dynamic_cast<RectTransform*>(m_transform);
 }
 
 Scene* GameObject::scene() const {
     const GameObject* o = this;
-    while (o->m_pParent)
-        o = o->m_pParent;
-    return o->m_pScene;
+    while (o->m_parent)
+        o = o->m_parent;
+    return o->m_scene;
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_pParent) {
-        if (!o->m_bActiveSelf) return false;
+    for (const GameObject* o = this; o; o = o->m_parent) {
+        if (!o->m_activeSelf) return false;
     }
     return true;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
-    return m_pParent ? m_pParent->m_oChildren : scene()->m_oRoots;
+    return m_parent ? m_parent->m_children : scene()->m_roots;
 }
 
 int GameObject::siblingIndex() const {
@@ -78,11 +77,11 @@ int GameObject::siblingIndex() const {
     return -1;
 }
 
-void GameObject::SetSiblingIndex(int a_nIndex) {
+void GameObject::SetSiblingIndex(int index) {
     auto& list = Siblings();
     int from = siblingIndex();
     if (from < 0) return;
-    int to = std::clamp(a_nIndex, 0, int(list.size()) - 1);
+    int to = std::clamp(index, 0, int(list.size()) - 1);
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -92,9 +91,9 @@ void GameObject::SetAsLastSibling() {
     SetSiblingIndex(int(Siblings().size()) - 1);
 }
 
-void GameObject::SetParent(GameObject* a_pParent) {
-    if (a_pParent == m_pParent) return;
-    for (GameObject* p = a_pParent; p; p = p->m_pParent) {
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == m_parent) return;
+    for (GameObject* p = parent; p; p = p->m_parent) {
         assert(p != this && "cannot parent an object under its own subtree");
         if (p == this) return;
     }
@@ -105,159 +104,158 @@ void GameObject::SetParent(GameObject* a_pParent) {
     assert(it != from.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    if (a_pParent) {
-        m_pParent = a_pParent;
-        m_pScene = nullptr;
-        a_pParent->m_oChildren.push_back(std::move(self));
+    if (parent) {
+        m_parent = parent;
+        m_scene = nullptr;
+        parent->m_children.push_back(std::move(self));
     } else {
-        m_pParent = nullptr;
-        m_pScene = oldScene;
-        oldScene->m_oRoots.push_back(std::move(self));
+        m_parent = nullptr;
+        m_scene = oldScene;
+        oldScene->m_roots.push_back(std::move(self));
     }
     PropagateActive(wasActive);
 }
 
-void GameObject::MoveToScene(Scene* a_pScene) {
-    if (m_pParent) SetParent(nullptr);
-    Scene* from = m_pScene;
-    if (!from || from == a_pScene) return;
+void GameObject::MoveToScene(Scene* scene) {
+    if (m_parent) SetParent(nullptr);
+    Scene* from = m_scene;
+    if (!from || from == scene) return;
     auto it =
-        std::find_if(from->m_oRoots.begin(), from->m_oRoots.end(), [&](auto& p) { return p.get() == this; });
-    if (it == from->m_oRoots.end()) return;
+        std::find_if(from->m_roots.begin(), from->m_roots.end(), [&](auto& p) { return p.get() == this; });
+    if (it == from->m_roots.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
-    from->m_oRoots.erase(it);
-    m_pScene = a_pScene;
-    a_pScene->m_oRoots.push_back(std::move(self));
+    from->m_roots.erase(it);
+    m_scene = scene;
+    scene->m_roots.push_back(std::move(self));
 }
 
-void GameObject::SetActive(bool a_bActive) {
-    if (m_bActiveSelf == a_bActive) return;
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
-    m_bActiveSelf = a_bActive;
+    m_activeSelf = active;
     PropagateActive(wasActive);
 }
 
 // Delivers OnEnable/OnDisable to every component whose effective state changed because
-// this object's activity in the hierarchy went from a_bWasActive to its current value.
+// this object's activity in the hierarchy went from wasActive to its current value.
 // A hook may change the activity again or move children away; the call that does so
 // delivers the hooks of that change, so this one stops as soon as it is out of date.
-void GameObject::PropagateActive(bool a_bWasActive) {
+void GameObject::PropagateActive(bool wasActive) {
     const bool isActive = activeInHierarchy();
-    if (isActive == a_bWasActive) return;
-    for (std::size_t i = 0; i < m_oComponents.size(); ++i) {
+    if (isActive == wasActive) return;
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
         if (activeInHierarchy() != isActive) return;
-        Component* c = m_oComponents[i].get();
+        Component* c = m_components[i].get();
         if (!isActive) {
             // Deactivation ends every routine of the object, a disabled component's too,
             // before the hook: a hook that reactivates the object keeps what it starts.
             c->StopAllRoutines();
-            if (c->m_bEnabledCalled) {
-                c->m_bEnabledCalled = false;
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
                 c->OnDisable();
             }
-        } else if (c->m_bAwoken && c->m_bEnabled && !c->m_bEnabledCalled) {
-            c->m_bEnabledCalled = true;
+        } else if (c->m_awoken && c->m_enabled && !c->m_enabledCalled) {
+            c->m_enabledCalled = true;
             c->OnEnable();
         }
     }
-    if (m_oChildren.empty()) return;
+    if (m_children.empty()) return;
     std::vector<GameObject*> children;
-    children.reserve(m_oChildren.size());
-    for (auto& child : m_oChildren)
+    children.reserve(m_children.size());
+    for (auto& child : m_children)
         children.push_back(child.get());
     for (GameObject* child : children) {
         if (activeInHierarchy() != isActive) return;
-        if (child->m_pParent == this && child->m_bActiveSelf) child->PropagateActive(a_bWasActive);
+        if (child->m_parent == this && child->m_activeSelf) child->PropagateActive(wasActive);
     }
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> a_oComponent, const void* a_pLoadData) {
-    Component* raw = a_oComponent.get();
-    raw->m_pGameObject = this;
-    m_oComponents.push_back(std::move(a_oComponent));
-    if (a_pLoadData) raw->Load(*static_cast<const nlohmann::json*>(a_pLoadData));
-    raw->m_bAwoken = true;
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, const void* loadData) {
+    Component* raw = component.get();
+    raw->m_gameObject = this;
+    m_components.push_back(std::move(component));
+    if (loadData) raw->Load(*static_cast<const nlohmann::json*>(loadData));
+    raw->m_awoken = true;
     raw->Awake();
-    if (raw->m_bEnabled && activeInHierarchy() && !raw->m_bEnabledCalled && !raw->IsBeingDestroyed()) {
-        raw->m_bEnabledCalled = true;
+    if (raw->m_enabled && activeInHierarchy() && !raw->m_enabledCalled && !raw->IsBeingDestroyed()) {
+        raw->m_enabledCalled = true;
         raw->OnEnable();
     }
     return raw;
 }
 
-GameObject* GameObject::Find(std::string_view a_oName, bool a_bIncludeSelf) const {
-    if (a_bIncludeSelf && m_oName == a_oName) return const_cast<GameObject*>(this);
-    for (auto& c : m_oChildren) {
-        if (GameObject* found = c->Find(a_oName, true)) return found;
+GameObject* GameObject::Find(std::string_view name, bool includeSelf) const {
+    if (includeSelf && m_name == name) return const_cast<GameObject*>(this);
+    for (auto& c : m_children) {
+        if (GameObject* found = c->Find(name, true)) return found;
     }
     return nullptr;
 }
 
-void GameObject::FindAll(std::string_view a_oName, std::vector<GameObject*>& a_oOut,
-                         bool a_bIncludeSelf) const {
-    if (a_bIncludeSelf && m_oName == a_oName) a_oOut.push_back(const_cast<GameObject*>(this));
-    for (auto& c : m_oChildren)
-        c->FindAll(a_oName, a_oOut, true);
+void GameObject::FindAll(std::string_view name, std::vector<GameObject*>& out, bool includeSelf) const {
+    if (includeSelf && m_name == name) out.push_back(const_cast<GameObject*>(this));
+    for (auto& c : m_children)
+        c->FindAll(name, out, true);
 }
 
-void GameObject::SendMessage(std::string_view a_oName, const std::any& a_oArg) const {
+void GameObject::SendMessage(std::string_view name, const std::any& arg) const {
     // Index loop: a handler may add components.
-    for (std::size_t i = 0; i < m_oComponents.size(); ++i) {
-        Component* c = m_oComponents[i].get();
-        if (c->m_bAwoken && !c->IsBeingDestroyed()) c->OnMessage(a_oName, a_oArg);
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_awoken && !c->IsBeingDestroyed()) c->OnMessage(name, arg);
     }
 }
 
-void GameObject::BroadcastMessage(std::string_view a_oName, const std::any& a_oArg) const {
+void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) const {
     if (!activeInHierarchy()) return;
-    SendMessage(a_oName, a_oArg);
-    for (std::size_t i = 0; i < m_oChildren.size(); ++i)
-        m_oChildren[i]->BroadcastMessage(a_oName, a_oArg);
+    SendMessage(name, arg);
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->BroadcastMessage(name, arg);
 }
 
-void GameObject::RemoveComponent(Component* a_pComponent) {
-    if (!a_pComponent || a_pComponent == m_pTransform) return;
-    a_pComponent->m_bDestroyRequested = true;
-    if (Engine::Current()) Engine::Current()->RequestDestroy(a_pComponent);
+void GameObject::RemoveComponent(Component* component) {
+    if (!component || component == m_transform) return;
+    component->m_destroyRequested = true;
+    if (Engine::Current()) Engine::Current()->RequestDestroy(component);
 }
 
 void GameObject::MarkDestroyRequested() {
-    m_bDestroyRequested = true;
-    for (auto& c : m_oChildren)
+    m_destroyRequested = true;
+    for (auto& c : m_children)
         c->MarkDestroyRequested();
 }
 
 // OnDisable for everything still enabled, then OnDestroy, depth-first; the caller then
 // frees the subtree.
 void GameObject::CallDestroyHooks() {
-    for (std::size_t i = 0; i < m_oComponents.size(); ++i) {
-        Component* c = m_oComponents[i].get();
-        if (c->m_bEnabledCalled) {
-            c->m_bEnabledCalled = false;
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_enabledCalled) {
+            c->m_enabledCalled = false;
             c->OnDisable();
         }
     }
-    for (std::size_t i = 0; i < m_oChildren.size(); ++i)
-        m_oChildren[i]->CallDestroyHooks();
-    for (std::size_t i = 0; i < m_oComponents.size(); ++i) {
-        Component* c = m_oComponents[i].get();
-        if (c->m_bAwoken) c->OnDestroy();
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->CallDestroyHooks();
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_awoken) c->OnDestroy();
     }
 }
 
-void Destroy(GameObject* a_pObject) {
-    if (!a_pObject || a_pObject->IsBeingDestroyed()) return;
-    a_pObject->MarkDestroyRequested();
-    if (Engine::Current()) Engine::Current()->RequestDestroy(a_pObject);
+void Destroy(GameObject* object) {
+    if (!object || object->IsBeingDestroyed()) return;
+    object->MarkDestroyRequested();
+    if (Engine::Current()) Engine::Current()->RequestDestroy(object);
 }
 
-void Destroy(Component* a_pComponent) {
-    if (!a_pComponent) return;
-    if (a_pComponent == a_pComponent->gameObject()->transform()) {
-        Destroy(a_pComponent->gameObject());
+void Destroy(Component* component) {
+    if (!component) return;
+    if (component == component->gameObject()->transform()) {
+        Destroy(component->gameObject());
         return;
     }
-    a_pComponent->gameObject()->RemoveComponent(a_pComponent);
+    component->gameObject()->RemoveComponent(component);
 }
 
 } // namespace eng

@@ -22,28 +22,26 @@ class Scene;
 
 class Prefab {
 public:
-    Prefab(std::string a_oPath, nlohmann::json a_oRoot)
-        : m_oPath(std::move(a_oPath)), m_oRoot(std::move(a_oRoot)) {}
-    const std::string& path() const { return m_oPath; }
-    const nlohmann::json& root() const { return m_oRoot; }
+    Prefab(std::string path, nlohmann::json root) : m_path(std::move(path)), m_root(std::move(root)) {}
+    const std::string& path() const { return m_path; }
+    const nlohmann::json& root() const { return m_root; }
     const std::string& name() const;
 
 private:
-    std::string m_oPath;
-    nlohmann::json m_oRoot;
+    std::string m_path;
+    nlohmann::json m_root;
 };
 
-// Clones a template under a_pParent (or at the root of the active scene). Awake and
+// Clones a template under parent (or at the root of the active scene). Awake and
 // OnEnable run after the whole tree exists, object by object in depth-first order.
-GameObject* Instantiate(const Prefab& a_oPrefab, GameObject* a_pParent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 
 namespace detail {
 // Builds a node and its subtree without running any hook. Exactly one of parent or
 // scene is given.
-GameObject* BuildObject(const nlohmann::json& a_oNode, GameObject* a_pParent, Scene* a_pScene,
-                        int a_nDepth = 0);
+GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth = 0);
 // Runs Awake, then OnEnable where active, for every component of the subtree.
-void RunCreationHooks(GameObject* a_pRoot);
+void RunCreationHooks(GameObject* root);
 } // namespace detail
 
 } // namespace eng

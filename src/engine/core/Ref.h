@@ -13,7 +13,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* a_pObject) : m_id(a_pObject ? a_pObject->GetInstanceID() : 0) {}
+    Ref(T* object) : m_id(object ? object->GetInstanceID() : 0) {}
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : m_id(other.Id()) {}
 

@@ -4,12 +4,12 @@
 
 namespace eng {
 
-Scene::Scene(std::string a_oName) : m_oName(std::move(a_oName)) {}
+Scene::Scene(std::string name) : m_name(std::move(name)) {}
 Scene::~Scene() = default;
 
-GameObject* Scene::Find(std::string_view a_oName) const {
-    for (auto& root : m_oRoots) {
-        if (GameObject* found = root->Find(a_oName)) return found;
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& root : m_roots) {
+        if (GameObject* found = root->Find(name)) return found;
     }
     return nullptr;
 }

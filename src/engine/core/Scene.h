@@ -12,23 +12,23 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string a_oName);
+    explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return m_oName; }
-    bool isLoaded() const { return m_bLoaded; }
-    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return m_oRoots; }
+    const std::string& name() const { return m_name; }
+    bool isLoaded() const { return m_loaded; }
+    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return m_roots; }
     // Depth-first over the root objects in order, each object before its children.
-    GameObject* Find(std::string_view a_oName) const;
+    GameObject* Find(std::string_view name) const;
 
 private:
     friend class Engine;
     friend class GameObject;
-    std::string m_oName;
-    bool m_bLoaded = false;
-    std::vector<std::unique_ptr<GameObject>> m_oRoots;
+    std::string m_name;
+    bool m_loaded = false;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
 };
 
 } // namespace eng

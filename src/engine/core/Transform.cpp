@@ -39,16 +39,11 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::LocalMatrix() const {
-    const float rad = m_fLocalRotation * 3.14159265358979f / 180.0f;
+    const float rad = m_localRotation * 3.14159265358979f / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const Vec3 p = localPosition();
-    return Affine{cs * m_oLocalScale.x,
-                  sn * m_oLocalScale.x,
-                  -sn * m_oLocalScale.y,
-                  cs * m_oLocalScale.y,
-                  p.x,
-                  p.y,
-                  p.z};
+    return Affine{
+        cs * m_localScale.x, sn * m_localScale.x, -sn * m_localScale.y, cs * m_localScale.y, p.x, p.y, p.z};
 }
 
 Affine Transform::LocalToWorldMatrix() const {
@@ -62,22 +57,22 @@ Vec3 Transform::position() const {
     return LocalToWorldMatrix().Apply({0, 0, 0});
 }
 
-void Transform::SetPosition(Vec3 a_oWorld) {
+void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
-    SetLocalPosition(p ? p->WorldToLocal(a_oWorld) : a_oWorld);
+    SetLocalPosition(p ? p->WorldToLocal(world) : world);
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = m_oLocalScale;
+    Vec3 s = m_localScale;
     for (Transform* t = parent(); t; t = t->parent())
         s = s * t->localScale();
     return s;
 }
 
-void Transform::Load(const nlohmann::json& a_oData) {
-    m_oLocalPosition = json::Get(a_oData, "position", m_oLocalPosition);
-    m_oLocalScale = json::Get(a_oData, "scale", m_oLocalScale);
-    m_fLocalRotation = json::Get(a_oData, "rotation", m_fLocalRotation);
+void Transform::Load(const nlohmann::json& data) {
+    m_localPosition = json::Get(data, "position", m_localPosition);
+    m_localScale = json::Get(data, "scale", m_localScale);
+    m_localRotation = json::Get(data, "rotation", m_localRotation);
 }
 
 } // namespace eng

@@ -18,30 +18,30 @@ struct Affine {
 
 class Transform : public Component {
 public:
-    virtual Vec3 localPosition() const { return m_oLocalPosition; }
-    virtual void SetLocalPosition(Vec3 a_oPos) { m_oLocalPosition = a_oPos; }
-    Vec3 localScale() const { return m_oLocalScale; }
-    void SetLocalScale(Vec3 a_oScale) { m_oLocalScale = a_oScale; }
-    float localRotation() const { return m_fLocalRotation; }
-    void SetLocalRotation(float a_fDegrees) { m_fLocalRotation = a_fDegrees; }
+    virtual Vec3 localPosition() const { return m_localPosition; }
+    virtual void SetLocalPosition(Vec3 pos) { m_localPosition = pos; }
+    Vec3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vec3 scale) { m_localScale = scale; }
+    float localRotation() const { return m_localRotation; }
+    void SetLocalRotation(float degrees) { m_localRotation = degrees; }
 
     Vec3 position() const;
-    void SetPosition(Vec3 a_oWorld);
+    void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
 
     Affine LocalMatrix() const;
     Affine LocalToWorldMatrix() const;
-    Vec3 LocalToWorld(Vec3 a_oLocal) const { return LocalToWorldMatrix().Apply(a_oLocal); }
-    Vec3 WorldToLocal(Vec3 a_oWorld) const { return LocalToWorldMatrix().Inverse().Apply(a_oWorld); }
+    Vec3 LocalToWorld(Vec3 local) const { return LocalToWorldMatrix().Apply(local); }
+    Vec3 WorldToLocal(Vec3 world) const { return LocalToWorldMatrix().Inverse().Apply(world); }
 
     Transform* parent() const;
 
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    Vec3 m_oLocalPosition;
-    Vec3 m_oLocalScale = Vec3::One();
-    float m_fLocalRotation = 0;
+    Vec3 m_localPosition;
+    Vec3 m_localScale = Vec3::One();
+    float m_localRotation = 0;
 };
 
 } // namespace eng

@@ -10,13 +10,13 @@ namespace eng {
 Bounds BoxCollider::bounds() const {
     const Transform* t = transform();
     const Vec3 scale = t->lossyScale();
-    const Vec3 half = m_oSize * scale * 0.5f;
-    return {t->LocalToWorld(m_oCenter), {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}};
+    const Vec3 half = m_size * scale * 0.5f;
+    return {t->LocalToWorld(m_center), {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}};
 }
 
-void BoxCollider::Load(const nlohmann::json& a_oData) {
-    m_oSize = json::Get(a_oData, "size", m_oSize);
-    m_oCenter = json::Get(a_oData, "center", m_oCenter);
+void BoxCollider::Load(const nlohmann::json& data) {
+    m_size = json::Get(data, "size", m_size);
+    m_center = json::Get(data, "center", m_center);
 }
 
 } // namespace eng

@@ -17,21 +17,21 @@ struct Bounds {
 class BoxCollider : public Component {
 public:
     // Size and centre in the object's local frame.
-    Vec3 size() const { return m_oSize; }
-    void SetSize(Vec3 a_oSize) { m_oSize = a_oSize; }
-    Vec3 center() const { return m_oCenter; }
-    void SetCenter(Vec3 a_oCenter) { m_oCenter = a_oCenter; }
+    Vec3 size() const { return m_size; }
+    void SetSize(Vec3 size) { m_size = size; }
+    Vec3 center() const { return m_center; }
+    void SetCenter(Vec3 center) { m_center = center; }
 
     // The box in world space: the centre through the object's transform, the size scaled
     // by its world scale (sign dropped). Rotation is ignored: the box stays axis-aligned.
     Bounds bounds() const;
 
     // "size" [x, y, z], "center" [x, y, z].
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    Vec3 m_oSize = Vec3::One();
-    Vec3 m_oCenter;
+    Vec3 m_size = Vec3::One();
+    Vec3 m_center;
 };
 
 } // namespace eng

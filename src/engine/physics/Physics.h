@@ -30,8 +30,8 @@ struct QueryFilter {
 
 class Physics {
 public:
-    // Moves an axis-aligned box (world centre, half size) from a_oCenter along a_oDirection
-    // (normalised here) for a_fMaxDistance and returns every collider it meets on the way,
+    // Moves an axis-aligned box (world centre, half size) from center along direction
+    // (normalised here) for maxDistance and returns every collider it meets on the way,
     // nearest first; equal distances keep scene order (depth-first, loaded scenes in load
     // order, then the persistent scene).
     //
@@ -42,8 +42,8 @@ public:
     //
     // Colliders count while enabled on an active object that is not being destroyed; a
     // collider's box is BoxCollider::bounds() at the moment of the call.
-    static std::vector<BoxCastHit> BoxCastAll(Vec3 a_oCenter, Vec3 a_oHalfExtents, Vec3 a_oDirection,
-                                              float a_fMaxDistance, const QueryFilter& a_oFilter = {});
+    static std::vector<BoxCastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction,
+                                              float maxDistance, const QueryFilter& filter = {});
 };
 
 } // namespace eng

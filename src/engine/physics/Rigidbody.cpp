@@ -4,17 +4,17 @@
 
 namespace eng {
 
-void Rigidbody::Load(const nlohmann::json& a_oData) {
-    m_bKinematic = json::Get(a_oData, "isKinematic", m_bKinematic);
-    m_bGravity = json::Get(a_oData, "useGravity", m_bGravity);
+void Rigidbody::Load(const nlohmann::json& data) {
+    m_kinematic = json::Get(data, "isKinematic", m_kinematic);
+    m_gravity = json::Get(data, "useGravity", m_gravity);
 }
 
-void Rigidbody2D::Load(const nlohmann::json& a_oData) {
-    const std::string type = json::Get<std::string>(a_oData, "bodyType", "");
-    if (type == "dynamic") m_eBodyType = BodyType::Dynamic;
-    if (type == "kinematic") m_eBodyType = BodyType::Kinematic;
-    if (type == "static") m_eBodyType = BodyType::Static;
-    m_fGravityScale = json::Get(a_oData, "gravityScale", m_fGravityScale);
+void Rigidbody2D::Load(const nlohmann::json& data) {
+    const std::string type = json::Get<std::string>(data, "bodyType", "");
+    if (type == "dynamic") m_bodyType = BodyType::Dynamic;
+    if (type == "kinematic") m_bodyType = BodyType::Kinematic;
+    if (type == "static") m_bodyType = BodyType::Static;
+    m_gravityScale = json::Get(data, "gravityScale", m_gravityScale);
 }
 
 } // namespace eng

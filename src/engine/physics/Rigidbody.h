@@ -8,31 +8,31 @@ namespace eng {
 
 class Rigidbody : public Component {
 public:
-    bool isKinematic() const { return m_bKinematic; }
-    void SetKinematic(bool a_bKinematic) { m_bKinematic = a_bKinematic; }
-    bool useGravity() const { return m_bGravity; }
-    void SetUseGravity(bool a_bGravity) { m_bGravity = a_bGravity; }
+    bool isKinematic() const { return m_kinematic; }
+    void SetKinematic(bool kinematic) { m_kinematic = kinematic; }
+    bool useGravity() const { return m_gravity; }
+    void SetUseGravity(bool gravity) { m_gravity = gravity; }
     // "isKinematic", "useGravity".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    bool m_bKinematic = false;
-    bool m_bGravity = true;
+    bool m_kinematic = false;
+    bool m_gravity = true;
 };
 
 class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
-    BodyType bodyType() const { return m_eBodyType; }
-    void SetBodyType(BodyType a_eType) { m_eBodyType = a_eType; }
-    float gravityScale() const { return m_fGravityScale; }
-    void SetGravityScale(float a_fScale) { m_fGravityScale = a_fScale; }
+    BodyType bodyType() const { return m_bodyType; }
+    void SetBodyType(BodyType type) { m_bodyType = type; }
+    float gravityScale() const { return m_gravityScale; }
+    void SetGravityScale(float scale) { m_gravityScale = scale; }
     // "bodyType" ("dynamic", "kinematic", "static"), "gravityScale".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    BodyType m_eBodyType = BodyType::Dynamic;
-    float m_fGravityScale = 1;
+    BodyType m_bodyType = BodyType::Dynamic;
+    float m_gravityScale = 1;
 };
 
 } // namespace eng

@@ -17,27 +17,25 @@ enum class CameraClearFlags { SolidColor, Nothing };
 
 class Camera : public Component {
 public:
-    float orthographicSize() const { return m_fOrthographicSize; }
-    void SetOrthographicSize(float a_fHalfHeight);
-    float depth() const { return m_fDepth; }
-    void SetDepth(float a_fDepth) { m_fDepth = a_fDepth; }
-    CameraClearFlags clearFlags() const { return m_eClearFlags; }
-    void SetClearFlags(CameraClearFlags a_eFlags) { m_eClearFlags = a_eFlags; }
-    Color backgroundColor() const { return m_oBackgroundColor; }
-    void SetBackgroundColor(Color a_oColor) { m_oBackgroundColor = a_oColor; }
+    float orthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float halfHeight);
+    float depth() const { return m_depth; }
+    void SetDepth(float depth) { m_depth = depth; }
+    CameraClearFlags clearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    Color backgroundColor() const { return m_backgroundColor; }
+    void SetBackgroundColor(Color color) { m_backgroundColor = color; }
     // Bit n set: objects on layer n are drawn.
-    std::uint32_t cullingMask() const { return m_nCullingMask; }
-    void SetCullingMask(std::uint32_t a_nMask) { m_nCullingMask = a_nMask; }
-    bool SeesLayer(int a_nLayer) const {
-        return a_nLayer >= 0 && a_nLayer < 32 && (m_nCullingMask >> a_nLayer & 1u) != 0;
-    }
+    std::uint32_t cullingMask() const { return m_cullingMask; }
+    void SetCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (m_cullingMask >> layer & 1u) != 0; }
     // The viewport as fractions of the screen (x, y from the bottom-left).
-    Rect rect() const { return m_oRect; }
-    void SetRect(Rect a_oViewport);
-    float nearClipPlane() const { return m_fNear; }
-    float farClipPlane() const { return m_fFar; }
-    void SetNearClipPlane(float a_fNear) { m_fNear = a_fNear; }
-    void SetFarClipPlane(float a_fFar) { m_fFar = a_fFar; }
+    Rect rect() const { return m_rect; }
+    void SetRect(Rect viewport);
+    float nearClipPlane() const { return m_near; }
+    float farClipPlane() const { return m_far; }
+    void SetNearClipPlane(float near) { m_near = near; }
+    void SetFarClipPlane(float far) { m_far = far; }
 
     // The viewport in screen pixels.
     Rect pixelRect() const;
@@ -45,27 +43,27 @@ public:
     float pixelHeight() const { return pixelRect().h; }
     ScreenMap screenMap() const;
     // Screen points: pixels from the screen's bottom-left corner. World points have z 0.
-    Vec2 WorldToScreenPoint(Vec3 a_oWorld) const { return screenMap().ToScreen(a_oWorld); }
-    Vec3 ScreenToWorldPoint(Vec2 a_oScreen) const { return screenMap().FromScreen(a_oScreen); }
+    Vec2 WorldToScreenPoint(Vec3 world) const { return screenMap().ToScreen(world); }
+    Vec3 ScreenToWorldPoint(Vec2 screen) const { return screenMap().FromScreen(screen); }
 
     // A main camera is the one the game means by "the main camera" (see main()).
-    bool isMain() const { return m_bMain; }
-    void SetMain(bool a_bMain) { m_bMain = a_bMain; }
+    bool isMain() const { return m_main; }
+    void SetMain(bool main) { m_main = main; }
     // The first active, enabled main camera in scene order; none when there is none.
     static Camera* main();
 
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    float m_fOrthographicSize = 5;
-    float m_fDepth = 0;
-    CameraClearFlags m_eClearFlags = CameraClearFlags::SolidColor;
-    Color m_oBackgroundColor{0.19f, 0.3f, 0.47f, 1};
-    std::uint32_t m_nCullingMask = 0xFFFFFFFFu;
-    Rect m_oRect{0, 0, 1, 1};
-    float m_fNear = 0.3f;
-    float m_fFar = 1000;
-    bool m_bMain = false;
+    float m_orthographicSize = 5;
+    float m_depth = 0;
+    CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
+    Color m_backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    std::uint32_t m_cullingMask = 0xFFFFFFFFu;
+    Rect m_rect{0, 0, 1, 1};
+    float m_near = 0.3f;
+    float m_far = 1000;
+    bool m_main = false;
 };
 
 } // namespace eng

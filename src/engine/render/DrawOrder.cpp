@@ -14,58 +14,57 @@
 
 namespace eng {
 
-void DrawOrder::Visit(GameObject* a_pObject, int a_nCanvas) {
-    if (!a_pObject->activeSelf() || a_pObject->IsBeingDestroyed()) return;
-    const std::uint32_t seq = m_nSeq++;
-    int canvas = a_nCanvas;
+void DrawOrder::Visit(GameObject* object, int parentCanvas) {
+    if (!object->activeSelf() || object->IsBeingDestroyed()) return;
+    const std::uint32_t seq = m_seq++;
+    int canvas = parentCanvas;
     auto usable = [](const Component* c) { return c->enabled() && !c->IsBeingDestroyed(); };
     // The canvas first, so that a graphic on the canvas's own object belongs to it.
     if (canvas < 0) {
-        for (auto& c : a_pObject->components()) {
+        for (auto& c : object->components()) {
             if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && usable(cv)) {
                 cv->Refresh();
-                canvas = int(m_oCanvases.size());
-                m_oCanvases.push_back({cv, cv->drawingCamera(), seq, std::uint32_t(m_oGraphics.size()), 0});
+                canvas = int(m_canvases.size());
+                m_canvases.push_back({cv, cv->drawingCamera(), seq, std::uint32_t(m_graphics.size()), 0});
                 break;
             }
         }
     }
-    for (auto& c : a_pObject->components()) {
+    for (auto& c : object->components()) {
         Component* comp = c.get();
         if (!usable(comp)) continue;
         if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (canvas >= 0) m_oGraphics.push_back(g);
+            if (canvas >= 0) m_graphics.push_back(g);
         } else if (auto* d = dynamic_cast<Drawable*>(comp)) {
-            m_oDrawables.push_back(
-                {d, nullptr, seq, a_pObject->layer(), d->sortingLayer(), d->sortingOrder()});
+            m_drawables.push_back({d, nullptr, seq, object->layer(), d->sortingLayer(), d->sortingOrder()});
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
             const auto& settings = ps->settings();
             if (!ps->particles().empty())
-                m_oDrawables.push_back({nullptr, ps, seq, a_pObject->layer(),
-                                        SortingLayer::IndexOf(settings.sortingLayer), settings.sortingOrder});
+                m_drawables.push_back({nullptr, ps, seq, object->layer(),
+                                       SortingLayer::IndexOf(settings.sortingLayer), settings.sortingOrder});
         } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
-            m_oCameras.push_back(cam);
-            m_oCameraSeq.push_back(seq);
+            m_cameras.push_back(cam);
+            m_cameraSeq.push_back(seq);
         }
     }
-    for (std::size_t i = 0; i < a_pObject->childCount(); ++i)
-        Visit(a_pObject->child(i), canvas);
-    if (canvas != a_nCanvas) {
-        CanvasEntry& e = m_oCanvases[std::size_t(canvas)];
-        e.graphicCount = std::uint32_t(m_oGraphics.size()) - e.firstGraphic;
+    for (std::size_t i = 0; i < object->childCount(); ++i)
+        Visit(object->child(i), canvas);
+    if (canvas != parentCanvas) {
+        CanvasEntry& e = m_canvases[std::size_t(canvas)];
+        e.graphicCount = std::uint32_t(m_graphics.size()) - e.firstGraphic;
     }
 }
 
-void DrawOrder::Build(const Engine& a_rEngine) {
-    m_nSeq = 0;
-    m_oCameras.clear();
-    m_oCameraSeq.clear();
-    m_oCanvases.clear();
-    m_oGraphics.clear();
-    m_oDrawables.clear();
-    m_oItems.clear();
-    m_oPasses.clear();
-    a_rEngine.ForEachObject([this](GameObject* o) {
+void DrawOrder::Build(const Engine& engine) {
+    m_seq = 0;
+    m_cameras.clear();
+    m_cameraSeq.clear();
+    m_canvases.clear();
+    m_graphics.clear();
+    m_drawables.clear();
+    m_items.clear();
+    m_passes.clear();
+    engine.ForEachObject([this](GameObject* o) {
         if (!o->parent()) Visit(o, -1);
     });
 
@@ -73,37 +72,37 @@ void DrawOrder::Build(const Engine& a_rEngine) {
         return std::tie(a.sortingLayer, a.sortingOrder, a.seq) <
                std::tie(b.sortingLayer, b.sortingOrder, b.seq);
     };
-    m_oCameraOrder.clear();
-    for (std::uint32_t i = 0; i < m_oCameras.size(); ++i)
-        m_oCameraOrder.push_back(i);
-    std::sort(m_oCameraOrder.begin(), m_oCameraOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return std::make_pair(m_oCameras[a]->depth(), m_oCameraSeq[a]) <
-               std::make_pair(m_oCameras[b]->depth(), m_oCameraSeq[b]);
+    m_cameraOrder.clear();
+    for (std::uint32_t i = 0; i < m_cameras.size(); ++i)
+        m_cameraOrder.push_back(i);
+    std::sort(m_cameraOrder.begin(), m_cameraOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return std::make_pair(m_cameras[a]->depth(), m_cameraSeq[a]) <
+               std::make_pair(m_cameras[b]->depth(), m_cameraSeq[b]);
     });
-    for (std::uint32_t ci : m_oCameraOrder) {
-        Camera* cam = m_oCameras[ci];
-        const auto first = std::uint32_t(m_oItems.size());
-        for (std::uint32_t i = 0; i < m_oDrawables.size(); ++i) {
-            const DrawableEntry& d = m_oDrawables[i];
+    for (std::uint32_t ci : m_cameraOrder) {
+        Camera* cam = m_cameras[ci];
+        const auto first = std::uint32_t(m_items.size());
+        for (std::uint32_t i = 0; i < m_drawables.size(); ++i) {
+            const DrawableEntry& d = m_drawables[i];
             if (cam->SeesLayer(d.objectLayer))
-                m_oItems.push_back({false, i, d.sortingLayer, d.sortingOrder, d.seq});
+                m_items.push_back({false, i, d.sortingLayer, d.sortingOrder, d.seq});
         }
-        for (std::uint32_t i = 0; i < m_oCanvases.size(); ++i) {
-            const CanvasEntry& c = m_oCanvases[i];
+        for (std::uint32_t i = 0; i < m_canvases.size(); ++i) {
+            const CanvasEntry& c = m_canvases[i];
             if (c.camera == cam)
-                m_oItems.push_back({true, i, c.canvas->sortingLayer(), c.canvas->sortingOrder(), c.seq});
+                m_items.push_back({true, i, c.canvas->sortingLayer(), c.canvas->sortingOrder(), c.seq});
         }
-        std::sort(m_oItems.begin() + first, m_oItems.end(), byKey);
-        m_oPasses.push_back({cam, first, std::uint32_t(m_oItems.size()) - first});
+        std::sort(m_items.begin() + first, m_items.end(), byKey);
+        m_passes.push_back({cam, first, std::uint32_t(m_items.size()) - first});
     }
     // Overlays: by sorting order alone (the layer plays no part above the cameras).
-    const auto first = std::uint32_t(m_oItems.size());
-    for (std::uint32_t i = 0; i < m_oCanvases.size(); ++i) {
-        const CanvasEntry& c = m_oCanvases[i];
-        if (!c.camera) m_oItems.push_back({true, i, 0, c.canvas->sortingOrder(), c.seq});
+    const auto first = std::uint32_t(m_items.size());
+    for (std::uint32_t i = 0; i < m_canvases.size(); ++i) {
+        const CanvasEntry& c = m_canvases[i];
+        if (!c.camera) m_items.push_back({true, i, 0, c.canvas->sortingOrder(), c.seq});
     }
-    std::sort(m_oItems.begin() + first, m_oItems.end(), byKey);
-    m_oPasses.push_back({nullptr, first, std::uint32_t(m_oItems.size()) - first});
+    std::sort(m_items.begin() + first, m_items.end(), byKey);
+    m_passes.push_back({nullptr, first, std::uint32_t(m_items.size()) - first});
 }
 
 } // namespace eng

@@ -51,25 +51,25 @@ public:
         std::uint32_t firstItem, itemCount;
     };
 
-    void Build(const Engine& a_rEngine);
+    void Build(const Engine& engine);
 
-    const std::vector<Pass>& passes() const { return m_oPasses; }
-    const std::vector<Item>& items() const { return m_oItems; }
-    const std::vector<CanvasEntry>& canvases() const { return m_oCanvases; }
-    const std::vector<Graphic*>& graphics() const { return m_oGraphics; }
-    const std::vector<DrawableEntry>& drawables() const { return m_oDrawables; }
+    const std::vector<Pass>& passes() const { return m_passes; }
+    const std::vector<Item>& items() const { return m_items; }
+    const std::vector<CanvasEntry>& canvases() const { return m_canvases; }
+    const std::vector<Graphic*>& graphics() const { return m_graphics; }
+    const std::vector<DrawableEntry>& drawables() const { return m_drawables; }
 
 private:
-    void Visit(GameObject* a_pObject, int a_nCanvas);
-    std::uint32_t m_nSeq = 0;
-    std::vector<Camera*> m_oCameras;
-    std::vector<std::uint32_t> m_oCameraSeq;
-    std::vector<CanvasEntry> m_oCanvases;
-    std::vector<Graphic*> m_oGraphics;
-    std::vector<DrawableEntry> m_oDrawables;
-    std::vector<Item> m_oItems;
-    std::vector<Pass> m_oPasses;
-    std::vector<std::uint32_t> m_oCameraOrder;
+    void Visit(GameObject* object, int parentCanvas);
+    std::uint32_t m_seq = 0;
+    std::vector<Camera*> m_cameras;
+    std::vector<std::uint32_t> m_cameraSeq;
+    std::vector<CanvasEntry> m_canvases;
+    std::vector<Graphic*> m_graphics;
+    std::vector<DrawableEntry> m_drawables;
+    std::vector<Item> m_items;
+    std::vector<Pass> m_passes;
+    std::vector<std::uint32_t> m_cameraOrder;
 };
 
 } // namespace eng

@@ -6,17 +6,17 @@
 namespace eng {
 
 std::string_view Drawable::sortingLayerName() const {
-    return SortingLayer::NameOf(m_nSortingLayer);
+    return SortingLayer::NameOf(m_sortingLayer);
 }
 
-void Drawable::SetSortingLayerName(std::string_view a_oName) {
-    m_nSortingLayer = SortingLayer::IndexOf(a_oName);
+void Drawable::SetSortingLayerName(std::string_view name) {
+    m_sortingLayer = SortingLayer::IndexOf(name);
 }
 
-void Drawable::Load(const nlohmann::json& a_oData) {
-    if (a_oData.contains("sortingLayer"))
-        m_nSortingLayer = SortingLayer::IndexOf(json::Get<std::string>(a_oData, "sortingLayer", ""));
-    m_nSortingOrder = json::Get(a_oData, "sortingOrder", m_nSortingOrder);
+void Drawable::Load(const nlohmann::json& data) {
+    if (data.contains("sortingLayer"))
+        m_sortingLayer = SortingLayer::IndexOf(json::Get<std::string>(data, "sortingLayer", ""));
+    m_sortingOrder = json::Get(data, "sortingOrder", m_sortingOrder);
 }
 
 } // namespace eng

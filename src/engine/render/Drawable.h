@@ -12,22 +12,22 @@ namespace eng {
 
 class Drawable : public Component {
 public:
-    int sortingLayer() const { return m_nSortingLayer; }
+    int sortingLayer() const { return m_sortingLayer; }
     std::string_view sortingLayerName() const;
     // An unknown name is the "Default" layer.
-    void SetSortingLayerName(std::string_view a_oName);
-    int sortingOrder() const { return m_nSortingOrder; }
-    void SetSortingOrder(int a_nOrder) { m_nSortingOrder = a_nOrder; }
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
 
     // Appends what it draws, mapped onto the window through the camera's map.
-    virtual void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const = 0;
+    virtual void AppendDraw(DrawList& list, const ScreenMap& map) const = 0;
 
     // Reads "sortingLayer" and "sortingOrder".
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    int m_nSortingLayer = 1; // "Default"
-    int m_nSortingOrder = 0;
+    int m_sortingLayer = 1; // "Default"
+    int m_sortingOrder = 0;
 };
 
 } // namespace eng

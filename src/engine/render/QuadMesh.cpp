@@ -39,17 +39,17 @@ void AddCell(const QuadFrame& f, float u0, float v0, float u1, float v1, float s
 }
 
 // Slice lines along one axis: positions on the quad and in the sprite, as fractions.
-void SliceLines(float a_fLength, float a_fBorderLo, float a_fBorderHi, float a_fTexLo, float a_fTexHi,
-                float a_fTexLength, float a_oPos[4], float a_oTex[4]) {
-    float lo = a_fBorderLo, hi = a_fBorderHi;
-    if (lo + hi > a_fLength && lo + hi > 0) {
-        const float k = a_fLength / (lo + hi);
+void SliceLines(float length, float borderLo, float borderHi, float texLo, float texHi, float texLength,
+                float pos[4], float tex[4]) {
+    float lo = borderLo, hi = borderHi;
+    if (lo + hi > length && lo + hi > 0) {
+        const float k = length / (lo + hi);
         lo *= k, hi *= k;
     }
-    const float len = a_fLength > 0 ? a_fLength : 1;
-    a_oPos[0] = 0, a_oPos[1] = lo / len, a_oPos[2] = 1 - hi / len, a_oPos[3] = 1;
-    const float tlen = a_fTexLength > 0 ? a_fTexLength : 1;
-    a_oTex[0] = 0, a_oTex[1] = a_fTexLo / tlen, a_oTex[2] = 1 - a_fTexHi / tlen, a_oTex[3] = 1;
+    const float len = length > 0 ? length : 1;
+    pos[0] = 0, pos[1] = lo / len, pos[2] = 1 - hi / len, pos[3] = 1;
+    const float tlen = texLength > 0 ? texLength : 1;
+    tex[0] = 0, tex[1] = texLo / tlen, tex[2] = 1 - texHi / tlen, tex[3] = 1;
 }
 
 void AddSliced(const DrawCommand& c, const QuadFrame& f, std::vector<MeshVertex>& out) {
@@ -100,40 +100,40 @@ void AddRadial(const DrawCommand& c, float fill, const QuadFrame& f, std::vector
 
 } // namespace
 
-void TessellateImage(const DrawCommand& a_rCommand, std::vector<MeshVertex>& a_rOut) {
-    if (a_rCommand.kind != DrawKind::Image) return;
-    const QuadFrame f(a_rCommand);
-    switch (a_rCommand.imageType) {
+void TessellateImage(const DrawCommand& command, std::vector<MeshVertex>& out) {
+    if (command.kind != DrawKind::Image) return;
+    const QuadFrame f(command);
+    switch (command.imageType) {
     case ImageType::Simple:
-        AddCell(f, 0, 0, 1, 1, 0, 0, 1, 1, a_rOut);
+        AddCell(f, 0, 0, 1, 1, 0, 0, 1, 1, out);
         return;
     case ImageType::Sliced:
-        AddSliced(a_rCommand, f, a_rOut);
+        AddSliced(command, f, out);
         return;
     case ImageType::Filled:
         break;
     }
-    const float fill = std::clamp(a_rCommand.fillAmount, 0.0f, 1.0f);
+    const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
     if (fill >= 1) {
-        AddCell(f, 0, 0, 1, 1, 0, 0, 1, 1, a_rOut);
+        AddCell(f, 0, 0, 1, 1, 0, 0, 1, 1, out);
         return;
     }
-    switch (a_rCommand.fillMethod) {
+    switch (command.fillMethod) {
     case FillMethod::Horizontal: {
-        const bool fromFar = a_rCommand.fillOrigin == FillOrigin::Right;
+        const bool fromFar = command.fillOrigin == FillOrigin::Right;
         const float u0 = fromFar ? 1 - fill : 0, u1 = fromFar ? 1 : fill;
-        AddCell(f, u0, 0, u1, 1, u0, 0, u1, 1, a_rOut);
+        AddCell(f, u0, 0, u1, 1, u0, 0, u1, 1, out);
         return;
     }
     case FillMethod::Vertical: {
-        const bool fromFar = a_rCommand.fillOrigin == FillOrigin::Top;
+        const bool fromFar = command.fillOrigin == FillOrigin::Top;
         const float v0 = fromFar ? 1 - fill : 0, v1 = fromFar ? 1 : fill;
-        AddCell(f, 0, v0, 1, v1, 0, v0, 1, v1, a_rOut);
+        AddCell(f, 0, v0, 1, v1, 0, v0, 1, v1, out);
         return;
     }
     case FillMethod::Radial360:
-        AddRadial(a_rCommand, fill, f, a_rOut);
+        AddRadial(command, fill, f, out);
         return;
     }
 }

@@ -18,6 +18,6 @@ struct MeshVertex {
 };
 
 // Appends three vertices per triangle; appends nothing for a command that shows nothing.
-void TessellateImage(const DrawCommand& a_rCommand, std::vector<MeshVertex>& a_rOut);
+void TessellateImage(const DrawCommand& command, std::vector<MeshVertex>& out);
 
 } // namespace eng

@@ -10,26 +10,26 @@
 
 namespace eng {
 
-const Sprite* RenderSystem::ParticleSprite(const std::string& a_oName) {
-    if (a_oName.empty()) return nullptr;
-    auto it = m_oParticleSprites.find(a_oName);
-    if (it == m_oParticleSprites.end()) it = m_oParticleSprites.emplace(a_oName, Sprite::Find(a_oName)).first;
+const Sprite* RenderSystem::ParticleSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto it = m_particleSprites.find(name);
+    if (it == m_particleSprites.end()) it = m_particleSprites.emplace(name, Sprite::Find(name)).first;
     return it->second.get();
 }
 
 void RenderSystem::BuildDrawList() {
-    m_oList.Clear();
+    m_list.Clear();
     Engine* engine = Engine::Current();
     if (!engine) return;
-    m_oOrder.Build(*engine);
-    const auto& items = m_oOrder.items();
-    for (const DrawOrder::Pass& pass : m_oOrder.passes()) {
+    m_order.Build(*engine);
+    const auto& items = m_order.items();
+    for (const DrawOrder::Pass& pass : m_order.passes()) {
         ScreenMap map = OverlayScreenMap();
         if (pass.camera) {
             map = pass.camera->screenMap();
             if (pass.camera->clearFlags() == CameraClearFlags::SolidColor) {
                 const Rect px = pass.camera->pixelRect();
-                DrawCommand& clear = m_oList.commands.emplace_back();
+                DrawCommand& clear = m_list.commands.emplace_back();
                 clear.kind = DrawKind::Clear;
                 clear.source = pass.camera->GetInstanceID();
                 clear.color = pass.camera->backgroundColor();
@@ -39,25 +39,25 @@ void RenderSystem::BuildDrawList() {
         for (std::uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
             const DrawOrder::Item& item = items[i];
             if (!item.isCanvas) {
-                const DrawOrder::DrawableEntry& d = m_oOrder.drawables()[item.index];
+                const DrawOrder::DrawableEntry& d = m_order.drawables()[item.index];
                 if (d.drawable) {
-                    d.drawable->AppendDraw(m_oList, map);
+                    d.drawable->AppendDraw(m_list, map);
                 } else {
-                    AppendParticles(*d.particles, ParticleSprite(d.particles->settings().sprite), m_oList,
+                    AppendParticles(*d.particles, ParticleSprite(d.particles->settings().sprite), m_list,
                                     map);
                 }
                 continue;
             }
-            const DrawOrder::CanvasEntry& c = m_oOrder.canvases()[item.index];
+            const DrawOrder::CanvasEntry& c = m_order.canvases()[item.index];
             for (std::uint32_t g = c.firstGraphic; g < c.firstGraphic + c.graphicCount; ++g)
-                m_oOrder.graphics()[g]->AppendDraw(m_oList, map);
+                m_order.graphics()[g]->AppendDraw(m_list, map);
         }
     }
 }
 
 void RenderSystem::Render() {
     BuildDrawList();
-    if (Renderer* r = Renderer::Current()) r->Submit(m_oList);
+    if (Renderer* r = Renderer::Current()) r->Submit(m_list);
 }
 
 } // namespace eng

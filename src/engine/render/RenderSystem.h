@@ -19,14 +19,14 @@ public:
     void BuildDrawList();
 
     // The last frame's list and order (for tests and tools).
-    const DrawList& drawList() const { return m_oList; }
-    const DrawOrder& drawOrder() const { return m_oOrder; }
+    const DrawList& drawList() const { return m_list; }
+    const DrawOrder& drawOrder() const { return m_order; }
 
 private:
-    const Sprite* ParticleSprite(const std::string& a_oName);
-    DrawOrder m_oOrder;
-    DrawList m_oList;
-    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> m_oParticleSprites;
+    const Sprite* ParticleSprite(const std::string& name);
+    DrawOrder m_order;
+    DrawList m_list;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> m_particleSprites;
 };
 
 } // namespace eng

@@ -5,27 +5,27 @@
 
 namespace eng {
 
-Vec2 Renderer::MeasureText(const TextMeasureRequest& a_rRequest) const {
-    return EstimateTextSize(a_rRequest);
+Vec2 Renderer::MeasureText(const TextMeasureRequest& request) const {
+    return EstimateTextSize(request);
 }
 
-Vec2 EstimateTextSize(const TextMeasureRequest& a_rRequest) {
-    const float em = a_rRequest.fontSize;
+Vec2 EstimateTextSize(const TextMeasureRequest& request) {
+    const float em = request.fontSize;
     const float advance = em * 0.5f;
     float widest = 0;
     int lines = 0;
-    auto endParagraph = [&](int a_nChars) {
-        const float w = float(a_nChars) * advance;
-        if (a_rRequest.wrapWidth > 0 && w > a_rRequest.wrapWidth) {
-            lines += int(std::ceil(w / a_rRequest.wrapWidth));
-            widest = std::max(widest, a_rRequest.wrapWidth);
+    auto endParagraph = [&](int chars) {
+        const float w = float(chars) * advance;
+        if (request.wrapWidth > 0 && w > request.wrapWidth) {
+            lines += int(std::ceil(w / request.wrapWidth));
+            widest = std::max(widest, request.wrapWidth);
         } else {
             lines += 1;
             widest = std::max(widest, w);
         }
     };
     int chars = 0;
-    for (unsigned char c : a_rRequest.text) {
+    for (unsigned char c : request.text) {
         if (c == '\n') {
             endParagraph(chars);
             chars = 0;
@@ -34,7 +34,7 @@ Vec2 EstimateTextSize(const TextMeasureRequest& a_rRequest) {
         }
     }
     endParagraph(chars);
-    return {widest, float(lines) * em * a_rRequest.lineSpacing};
+    return {widest, float(lines) * em * request.lineSpacing};
 }
 
 } // namespace eng

@@ -101,8 +101,8 @@ struct DrawList {
         text.clear();
         runs.clear();
     }
-    std::string_view TextOf(const DrawCommand& a_rCommand) const {
-        return std::string_view(text).substr(a_rCommand.textBegin, a_rCommand.textLength);
+    std::string_view TextOf(const DrawCommand& command) const {
+        return std::string_view(text).substr(command.textBegin, command.textLength);
     }
 };
 
@@ -120,21 +120,21 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     // Draws one frame's list (called once per frame, from the Render phase).
-    virtual void Submit(const DrawList& a_rList) = 0;
+    virtual void Submit(const DrawList& list) = 0;
     // The size the text takes when drawn. The default is an estimate for back ends that
     // cannot measure: half an em per character, one line height per line.
-    virtual Vec2 MeasureText(const TextMeasureRequest& a_rRequest) const;
+    virtual Vec2 MeasureText(const TextMeasureRequest& request) const;
 
     // The renderer frames go to; none draws nothing (the list is still built). Set by
     // the app at start-up and cleared before the renderer goes away.
     static Renderer* Current() { return s_pCurrent; }
-    static void SetCurrent(Renderer* a_pRenderer) { s_pCurrent = a_pRenderer; }
+    static void SetCurrent(Renderer* renderer) { s_pCurrent = renderer; }
 
 private:
     static inline Renderer* s_pCurrent = nullptr;
 };
 
 // The estimate Renderer::MeasureText gives.
-Vec2 EstimateTextSize(const TextMeasureRequest& a_rRequest);
+Vec2 EstimateTextSize(const TextMeasureRequest& request);
 
 } // namespace eng

@@ -9,19 +9,19 @@ constexpr std::array<std::string_view, SortingLayer::kCount> kNames = {
     "Underground", "Default", "Overground", "Foreground", "DefaultUI", "ForegroundUI"};
 }
 
-int SortingLayer::IndexOf(std::string_view a_oName) {
+int SortingLayer::IndexOf(std::string_view name) {
     for (int i = 0; i < kCount; ++i) {
-        if (kNames[std::size_t(i)] == a_oName) return i;
+        if (kNames[std::size_t(i)] == name) return i;
     }
     return kDefault;
 }
 
-bool SortingLayer::Exists(std::string_view a_oName) {
-    return std::find(kNames.begin(), kNames.end(), a_oName) != kNames.end();
+bool SortingLayer::Exists(std::string_view name) {
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
-std::string_view SortingLayer::NameOf(int a_nIndex) {
-    return kNames[std::size_t(std::clamp(a_nIndex, 0, kCount - 1))];
+std::string_view SortingLayer::NameOf(int index) {
+    return kNames[std::size_t(std::clamp(index, 0, kCount - 1))];
 }
 
 } // namespace eng

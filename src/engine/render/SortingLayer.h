@@ -12,10 +12,10 @@ public:
     static constexpr int kDefault = 1;
 
     // The layer's place in the draw order; an unknown name is the default layer.
-    static int IndexOf(std::string_view a_oName);
-    static bool Exists(std::string_view a_oName);
+    static int IndexOf(std::string_view name);
+    static bool Exists(std::string_view name);
     // The name of a layer index (clamped into range).
-    static std::string_view NameOf(int a_nIndex);
+    static std::string_view NameOf(int index);
 };
 
 } // namespace eng

@@ -26,38 +26,38 @@ struct PixelRect {
 
 class Sprite {
 public:
-    Sprite(std::string a_oName, std::shared_ptr<const Texture> a_oTexture, PixelRect a_oRect, Vec2 a_oPivot,
-           std::array<float, 4> a_oBorder, float a_fPixelsPerUnit);
+    Sprite(std::string name, std::shared_ptr<const Texture> texture, PixelRect rect, Vec2 pivot,
+           std::array<float, 4> border, float pixelsPerUnit);
 
-    const std::string& name() const { return m_oName; }
+    const std::string& name() const { return m_name; }
     // None for the built-in white sprite (drawn as plain colour).
-    const Texture* texture() const { return m_oTexture.get(); }
-    const PixelRect& rect() const { return m_oRect; }
-    Vec2 pivot() const { return m_oPivot; }
-    const std::array<float, 4>& border() const { return m_oBorder; }
+    const Texture* texture() const { return m_texture.get(); }
+    const PixelRect& rect() const { return m_rect; }
+    Vec2 pivot() const { return m_pivot; }
+    const std::array<float, 4>& border() const { return m_border; }
     bool hasBorder() const {
-        return m_oBorder[0] > 0 || m_oBorder[1] > 0 || m_oBorder[2] > 0 || m_oBorder[3] > 0;
+        return m_border[0] > 0 || m_border[1] > 0 || m_border[2] > 0 || m_border[3] > 0;
     }
-    float pixelsPerUnit() const { return m_fPixelsPerUnit; }
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
     // Size in texels.
-    Vec2 size() const { return {m_oRect.w, m_oRect.h}; }
+    Vec2 size() const { return {m_rect.w, m_rect.h}; }
 
     // See the class comment; none (and one warning per name) when nothing supplies it.
-    static std::shared_ptr<const Sprite> Find(std::string_view a_oName);
+    static std::shared_ptr<const Sprite> Find(std::string_view name);
     // The whole PNG at a resource path (without extension) as a sprite, centred, 100
     // texels per unit.
-    static std::shared_ptr<const Sprite> LoadLoose(std::string_view a_oPath);
+    static std::shared_ptr<const Sprite> LoadLoose(std::string_view path);
     // A 1 x 1 white sprite, centred, 1 texel per unit.
     static const std::shared_ptr<const Sprite>& White();
     static void ClearCache();
 
 private:
-    std::string m_oName;
-    std::shared_ptr<const Texture> m_oTexture;
-    PixelRect m_oRect;
-    Vec2 m_oPivot;
-    std::array<float, 4> m_oBorder;
-    float m_fPixelsPerUnit;
+    std::string m_name;
+    std::shared_ptr<const Texture> m_texture;
+    PixelRect m_rect;
+    Vec2 m_pivot;
+    std::array<float, 4> m_border;
+    float m_pixelsPerUnit;
 };
 
 } // namespace eng

@@ -20,25 +20,24 @@ namespace eng {
 
 class SpriteAtlas {
 public:
-    const std::string& path() const { return m_oPath; }
+    const std::string& path() const { return m_path; }
     // In name order.
-    const std::vector<std::shared_ptr<const Sprite>>& sprites() const { return m_oSprites; }
-    std::shared_ptr<const Sprite> GetSprite(std::string_view a_oName) const;
+    const std::vector<std::shared_ptr<const Sprite>>& sprites() const { return m_sprites; }
+    std::shared_ptr<const Sprite> GetSprite(std::string_view name) const;
 
     // The atlas at a resource path without extension ("SpriteAtlases/Global/
     // G_SpriteAtlas_01"); none when it is missing or malformed.
-    static std::shared_ptr<const SpriteAtlas> Load(std::string_view a_oPath);
-    // Builds an atlas from its JSON, its texture file resolved beside a_oPath.
-    static std::shared_ptr<const SpriteAtlas> FromJson(std::string_view a_oPath,
-                                                       const nlohmann::json& a_oData);
+    static std::shared_ptr<const SpriteAtlas> Load(std::string_view path);
+    // Builds an atlas from its JSON, its texture file resolved beside path.
+    static std::shared_ptr<const SpriteAtlas> FromJson(std::string_view path, const nlohmann::json& data);
     // A sprite by bare name: the atlases loaded so far, in load order, then (once per
     // run) every atlas under the SpriteAtlases folder.
-    static std::shared_ptr<const Sprite> FindInAny(std::string_view a_oName);
+    static std::shared_ptr<const Sprite> FindInAny(std::string_view name);
     static void ClearCache();
 
 private:
-    std::string m_oPath;
-    std::vector<std::shared_ptr<const Sprite>> m_oSprites;
+    std::string m_path;
+    std::vector<std::shared_ptr<const Sprite>> m_sprites;
 };
 
 } // namespace eng

@@ -14,33 +14,33 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Drawable {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return m_oSprite; }
-    void SetSprite(std::shared_ptr<const Sprite> a_oSprite) { m_oSprite = std::move(a_oSprite); }
-    Color color() const { return m_oColor; }
-    void SetColor(Color a_oColor) { m_oColor = a_oColor; }
-    bool flipX() const { return m_bFlipX; }
-    bool flipY() const { return m_bFlipY; }
-    void SetFlipX(bool a_bFlip) { m_bFlipX = a_bFlip; }
-    void SetFlipY(bool a_bFlip) { m_bFlipY = a_bFlip; }
-    SpriteDrawMode drawMode() const { return m_eDrawMode; }
-    void SetDrawMode(SpriteDrawMode a_eMode) { m_eDrawMode = a_eMode; }
+    const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
+    Color color() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    bool flipX() const { return m_flipX; }
+    bool flipY() const { return m_flipY; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+    void SetFlipY(bool flip) { m_flipY = flip; }
+    SpriteDrawMode drawMode() const { return m_drawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { m_drawMode = mode; }
     // The drawn size in local units when sliced.
-    Vec2 size() const { return m_oSize; }
-    void SetSize(Vec2 a_oSize) { m_oSize = a_oSize; }
+    Vec2 size() const { return m_size; }
+    void SetSize(Vec2 size) { m_size = size; }
 
     // The drawn rectangle in local units (pivot at the origin); empty without a sprite.
     Rect localBounds() const;
 
-    void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const override;
-    void Load(const nlohmann::json& a_oData) override;
+    void AppendDraw(DrawList& list, const ScreenMap& map) const override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    std::shared_ptr<const Sprite> m_oSprite;
-    Color m_oColor = Color::White();
-    bool m_bFlipX = false;
-    bool m_bFlipY = false;
-    SpriteDrawMode m_eDrawMode = SpriteDrawMode::Simple;
-    Vec2 m_oSize{1, 1};
+    std::shared_ptr<const Sprite> m_sprite;
+    Color m_color = Color::White();
+    bool m_flipX = false;
+    bool m_flipY = false;
+    SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
+    Vec2 m_size{1, 1};
 };
 
 } // namespace eng

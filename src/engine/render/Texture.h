@@ -17,26 +17,26 @@ struct ImageSize {
 
 class Texture {
 public:
-    Texture(std::filesystem::path a_oFile, ImageSize a_oSize);
+    Texture(std::filesystem::path file, ImageSize size);
 
     // Unique for the run: the back end's cache key.
-    std::uint32_t id() const { return m_nId; }
-    const std::filesystem::path& file() const { return m_oFile; }
-    int width() const { return m_oSize.width; }
-    int height() const { return m_oSize.height; }
+    std::uint32_t id() const { return m_id; }
+    const std::filesystem::path& file() const { return m_file; }
+    int width() const { return m_size.width; }
+    int height() const { return m_size.height; }
 
     // The texture of a PNG file in the asset folder (resource path with its extension,
     // "SpriteAtlases/Global/G_SpriteAtlas_01.png"); none when it is missing or not a PNG.
-    static std::shared_ptr<const Texture> Load(std::string_view a_oAssetFile);
+    static std::shared_ptr<const Texture> Load(std::string_view assetFile);
     static void ClearCache();
 
 private:
-    std::uint32_t m_nId;
-    std::filesystem::path m_oFile;
-    ImageSize m_oSize;
+    std::uint32_t m_id;
+    std::filesystem::path m_file;
+    ImageSize m_size;
 };
 
 // The width and height in a PNG file's header; none when the bytes are not a PNG.
-std::optional<ImageSize> ReadPngSize(std::string_view a_oBytes);
+std::optional<ImageSize> ReadPngSize(std::string_view bytes);
 
 } // namespace eng

@@ -14,41 +14,41 @@ namespace eng {
 
 class ObjectPool {
 public:
-    // Makes the root under a_pParent (or at the top level of the active scene) and
-    // a_nCount clones under it. The prepared clones get Awake now and OnEnable when handed
+    // Makes the root under parent (or at the top level of the active scene) and
+    // count clones under it. The prepared clones get Awake now and OnEnable when handed
     // out. A null template makes an empty pool that hands out nothing.
-    ObjectPool(std::shared_ptr<const Prefab> a_oTemplate, GameObject* a_pParent, std::size_t a_nCount);
+    ObjectPool(std::shared_ptr<const Prefab> prefabData, GameObject* parent, std::size_t count);
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    // A free clone (a new one when none is left) moved under a_pParent (or to the top
+    // A free clone (a new one when none is left) moved under parent (or to the top
     // level of the root's scene) and activated; it keeps its local position, rotation and
     // scale. nullptr when the pool's root is gone.
-    GameObject* Get(GameObject* a_pParent = nullptr);
+    GameObject* Get(GameObject* parent = nullptr);
     template <typename T>
-    T* Get(GameObject* a_pParent = nullptr) {
-        GameObject* o = Get(a_pParent);
+    T* Get(GameObject* parent = nullptr) {
+        GameObject* o = Get(parent);
         return o ? o->GetComponentInChildren<T>() : nullptr;
     }
     // Deactivates a clone that was handed out and puts it back under the root. False, and
     // nothing done, for an object this pool has not handed out (or has taken back already).
-    bool Release(GameObject* a_pObject);
+    bool Release(GameObject* object);
     // Destroys the free clones; takes the handed-out ones back, or destroys them too when
-    // a_bDestroyLive. Used when a pool is retired.
-    void Clear(bool a_bDestroyLive);
+    // destroyLive. Used when a pool is retired.
+    void Clear(bool destroyLive);
 
     std::size_t liveCount() const;
     std::size_t freeCount() const;
-    GameObject* root() const { return m_oRoot.Get(); }
-    const std::shared_ptr<const Prefab>& prefab() const { return m_oTemplate; }
+    GameObject* root() const { return m_root.Get(); }
+    const std::shared_ptr<const Prefab>& prefab() const { return m_template; }
 
 private:
     GameObject* MakeClone();
 
-    std::shared_ptr<const Prefab> m_oTemplate;
-    Ref<GameObject> m_oRoot;
-    std::vector<Ref<GameObject>> m_oFree;
-    std::vector<Ref<GameObject>> m_oLive;
+    std::shared_ptr<const Prefab> m_template;
+    Ref<GameObject> m_root;
+    std::vector<Ref<GameObject>> m_free;
+    std::vector<Ref<GameObject>> m_live;
 };
 
 } // namespace eng

@@ -16,16 +16,16 @@ namespace eng {
 class Resources {
 public:
     // The file for a resource path with one of the given extensions, if it exists.
-    static std::optional<std::filesystem::path> Resolve(std::string_view a_oPath,
-                                                        std::initializer_list<const char*> a_oExtensions);
+    static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                        std::initializer_list<const char*> extensions);
     // Text resources: .txt, .csv, .json or .bytes.
-    static std::optional<std::string> LoadText(std::string_view a_oPath);
-    static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view a_oPath);
-    static std::shared_ptr<const Prefab> LoadPrefab(std::string_view a_oPath);
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
+    static std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
     static void ClearCache();
-    static bool IsSafePath(std::string_view a_oPath);
+    static bool IsSafePath(std::string_view path);
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& a_oPath);
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 } // namespace eng

@@ -12,15 +12,14 @@
 namespace eng {
 
 // 1 when the first strong character is right to left, else 0.
-int ParagraphLevel(std::span<const BidiClass> a_oTypes);
+int ParagraphLevel(std::span<const BidiClass> types);
 
-// One level per character: even runs left to right, odd right to left. a_oLevels is
+// One level per character: even runs left to right, odd right to left. levels is
 // resized to the input's size.
-void ResolveLevels(std::span<const BidiClass> a_oTypes, int a_nParagraphLevel,
-                   std::vector<std::uint8_t>& a_oLevels);
+void ResolveLevels(std::span<const BidiClass> in, int base, std::vector<std::uint8_t>& levels);
 
 // The visual order of a line's runs given their levels, left to right on screen, as
-// indices into a_oLevels (the highest levels are reversed first).
-void VisualOrder(std::span<const std::uint8_t> a_oLevels, std::vector<int>& a_oOrder);
+// indices into levels (the highest levels are reversed first).
+void VisualOrder(std::span<const std::uint8_t> levels, std::vector<int>& order);
 
 } // namespace eng

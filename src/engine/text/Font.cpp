@@ -12,9 +12,8 @@ constexpr std::string_view kFolder = "Fonts/";
 std::map<std::string, std::shared_ptr<const Font>, std::less<>> g_oFonts; // by bare name; none = not listed
 } // namespace
 
-std::shared_ptr<const Font> Font::Load(std::string_view a_oName) {
-    std::string_view bare =
-        a_oName.substr(0, kFolder.size()) == kFolder ? a_oName.substr(kFolder.size()) : a_oName;
+std::shared_ptr<const Font> Font::Load(std::string_view name) {
+    std::string_view bare = name.substr(0, kFolder.size()) == kFolder ? name.substr(kFolder.size()) : name;
     if (bare.empty()) return nullptr;
     if (auto it = g_oFonts.find(bare); it != g_oFonts.end()) return it->second;
     std::shared_ptr<const Font> font;
@@ -33,7 +32,7 @@ std::shared_ptr<const Font> Font::Load(std::string_view a_oName) {
             }
         }
     }
-    if (!font) Log::Warning(fmt::format("font {} is not in the font manifest", a_oName));
+    if (!font) Log::Warning(fmt::format("font {} is not in the font manifest", name));
     g_oFonts.emplace(std::string(bare), font);
     return font;
 }

@@ -14,26 +14,26 @@ namespace eng {
 
 class Font {
 public:
-    Font(std::string a_oName, std::string a_oFile, int a_nFaceIndex)
-        : m_oName(std::move(a_oName)), m_oFile(std::move(a_oFile)), m_nFaceIndex(a_nFaceIndex) {}
+    Font(std::string name, std::string file, int faceIndex)
+        : m_name(std::move(name)), m_file(std::move(file)), m_faceIndex(faceIndex) {}
 
     // The resource path, "Fonts/<name>".
-    const std::string& name() const { return m_oName; }
-    const std::string& file() const { return m_oFile; }
+    const std::string& name() const { return m_name; }
+    const std::string& file() const { return m_file; }
     // The face inside a font collection file (0 for a plain font file).
-    int faceIndex() const { return m_nFaceIndex; }
+    int faceIndex() const { return m_faceIndex; }
 
     // By resource path, with or without the "Fonts/" folder; none when the manifest does
     // not list it.
-    static std::shared_ptr<const Font> Load(std::string_view a_oName);
+    static std::shared_ptr<const Font> Load(std::string_view name);
     // The manifest's default font; none without a manifest.
     static std::shared_ptr<const Font> Default();
     static void ClearCache();
 
 private:
-    std::string m_oName;
-    std::string m_oFile;
-    int m_nFaceIndex;
+    std::string m_name;
+    std::string m_file;
+    int m_faceIndex;
 };
 
 } // namespace eng

@@ -11,11 +11,11 @@
 
 namespace eng {
 
-// Writes the text without its tags to a_rPlain and, when the text has style tags, one
-// run per stretch of one style (byte offsets into a_rPlain) to a_rRuns; a text without
-// style tags yields no runs. Colours of runs outside any colour tag are a_oBase, sizes
-// outside any size tag a_fBaseSize. Both outputs are cleared first.
-void ParseRichText(std::string_view a_oSource, Color a_oBase, float a_fBaseSize, std::string& a_rPlain,
-                   std::vector<TextRun>& a_rRuns);
+// Writes the text without its tags to plain and, when the text has style tags, one
+// run per stretch of one style (byte offsets into plain) to runs; a text without
+// style tags yields no runs. Colours of runs outside any colour tag are base, sizes
+// outside any size tag baseSize. Both outputs are cleared first.
+void ParseRichText(std::string_view source, Color base, float baseSize, std::string& plain,
+                   std::vector<TextRun>& runs);
 
 } // namespace eng

@@ -22,9 +22,9 @@ enum class Script : std::uint8_t {
 };
 
 // Four-letter ISO 15924 tag the shaper takes ("Latn", "Arab", ...); "Zyyy" for Common.
-const char* ScriptTag(Script a_eScript);
-Script ScriptOf(char32_t a_c);
-bool IsKana(char32_t a_c);
+const char* ScriptTag(Script script);
+Script ScriptOf(char32_t c);
+bool IsKana(char32_t c);
 
 enum class BidiClass : std::uint8_t {
     L,   // strong left to right
@@ -39,11 +39,11 @@ enum class BidiClass : std::uint8_t {
     WS,  // white space
     ON,  // other neutrals
 };
-BidiClass BidiClassOf(char32_t a_c);
+BidiClass BidiClassOf(char32_t c);
 
-bool IsSpace(char32_t a_c);
+bool IsSpace(char32_t c);
 // A mark or dependent vowel that must stay with the character before it (no break and
 // no font change in front of it).
-bool IsClusterExtender(char32_t a_c);
+bool IsClusterExtender(char32_t c);
 
 } // namespace eng

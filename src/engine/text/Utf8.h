@@ -13,8 +13,8 @@ struct CodePoint {
     std::uint32_t byte = 0; // offset of its first byte in the source string
 };
 
-// Appends the code points of a_oText to a_oOut (cleared first).
-void DecodeUtf8(std::string_view a_oText, std::vector<CodePoint>& a_oOut);
-void AppendUtf8(char32_t a_c, std::string& a_oOut);
+// Appends the code points of text to out (cleared first).
+void DecodeUtf8(std::string_view s, std::vector<CodePoint>& out);
+void AppendUtf8(char32_t c, std::string& out);
 
 } // namespace eng

@@ -16,8 +16,8 @@ double Clock::Now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::SetSource(std::function<double()> a_oSource) {
-    Source() = std::move(a_oSource);
+void Clock::SetSource(std::function<double()> source) {
+    Source() = std::move(source);
 }
 
 } // namespace eng

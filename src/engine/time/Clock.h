@@ -10,7 +10,7 @@ public:
     // Seconds since a fixed point (the system clock unless replaced).
     static double Now();
     // Replaces the source; an empty function restores the system clock. Main thread only.
-    static void SetSource(std::function<double()> a_oSource);
+    static void SetSource(std::function<double()> source);
 };
 
 } // namespace eng

@@ -44,8 +44,8 @@ static_assert(sizeof(kTable) / sizeof(kTable[0]) == static_cast<int>(Ease::Count
 
 } // namespace
 
-EaseFunction EaseFunctionOf(Ease a_eEase) {
-    const int i = static_cast<int>(a_eEase);
+EaseFunction EaseFunctionOf(Ease ease) {
+    const int i = static_cast<int>(ease);
     return i >= 0 && i < static_cast<int>(Ease::Count) ? kTable[i] : kTable[0];
 }
 

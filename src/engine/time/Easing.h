@@ -19,10 +19,10 @@ enum class Ease {
 using EaseFunction = float (*)(float);
 
 // The curve for an ease; an out-of-range value reads as Linear.
-EaseFunction EaseFunctionOf(Ease a_eEase);
+EaseFunction EaseFunctionOf(Ease ease);
 
-inline float Evaluate(Ease a_eEase, float a_fTime) {
-    return EaseFunctionOf(a_eEase)(a_fTime);
+inline float Evaluate(Ease ease, float time) {
+    return EaseFunctionOf(ease)(time);
 }
 
 } // namespace eng

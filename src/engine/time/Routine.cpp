@@ -24,30 +24,30 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void Routine::promise_type::SetWait(Wait a_eWait, double a_dRemaining) {
-    wait = a_eWait;
-    remaining = a_dRemaining;
+void Routine::promise_type::SetWait(Wait kind, double seconds) {
+    wait = kind;
+    remaining = seconds;
     waitFrame = Time::frameCount();
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (m_oHandle) m_oHandle.destroy();
-        m_oHandle = o.m_oHandle;
-        o.m_oHandle = {};
+        if (m_handle) m_handle.destroy();
+        m_handle = o.m_handle;
+        o.m_handle = {};
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (m_oHandle) m_oHandle.destroy();
+    if (m_handle) m_handle.destroy();
 }
 
-bool Routine::await_suspend(Handle a_oParent) {
-    m_oHandle.resume();
-    if (m_oHandle.done()) return false; // finished at once: the parent goes on
-    a_oParent.promise().wait = Wait::Child;
-    a_oParent.promise().child = Release();
+bool Routine::await_suspend(Handle parent) {
+    m_handle.resume();
+    if (m_handle.done()) return false; // finished at once: the parent goes on
+    parent.promise().wait = Wait::Child;
+    parent.promise().child = Release();
     return true;
 }
 
@@ -67,83 +67,82 @@ void DestroyChain(Routine::Handle h) {
 } // namespace
 
 void RoutineRunner::Clear() {
-    for (auto& e : m_oEntries)
+    for (auto& e : m_entries)
         DestroyChain(e.handle);
-    m_oEntries.clear();
+    m_entries.clear();
 }
 
-RoutineId RoutineRunner::Start(Component* a_pOwner, Routine a_oRoutine) {
-    Routine::Handle h = a_oRoutine.Release();
+RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
     if (!h) return 0;
-    RoutineId id = m_nNextId++;
+    RoutineId id = m_nextId++;
     // Listed before its first step, so that a stop asked during that step holds it at
     // its first wait.
-    m_oEntries.push_back({id, a_pOwner ? a_pOwner->GetInstanceID() : 0, h, false});
-    const std::size_t index = m_oEntries.size() - 1;
-    ++m_nDepth;
+    m_entries.push_back({id, owner ? owner->GetInstanceID() : 0, h, false});
+    const std::size_t index = m_entries.size() - 1;
+    ++m_depth;
     h.resume();
-    --m_nDepth;
-    if (h.done()) m_oEntries[index].stopped = true;
+    --m_depth;
+    if (h.done()) m_entries[index].stopped = true;
     Compact();
     return id;
 }
 
-void RoutineRunner::Stop(RoutineId a_nId) {
-    for (auto& e : m_oEntries) {
-        if (e.id == a_nId) e.stopped = true;
+void RoutineRunner::Stop(RoutineId id) {
+    for (auto& e : m_entries) {
+        if (e.id == id) e.stopped = true;
     }
 }
 
-void RoutineRunner::StopAll(const Component* a_pOwner) {
-    for (auto& e : m_oEntries) {
-        if (e.ownerId == a_pOwner->GetInstanceID()) e.stopped = true;
+void RoutineRunner::StopAll(const Component* owner) {
+    for (auto& e : m_entries) {
+        if (e.ownerId == owner->GetInstanceID()) e.stopped = true;
     }
 }
 
 std::size_t RoutineRunner::Count() const {
     std::size_t n = 0;
-    for (const auto& e : m_oEntries)
+    for (const auto& e : m_entries)
         n += e.stopped ? 0 : 1;
     return n;
 }
 
-bool RoutineRunner::MayRun(std::size_t a_nEntry) const {
-    const Entry& e = m_oEntries[a_nEntry];
+bool RoutineRunner::MayRun(std::size_t entry) const {
+    const Entry& e = m_entries[entry];
     if (e.stopped) return false;
     if (!e.ownerId) return true;
     auto* owner = static_cast<Component*>(Object::FindById(e.ownerId));
     return owner && !owner->IsBeingDestroyed() && owner->gameObject()->activeInHierarchy();
 }
 
-bool RoutineRunner::Advance(std::size_t a_nEntry, Routine::Handle h, bool a_bEndOfFrame, float a_fDt,
-                            float a_fUdt) {
+bool RoutineRunner::Advance(std::size_t entry, Routine::Handle h, bool endOfFrame, float dt, float udt) {
     auto& p = h.promise();
     bool resume = false;
     const bool laterFrame = Time::frameCount() > p.waitFrame;
     switch (p.wait) {
     case Routine::Wait::None:
-        resume = !a_bEndOfFrame;
+        resume = !endOfFrame;
         break;
     case Routine::Wait::NextFrame:
-        resume = !a_bEndOfFrame && laterFrame;
+        resume = !endOfFrame && laterFrame;
         break;
     case Routine::Wait::EndOfFrame:
-        resume = a_bEndOfFrame;
+        resume = endOfFrame;
         break;
     case Routine::Wait::GameTime:
     case Routine::Wait::RealTime:
-        if (!a_bEndOfFrame && laterFrame) {
-            p.remaining -= p.wait == Routine::Wait::GameTime ? a_fDt : a_fUdt;
+        if (!endOfFrame && laterFrame) {
+            p.remaining -= p.wait == Routine::Wait::GameTime ? dt : udt;
             resume = p.remaining <= kTimeEpsilon;
         }
         break;
     case Routine::Wait::Child:
-        if (Advance(a_nEntry, p.child, a_bEndOfFrame, a_fDt, a_fUdt)) {
+        if (Advance(entry, p.child, endOfFrame, dt, udt)) {
             p.child.destroy();
             p.child = {};
             // The child may have stopped the routine or ended its owner; the parent then
             // stays where it waits.
-            resume = MayRun(a_nEntry);
+            resume = MayRun(entry);
         }
         break;
     }
@@ -154,36 +153,36 @@ bool RoutineRunner::Advance(std::size_t a_nEntry, Routine::Handle h, bool a_bEnd
     return h.done();
 }
 
-void RoutineRunner::Tick(bool a_bEndOfFrame, float a_fDeltaTime, float a_fUnscaledDeltaTime) {
-    if (m_oEntries.empty()) return;
-    ++m_nDepth;
+void RoutineRunner::Tick(bool endOfFrame, float deltaTime, float unscaledDeltaTime) {
+    if (m_entries.empty()) return;
+    ++m_depth;
     // Routines started during the pass have already run to their first wait; they are
     // appended and not visited until the next pass.
-    const std::size_t count = m_oEntries.size();
+    const std::size_t count = m_entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (m_oEntries[i].stopped) continue;
+        if (m_entries[i].stopped) continue;
         if (!MayRun(i)) {
-            m_oEntries[i].stopped = true;
+            m_entries[i].stopped = true;
             continue;
         }
-        if (Advance(i, m_oEntries[i].handle, a_bEndOfFrame, a_fDeltaTime, a_fUnscaledDeltaTime))
-            m_oEntries[i].stopped = true;
+        if (Advance(i, m_entries[i].handle, endOfFrame, deltaTime, unscaledDeltaTime))
+            m_entries[i].stopped = true;
     }
-    --m_nDepth;
+    --m_depth;
     Compact();
 }
 
 void RoutineRunner::Compact() {
-    if (m_nDepth > 0) return;
+    if (m_depth > 0) return;
     std::size_t out = 0;
-    for (std::size_t i = 0; i < m_oEntries.size(); ++i) {
-        if (m_oEntries[i].stopped) {
-            DestroyChain(m_oEntries[i].handle);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].stopped) {
+            DestroyChain(m_entries[i].handle);
         } else {
-            m_oEntries[out++] = m_oEntries[i];
+            m_entries[out++] = m_entries[i];
         }
     }
-    m_oEntries.resize(out);
+    m_entries.resize(out);
 }
 
 } // namespace eng

@@ -37,30 +37,30 @@ public:
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
-        void SetWait(Wait a_eWait, double a_dRemaining = 0);
+        void SetWait(Wait kind, double seconds = 0);
     };
 
     Routine() = default;
-    explicit Routine(Handle h) : m_oHandle(h) {}
-    Routine(Routine&& o) noexcept : m_oHandle(o.m_oHandle) { o.m_oHandle = {}; }
+    explicit Routine(Handle h) : m_handle(h) {}
+    Routine(Routine&& o) noexcept : m_handle(o.m_handle) { o.m_handle = {}; }
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
 
     Handle Release() {
-        Handle h = m_oHandle;
-        m_oHandle = {};
+        Handle h = m_handle;
+        m_handle = {};
         return h;
     }
-    bool Valid() const { return bool(m_oHandle); }
+    bool Valid() const { return bool(m_handle); }
 
     // Awaiting a routine runs it as a child of the awaiting one.
-    bool await_ready() const noexcept { return !m_oHandle || m_oHandle.done(); }
-    bool await_suspend(Handle a_oParent);
+    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:
-    Handle m_oHandle;
+    Handle m_handle;
 };
 
 struct WaitForSeconds {
@@ -96,12 +96,12 @@ struct EndOfFrame {
 class RoutineRunner {
 public:
     ~RoutineRunner();
-    RoutineId Start(Component* a_pOwner, Routine a_oRoutine);
+    RoutineId Start(Component* owner, Routine routine);
     // Marks routines stopped; their frames are freed at the next safe point (never while
     // the routine itself is running).
-    void Stop(RoutineId a_nId);
-    void StopAll(const Component* a_pOwner);
-    void Tick(bool a_bEndOfFrame, float a_fDeltaTime, float a_fUnscaledDeltaTime);
+    void Stop(RoutineId id);
+    void StopAll(const Component* owner);
+    void Tick(bool endOfFrame, float deltaTime, float unscaledDeltaTime);
     std::size_t Count() const;
     void Clear();
 
@@ -113,12 +113,12 @@ private:
         bool stopped;
     };
     // Whether the entry's routine may be resumed: not stopped, its owner alive and active.
-    bool MayRun(std::size_t a_nEntry) const;
-    bool Advance(std::size_t a_nEntry, Routine::Handle h, bool a_bEndOfFrame, float a_fDt, float a_fUdt);
+    bool MayRun(std::size_t entry) const;
+    bool Advance(std::size_t entry, Routine::Handle h, bool endOfFrame, float dt, float udt);
     void Compact();
-    std::vector<Entry> m_oEntries;
-    RoutineId m_nNextId = 1;
-    int m_nDepth = 0;
+    std::vector<Entry> m_entries;
+    RoutineId m_nextId = 1;
+    int m_depth = 0;
 };
 
 } // namespace eng

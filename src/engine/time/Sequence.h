@@ -25,37 +25,37 @@ public:
     static Sequence Create();
 
     // Plays the tween after everything before it.
-    Sequence& Append(Tween a_oTween);
+    Sequence& Append(Tween tween);
     // Plays the tween at the start of the previous part, alongside it.
-    Sequence& Join(Tween a_oTween);
+    Sequence& Join(Tween tween);
     // Waits before the next part.
-    Sequence& AppendInterval(float a_fSeconds);
+    Sequence& AppendInterval(float seconds);
     // Calls the callback once the parts before it have played. The callback may kill
     // the sequence; no later part runs then.
-    Sequence& AppendCallback(std::function<void()> a_oCallback);
+    Sequence& AppendCallback(std::function<void()> callback);
 
     // The options of a tween (no easing: each part has its own).
-    Sequence& SetDelay(float a_fSeconds) {
-        Tween::SetDelay(a_fSeconds);
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
         return *this;
     }
-    Sequence& SetUnscaled(bool a_bUnscaled = true) {
-        Tween::SetUnscaled(a_bUnscaled);
+    Sequence& SetUnscaled(bool unscaled = true) {
+        Tween::SetUnscaled(unscaled);
         return *this;
     }
-    Sequence& OnComplete(std::function<void()> a_oCallback) {
-        Tween::OnComplete(std::move(a_oCallback));
+    Sequence& OnComplete(std::function<void()> callback) {
+        Tween::OnComplete(std::move(callback));
         return *this;
     }
-    Sequence& LinkTo(Object* a_pObject) {
-        Tween::LinkTo(a_pObject);
+    Sequence& LinkTo(Object* object) {
+        Tween::LinkTo(object);
         return *this;
     }
 
 private:
     using Tween::SetEase;
-    Sequence(std::uint32_t a_nSlot, std::uint32_t a_nSerial) : Tween(a_nSlot, a_nSerial) {}
-    Sequence& Add(Tween a_oTween, bool a_bJoin);
+    Sequence(std::uint32_t slot, std::uint32_t serial) : Tween(slot, serial) {}
+    Sequence& Add(Tween tween, bool join);
 };
 
 } // namespace eng

@@ -4,9 +4,9 @@
 
 namespace eng {
 
-void Time::BeginFrame(float a_fRealDelta) {
+void Time::BeginFrame(float realDelta) {
     ++s_nFrameCount;
-    s_fUnscaledDeltaTime = std::clamp(a_fRealDelta, 0.0f, s_fMaximumDeltaTime);
+    s_fUnscaledDeltaTime = std::clamp(realDelta, 0.0f, s_fMaximumDeltaTime);
     s_fDeltaTime = s_fUnscaledDeltaTime * s_fTimeScale;
     s_dTime += s_fDeltaTime;
     s_dUnscaledTime += s_fUnscaledDeltaTime;

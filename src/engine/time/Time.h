@@ -9,19 +9,19 @@ namespace eng {
 class Time {
 public:
     static float timeScale() { return s_fTimeScale; }
-    static void SetTimeScale(float a_fScale) { s_fTimeScale = a_fScale < 0 ? 0 : a_fScale; }
+    static void SetTimeScale(float scale) { s_fTimeScale = scale < 0 ? 0 : scale; }
     static float deltaTime() { return s_fDeltaTime; }
     static float unscaledDeltaTime() { return s_fUnscaledDeltaTime; }
     static double time() { return s_dTime; }
     static double unscaledTime() { return s_dUnscaledTime; }
     static std::int64_t frameCount() { return s_nFrameCount; }
     static int targetFrameRate() { return s_nTargetFrameRate; }
-    static void SetTargetFrameRate(int a_nRate) { s_nTargetFrameRate = a_nRate; }
+    static void SetTargetFrameRate(int rate) { s_nTargetFrameRate = rate; }
     static float maximumDeltaTime() { return s_fMaximumDeltaTime; }
-    static void SetMaximumDeltaTime(float a_fMax) { s_fMaximumDeltaTime = a_fMax; }
+    static void SetMaximumDeltaTime(float max) { s_fMaximumDeltaTime = max; }
 
     // Called by the engine at the start of each frame with the measured real step.
-    static void BeginFrame(float a_fRealDelta);
+    static void BeginFrame(float realDelta);
     static void Reset();
 
 private:

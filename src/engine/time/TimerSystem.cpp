@@ -17,37 +17,37 @@ TimerSystem* TimerSystem::Current() {
     return engine ? &engine->timers() : nullptr;
 }
 
-TimerId TimerSystem::Add(Component* a_pOwner, float a_fInterval, std::uint32_t a_nRepeat,
-                         std::function<void()> a_oCallback, TimerMode a_eMode) {
-    if (!a_pOwner || !a_oCallback || a_nRepeat == 0) return 0;
+TimerId TimerSystem::Add(Component* owner, float interval, std::uint32_t repeat,
+                         std::function<void()> callback, TimerMode mode) {
+    if (!owner || !callback || repeat == 0) return 0;
     Entry e;
     e.id = s_nNextId++;
     if (s_nNextId == 0) s_nNextId = 1;
-    e.owner = a_pOwner;
-    e.interval = a_fInterval > 0 ? a_fInterval : 0;
-    e.left = a_nRepeat;
-    e.mode = a_eMode;
+    e.owner = owner;
+    e.interval = interval > 0 ? interval : 0;
+    e.left = repeat;
+    e.mode = mode;
     e.createdFrame = Time::frameCount();
-    e.callback = std::move(a_oCallback);
+    e.callback = std::move(callback);
     const TimerId id = e.id;
-    (m_bTicking ? m_oAdded : m_oEntries).push_back(std::move(e));
+    (m_ticking ? m_added : m_entries).push_back(std::move(e));
     return id;
 }
 
-void TimerSystem::Remove(TimerId a_nId) {
-    if (a_nId == 0) return;
-    for (auto* list : {&m_oEntries, &m_oAdded}) {
+void TimerSystem::Remove(TimerId id) {
+    if (id == 0) return;
+    for (auto* list : {&m_entries, &m_added}) {
         for (Entry& e : *list) {
-            if (e.id == a_nId) e.removed = true;
+            if (e.id == id) e.removed = true;
         }
     }
 }
 
-bool TimerSystem::IsActive(TimerId a_nId) const {
-    if (a_nId == 0) return false;
-    for (auto* list : {&m_oEntries, &m_oAdded}) {
+bool TimerSystem::IsActive(TimerId id) const {
+    if (id == 0) return false;
+    for (auto* list : {&m_entries, &m_added}) {
         for (const Entry& e : *list) {
-            if (e.id == a_nId) return !e.removed;
+            if (e.id == id) return !e.removed;
         }
     }
     return false;
@@ -55,7 +55,7 @@ bool TimerSystem::IsActive(TimerId a_nId) const {
 
 std::size_t TimerSystem::Count() const {
     std::size_t n = 0;
-    for (auto* list : {&m_oEntries, &m_oAdded}) {
+    for (auto* list : {&m_entries, &m_added}) {
         for (const Entry& e : *list)
             n += e.removed ? 0 : 1;
     }
@@ -63,12 +63,12 @@ std::size_t TimerSystem::Count() const {
 }
 
 void TimerSystem::PostUpdate() {
-    if (m_oEntries.empty()) return;
+    if (m_entries.empty()) return;
     const std::int64_t frame = Time::frameCount();
     const float dt = Time::deltaTime();
     const float udt = Time::unscaledDeltaTime();
-    m_bTicking = true;
-    for (Entry& e : m_oEntries) {
+    m_ticking = true;
+    for (Entry& e : m_entries) {
         if (e.removed) continue;
         Component* owner = e.owner.Get();
         if (!owner || owner->IsBeingDestroyed()) {
@@ -86,26 +86,26 @@ void TimerSystem::PostUpdate() {
         if (e.left != kEndless && --e.left == 0) e.removed = true;
         e.callback();
     }
-    m_bTicking = false;
+    m_ticking = false;
     Compact();
 }
 
 void TimerSystem::Compact() {
-    m_oEntries.erase(
-        std::remove_if(m_oEntries.begin(), m_oEntries.end(), [](const Entry& e) { return e.removed; }),
-        m_oEntries.end());
-    for (Entry& e : m_oAdded) {
-        if (!e.removed) m_oEntries.push_back(std::move(e));
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.removed; }),
+        m_entries.end());
+    for (Entry& e : m_added) {
+        if (!e.removed) m_entries.push_back(std::move(e));
     }
-    m_oAdded.clear();
+    m_added.clear();
 }
 
 void TimerSystem::OnQuit() {
-    for (auto* list : {&m_oEntries, &m_oAdded}) {
+    for (auto* list : {&m_entries, &m_added}) {
         for (Entry& e : *list)
             e.removed = true;
     }
-    if (!m_bTicking) Compact();
+    if (!m_ticking) Compact();
 }
 
 } // namespace eng

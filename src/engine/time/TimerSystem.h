@@ -37,17 +37,17 @@ public:
     // The running engine's system, or nullptr.
     static TimerSystem* Current();
 
-    // Calls a_oCallback every a_fInterval seconds, a_nRepeat times (kEndless: until
+    // Calls callback every interval seconds, repeat times (kEndless: until
     // removed). Returns the id for Remove; 0, and nothing scheduled, when the owner or the
     // callback is none or the count is 0. Safe from a timer's callback (the new timer
     // starts counting next frame).
-    TimerId Add(Component* a_pOwner, float a_fInterval, std::uint32_t a_nRepeat,
-                std::function<void()> a_oCallback, TimerMode a_eMode = TimerMode::GameTime);
+    TimerId Add(Component* owner, float interval, std::uint32_t repeat, std::function<void()> callback,
+                TimerMode mode = TimerMode::GameTime);
     // Removes the timer at once (it is not called again, even later in this frame). An
     // unknown or finished id does nothing. Safe from any callback, its own included.
-    void Remove(TimerId a_nId);
+    void Remove(TimerId id);
     // True while the timer is scheduled (also while paused).
-    bool IsActive(TimerId a_nId) const;
+    bool IsActive(TimerId id) const;
     std::size_t Count() const;
 
     void PostUpdate() override;
@@ -68,11 +68,11 @@ private:
     };
     void Compact();
 
-    std::vector<Entry> m_oEntries;
+    std::vector<Entry> m_entries;
     // Timers added during a pass join the list after it, so the list never moves while a
     // callback runs.
-    std::vector<Entry> m_oAdded;
-    bool m_bTicking = false;
+    std::vector<Entry> m_added;
+    bool m_ticking = false;
     static inline TimerId s_nNextId = 1; // unique for the run, across engines
 };
 

@@ -36,26 +36,26 @@ struct TweenValue {
     float v[4] = {0, 0, 0, 0};
 };
 
-inline TweenValue ToTweenValue(float a_f) {
-    return {{a_f, 0, 0, 0}};
+inline TweenValue ToTweenValue(float f) {
+    return {{f, 0, 0, 0}};
 }
-inline TweenValue ToTweenValue(Vec2 a_o) {
-    return {{a_o.x, a_o.y, 0, 0}};
+inline TweenValue ToTweenValue(Vec2 o) {
+    return {{o.x, o.y, 0, 0}};
 }
-inline TweenValue ToTweenValue(Vec3 a_o) {
-    return {{a_o.x, a_o.y, a_o.z, 0}};
+inline TweenValue ToTweenValue(Vec3 o) {
+    return {{o.x, o.y, o.z, 0}};
 }
-inline TweenValue ToTweenValue(Color a_o) {
-    return {{a_o.r, a_o.g, a_o.b, a_o.a}};
+inline TweenValue ToTweenValue(Color o) {
+    return {{o.r, o.g, o.b, o.a}};
 }
-inline Vec2 ToVec2(const TweenValue& a_o) {
-    return {a_o.v[0], a_o.v[1]};
+inline Vec2 ToVec2(const TweenValue& o) {
+    return {o.v[0], o.v[1]};
 }
-inline Vec3 ToVec3(const TweenValue& a_o) {
-    return {a_o.v[0], a_o.v[1], a_o.v[2]};
+inline Vec3 ToVec3(const TweenValue& o) {
+    return {o.v[0], o.v[1], o.v[2]};
 }
-inline Color ToColor(const TweenValue& a_o) {
-    return {a_o.v[0], a_o.v[1], a_o.v[2], a_o.v[3]};
+inline Color ToColor(const TweenValue& o) {
+    return {o.v[0], o.v[1], o.v[2], o.v[3]};
 }
 
 class Tween {
@@ -70,59 +70,58 @@ public:
     // --- making tweens (each returns an active tween, or none when no engine runs or
     // the target is null)
     // World position.
-    static Tween Move(Transform* a_pTarget, Vec3 a_oEnd, float a_fDuration);
-    static Tween LocalMove(Transform* a_pTarget, Vec3 a_oEnd, float a_fDuration);
-    static Tween LocalScale(Transform* a_pTarget, Vec3 a_oEnd, float a_fDuration);
-    static Tween AnchoredPosition(RectTransform* a_pTarget, Vec2 a_oEnd, float a_fDuration);
+    static Tween Move(Transform* target, Vec3 end, float duration);
+    static Tween LocalMove(Transform* target, Vec3 end, float duration);
+    static Tween LocalScale(Transform* target, Vec3 end, float duration);
+    static Tween AnchoredPosition(RectTransform* target, Vec2 end, float duration);
     // The colour of any component offering `Color color() const` and `void SetColor(Color)`.
     template <typename T>
-    static Tween Colour(T* a_pTarget, Color a_oEnd, float a_fDuration) {
+    static Tween Colour(T* target, Color end, float duration) {
         return Property(
-            a_pTarget, ToTweenValue(a_oEnd), a_fDuration,
+            target, ToTweenValue(end), duration,
             [](Object* o) { return ToTweenValue(static_cast<T*>(o)->color()); },
             [](Object* o, const TweenValue& v) { static_cast<T*>(o)->SetColor(ToColor(v)); });
     }
     // Any float through a getter and a setter. It has no target; LinkTo an object whose
     // lifetime the accessors depend on.
-    static Tween To(std::function<float()> a_oGetter, std::function<void(float)> a_oSetter, float a_fEnd,
-                    float a_fDuration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration);
     // Any property of an engine object (the building block of the tweens above).
-    static Tween Property(Object* a_pTarget, TweenValue a_oEnd, float a_fDuration, Getter a_pGetter,
-                          Setter a_pSetter);
+    static Tween Property(Object* target, TweenValue end, float duration, Getter getter, Setter setter);
 
     // --- options (set them before the tween begins; a tween inside a sequence takes its
     // clock and time mode from the sequence)
-    Tween& SetDelay(float a_fSeconds);
-    Tween& SetEase(Ease a_eEase);
+    Tween& SetDelay(float seconds);
+    Tween& SetEase(Ease ease);
     // Runs on real time, so it plays while game time is stopped.
-    Tween& SetUnscaled(bool a_bUnscaled = true);
+    Tween& SetUnscaled(bool unscaled = true);
     // Called once when the tween reaches its end (or is killed with completion). The
     // callback may kill or make tweens, this one included.
-    Tween& OnComplete(std::function<void()> a_oCallback);
+    Tween& OnComplete(std::function<void()> callback);
     // Binds the tween's lifetime to an object besides its target: once that object is
     // gone the tween ends quietly; KillTweensOf that object kills it.
-    Tween& LinkTo(Object* a_pObject);
+    Tween& LinkTo(Object* object);
 
     // True until the tween has finished or been killed (for a tween inside a sequence:
     // until it has played its part or the sequence has ended).
     bool IsActive() const;
     explicit operator bool() const { return IsActive(); }
-    // Stops the tween at once. With a_bComplete it first jumps to its end value and calls
+    // Stops the tween at once. With complete it first jumps to its end value and calls
     // its completion callback (for a sequence: every remaining part in order, then the
     // sequence's own). Killing an inactive tween does nothing; a tween inside a sequence
     // is controlled by its sequence and is not killed on its own. Safe from any callback.
-    void Kill(bool a_bComplete = false);
+    void Kill(bool complete = false);
 
     friend bool operator==(const Tween& a, const Tween& b) {
-        return a.m_nSlot == b.m_nSlot && a.m_nSerial == b.m_nSerial;
+        return a.m_slot == b.m_slot && a.m_serial == b.m_serial;
     }
 
 protected:
     friend class TweenSystem;
     friend class Sequence;
-    Tween(std::uint32_t a_nSlot, std::uint32_t a_nSerial) : m_nSlot(a_nSlot), m_nSerial(a_nSerial) {}
-    std::uint32_t m_nSlot = 0;
-    std::uint32_t m_nSerial = 0; // 0: none
+    Tween(std::uint32_t slot, std::uint32_t serial) : m_slot(slot), m_serial(serial) {}
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_serial = 0; // 0: none
 };
 
 } // namespace eng

@@ -17,92 +17,92 @@ TweenSystem* TweenSystem::Current() {
     return engine ? &engine->tweens() : nullptr;
 }
 
-std::uint32_t TweenSystem::Make(Kind a_eKind) {
+std::uint32_t TweenSystem::Make(Kind kind) {
     std::uint32_t slot;
-    if (!m_oFree.empty()) {
-        slot = m_oFree.back();
-        m_oFree.pop_back();
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(m_oRecords.size());
-        m_oRecords.emplace_back();
+        slot = static_cast<std::uint32_t>(m_records.size());
+        m_records.emplace_back();
     }
-    Record& r = m_oRecords[slot];
+    Record& r = m_records[slot];
     r.serial = s_nNextSerial++;
     if (s_nNextSerial == 0) s_nNextSerial = 1;
-    r.kind = a_eKind;
+    r.kind = kind;
     r.alive = true;
     r.createdFrame = Time::frameCount();
-    m_oRunning.push_back({slot, r.serial});
+    m_running.push_back({slot, r.serial});
     return slot;
 }
 
-TweenSystem::Record* TweenSystem::Find(std::uint32_t a_nSlot, std::uint32_t a_nSerial) {
-    if (a_nSerial == 0 || a_nSlot >= m_oRecords.size()) return nullptr;
-    Record& r = m_oRecords[a_nSlot];
-    return r.serial == a_nSerial ? &r : nullptr;
+TweenSystem::Record* TweenSystem::Find(std::uint32_t slot, std::uint32_t serial) {
+    if (serial == 0 || slot >= m_records.size()) return nullptr;
+    Record& r = m_records[slot];
+    return r.serial == serial ? &r : nullptr;
 }
 
-const TweenSystem::Record* TweenSystem::Find(std::uint32_t a_nSlot, std::uint32_t a_nSerial) const {
-    return const_cast<TweenSystem*>(this)->Find(a_nSlot, a_nSerial);
+const TweenSystem::Record* TweenSystem::Find(std::uint32_t slot, std::uint32_t serial) const {
+    return const_cast<TweenSystem*>(this)->Find(slot, serial);
 }
 
-TweenSystem::Record* TweenSystem::Live(const Tween& a_oTween) {
+TweenSystem::Record* TweenSystem::Live(const Tween& tween) {
     TweenSystem* sys = Current();
-    Record* r = sys ? sys->Find(a_oTween.m_nSlot, a_oTween.m_nSerial) : nullptr;
+    Record* r = sys ? sys->Find(tween.m_slot, tween.m_serial) : nullptr;
     return r && r->alive ? r : nullptr;
 }
 
-bool TweenSystem::IsActive(const Record& a_oRecord) const {
-    for (const Record* r = &a_oRecord;; r = &m_oRecords[r->parent]) {
+bool TweenSystem::IsActive(const Record& record) const {
+    for (const Record* r = &record;; r = &m_records[r->parent]) {
         if (!r->alive) return false;
         if (r->parent == kNone) return true;
     }
 }
 
-bool TweenSystem::TargetsAlive(const Record& a_oRecord) const {
-    if (a_oRecord.target && !Object::FindById(a_oRecord.target)) return false;
-    if (a_oRecord.link && !Object::FindById(a_oRecord.link)) return false;
-    for (const Step& s : a_oRecord.steps) {
-        if (s.child != kNone && !TargetsAlive(m_oRecords[s.child])) return false;
+bool TweenSystem::TargetsAlive(const Record& record) const {
+    if (record.target && !Object::FindById(record.target)) return false;
+    if (record.link && !Object::FindById(record.link)) return false;
+    for (const Step& s : record.steps) {
+        if (s.child != kNone && !TargetsAlive(m_records[s.child])) return false;
     }
     return true;
 }
 
-bool TweenSystem::RefersTo(const Record& a_oRecord, InstanceId a_nId) const {
-    if (a_oRecord.target == a_nId || a_oRecord.link == a_nId) return true;
-    for (const Step& s : a_oRecord.steps) {
-        if (s.child != kNone && RefersTo(m_oRecords[s.child], a_nId)) return true;
+bool TweenSystem::RefersTo(const Record& record, InstanceId id) const {
+    if (record.target == id || record.link == id) return true;
+    for (const Step& s : record.steps) {
+        if (s.child != kNone && RefersTo(m_records[s.child], id)) return true;
     }
     return false;
 }
 
-void TweenSystem::ReadStart(Record& a_oRecord) {
-    a_oRecord.started = true;
-    if (a_oRecord.kind == Kind::Custom) {
-        a_oRecord.from.v[0] = a_oRecord.customGet ? a_oRecord.customGet() : 0.0f;
-    } else if (Object* o = Object::FindById(a_oRecord.target)) {
-        a_oRecord.from = a_oRecord.get(o);
+void TweenSystem::ReadStart(Record& record) {
+    record.started = true;
+    if (record.kind == Kind::Custom) {
+        record.from.v[0] = record.customGet ? record.customGet() : 0.0f;
+    } else if (Object* o = Object::FindById(record.target)) {
+        record.from = record.get(o);
     }
 }
 
-void TweenSystem::Apply(Record& a_oRecord, float a_fProgress) {
-    const float e = EaseFunctionOf(a_oRecord.ease)(a_fProgress);
-    TweenValue v = a_oRecord.to; // the end value exactly at the end
+void TweenSystem::Apply(Record& record, float progress) {
+    const float e = EaseFunctionOf(record.ease)(progress);
+    TweenValue v = record.to; // the end value exactly at the end
     if (e != 1) {
         for (int i = 0; i < 4; ++i)
-            v.v[i] = Lerp(a_oRecord.from.v[i], a_oRecord.to.v[i], e);
+            v.v[i] = Lerp(record.from.v[i], record.to.v[i], e);
     }
-    if (a_oRecord.kind == Kind::Custom) {
-        if (a_oRecord.customSet) a_oRecord.customSet(v.v[0]);
-    } else if (Object* o = Object::FindById(a_oRecord.target)) {
-        a_oRecord.set(o, v);
+    if (record.kind == Kind::Custom) {
+        if (record.customSet) record.customSet(v.v[0]);
+    } else if (Object* o = Object::FindById(record.target)) {
+        record.set(o, v);
     }
 }
 
-bool TweenSystem::Advance(std::uint32_t a_nSlot, double a_dTime) {
-    Record& r = m_oRecords[a_nSlot];
+bool TweenSystem::Advance(std::uint32_t slot, double time) {
+    Record& r = m_records[slot];
     if (r.kind == Kind::Sequence) r.started = true; // no more parts can be added
-    double local = a_dTime - r.delay;
+    double local = time - r.delay;
     if (local < -kTimeEpsilon) return false;
     if (local < 0) local = 0;
 
@@ -134,7 +134,7 @@ bool TweenSystem::Advance(std::uint32_t a_nSlot, double a_dTime) {
                 continue;
             }
             s.done = true;
-            Record& c = m_oRecords[s.child];
+            Record& c = m_records[s.child];
             c.alive = false;
             if (c.onComplete) c.onComplete();
         }
@@ -143,8 +143,8 @@ bool TweenSystem::Advance(std::uint32_t a_nSlot, double a_dTime) {
     return allDone && local + kTimeEpsilon >= r.duration;
 }
 
-void TweenSystem::Complete(std::uint32_t a_nSlot) {
-    Record& r = m_oRecords[a_nSlot];
+void TweenSystem::Complete(std::uint32_t slot) {
+    Record& r = m_records[slot];
     if (!r.alive) return;
     r.alive = false; // first, so that a callback killing it again does nothing
     if (r.kind == Kind::Sequence) {
@@ -166,28 +166,28 @@ void TweenSystem::Complete(std::uint32_t a_nSlot) {
     if (r.onComplete) r.onComplete();
 }
 
-void TweenSystem::KillRecord(std::uint32_t a_nSlot, bool a_bComplete) {
-    Record& r = m_oRecords[a_nSlot];
+void TweenSystem::KillRecord(std::uint32_t slot, bool complete) {
+    Record& r = m_records[slot];
     if (!r.alive || r.parent != kNone) return;
-    if (a_bComplete && TargetsAlive(r)) {
-        Complete(a_nSlot);
+    if (complete && TargetsAlive(r)) {
+        Complete(slot);
     } else {
         r.alive = false;
     }
 }
 
 void TweenSystem::PostUpdate() {
-    if (m_oRunning.empty()) return;
+    if (m_running.empty()) return;
     const std::int64_t frame = Time::frameCount();
     const float dt = Time::deltaTime();
     const float udt = Time::unscaledDeltaTime();
     // Records are only freed here, after the pass, so references stay valid while
     // callbacks kill and make tweens; tweens made during the pass are appended and wait
     // a frame.
-    const std::size_t count = m_oRunning.size();
+    const std::size_t count = m_running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Running e = m_oRunning[i];
-        Record& r = m_oRecords[e.slot];
+        const Running e = m_running[i];
+        Record& r = m_records[e.slot];
         if (r.serial != e.serial || !r.alive || r.parent != kNone) continue;
         if (r.createdFrame == frame) continue;
         if (!TargetsAlive(r)) {
@@ -203,8 +203,8 @@ void TweenSystem::PostUpdate() {
     Compact();
 }
 
-void TweenSystem::Free(std::uint32_t a_nSlot) {
-    Record& r = m_oRecords[a_nSlot];
+void TweenSystem::Free(std::uint32_t slot) {
+    Record& r = m_records[slot];
     for (const Step& s : r.steps) {
         if (s.child != kNone) Free(s.child);
     }
@@ -212,43 +212,43 @@ void TweenSystem::Free(std::uint32_t a_nSlot) {
     steps.clear(); // keeps its capacity for the slot's next use
     r = Record{};
     r.steps = std::move(steps);
-    m_oFree.push_back(a_nSlot);
+    m_free.push_back(slot);
 }
 
 void TweenSystem::Compact() {
     std::size_t out = 0;
     // By index: freeing a callback may, through what it captured, make a new tween.
-    for (std::size_t i = 0; i < m_oRunning.size(); ++i) {
-        const Running e = m_oRunning[i];
-        Record& r = m_oRecords[e.slot];
+    for (std::size_t i = 0; i < m_running.size(); ++i) {
+        const Running e = m_running[i];
+        Record& r = m_records[e.slot];
         if (r.serial != e.serial || r.parent != kNone) continue; // freed, or played by a sequence
         if (!r.alive) {
             Free(e.slot);
             continue;
         }
-        m_oRunning[out++] = e;
+        m_running[out++] = e;
     }
-    m_oRunning.resize(out);
+    m_running.resize(out);
 }
 
-void TweenSystem::KillAll(bool a_bComplete) {
-    const std::size_t count = m_oRunning.size();
+void TweenSystem::KillAll(bool complete) {
+    const std::size_t count = m_running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Running e = m_oRunning[i];
-        if (Find(e.slot, e.serial)) KillRecord(e.slot, a_bComplete);
+        const Running e = m_running[i];
+        if (Find(e.slot, e.serial)) KillRecord(e.slot, complete);
     }
 }
 
-int TweenSystem::KillTweensOf(const Object* a_pObject, bool a_bComplete) {
-    if (!a_pObject) return 0;
-    const InstanceId id = a_pObject->GetInstanceID();
+int TweenSystem::KillTweensOf(const Object* object, bool complete) {
+    if (!object) return 0;
+    const InstanceId id = object->GetInstanceID();
     int killed = 0;
-    const std::size_t count = m_oRunning.size();
+    const std::size_t count = m_running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Running e = m_oRunning[i];
+        const Running e = m_running[i];
         Record* r = Find(e.slot, e.serial);
         if (!r || !r->alive || r->parent != kNone || !RefersTo(*r, id)) continue;
-        KillRecord(e.slot, a_bComplete);
+        KillRecord(e.slot, complete);
         ++killed;
     }
     return killed;
@@ -256,7 +256,7 @@ int TweenSystem::KillTweensOf(const Object* a_pObject, bool a_bComplete) {
 
 std::size_t TweenSystem::ActiveCount() const {
     std::size_t n = 0;
-    for (const Running& e : m_oRunning) {
+    for (const Running& e : m_running) {
         const Record* r = Find(e.slot, e.serial);
         if (r && r->alive && r->parent == kNone) ++n;
     }

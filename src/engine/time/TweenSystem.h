@@ -25,13 +25,13 @@ public:
     // The application is quitting: every tween stops without completing.
     void OnQuit() override;
 
-    // Stops every running tween and sequence; with a_bComplete each jumps to its end and
+    // Stops every running tween and sequence; with complete each jumps to its end and
     // calls its completion, in the order they were made. Tweens made by those callbacks
     // keep running. Stopped tweens are released at the next frame's pass.
-    void KillAll(bool a_bComplete = false);
+    void KillAll(bool complete = false);
     // Stops the tweens and sequences that animate the object or are linked to it; returns
     // how many were stopped.
-    int KillTweensOf(const Object* a_pObject, bool a_bComplete = false);
+    int KillTweensOf(const Object* object, bool complete = false);
     // Running tweens and sequences (the tweens inside a sequence are not counted).
     std::size_t ActiveCount() const;
 
@@ -75,28 +75,28 @@ private:
         std::uint32_t serial;
     };
 
-    std::uint32_t Make(Kind a_eKind);
-    Record* Find(std::uint32_t a_nSlot, std::uint32_t a_nSerial);
-    const Record* Find(std::uint32_t a_nSlot, std::uint32_t a_nSerial) const;
+    std::uint32_t Make(Kind kind);
+    Record* Find(std::uint32_t slot, std::uint32_t serial);
+    const Record* Find(std::uint32_t slot, std::uint32_t serial) const;
     // The record of a handle in the running engine while it is neither finished nor killed.
-    static Record* Live(const Tween& a_oTween);
-    bool IsActive(const Record& a_oRecord) const;
-    bool TargetsAlive(const Record& a_oRecord) const;
-    bool RefersTo(const Record& a_oRecord, InstanceId a_nId) const;
-    // Plays the record at a_dTime seconds of its own clock; true once it has reached its end.
-    bool Advance(std::uint32_t a_nSlot, double a_dTime);
-    void ReadStart(Record& a_oRecord);
-    void Apply(Record& a_oRecord, float a_fProgress);
-    void Complete(std::uint32_t a_nSlot);
-    void KillRecord(std::uint32_t a_nSlot, bool a_bComplete);
-    void Free(std::uint32_t a_nSlot);
+    static Record* Live(const Tween& tween);
+    bool IsActive(const Record& record) const;
+    bool TargetsAlive(const Record& record) const;
+    bool RefersTo(const Record& record, InstanceId id) const;
+    // Plays the record at time seconds of its own clock; true once it has reached its end.
+    bool Advance(std::uint32_t slot, double time);
+    void ReadStart(Record& record);
+    void Apply(Record& record, float progress);
+    void Complete(std::uint32_t slot);
+    void KillRecord(std::uint32_t slot, bool complete);
+    void Free(std::uint32_t slot);
     void Compact();
 
     // A deque keeps every record in place while callbacks make new ones mid-pass.
-    std::deque<Record> m_oRecords;
-    std::vector<std::uint32_t> m_oFree;
+    std::deque<Record> m_records;
+    std::vector<std::uint32_t> m_free;
     // Top-level tweens and sequences in the order they were made.
-    std::vector<Running> m_oRunning;
+    std::vector<Running> m_running;
     static inline std::uint32_t s_nNextSerial = 1; // unique for the run, across engines
 };
 

@@ -7,109 +7,109 @@
 
 namespace eng {
 
-int ClickEvent::AddListener(Listener a_oListener) {
-    const int id = m_nNextId++;
-    m_oListeners.emplace_back(id, std::move(a_oListener));
+int ClickEvent::AddListener(Listener listener) {
+    const int id = m_nextId++;
+    m_listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
-void ClickEvent::RemoveListener(int a_nId) {
-    m_oListeners.erase(std::remove_if(m_oListeners.begin(), m_oListeners.end(),
-                                      [&](const auto& l) { return l.first == a_nId; }),
-                       m_oListeners.end());
+void ClickEvent::RemoveListener(int id) {
+    m_listeners.erase(
+        std::remove_if(m_listeners.begin(), m_listeners.end(), [&](const auto& l) { return l.first == id; }),
+        m_listeners.end());
 }
 
 void ClickEvent::Invoke() const {
     // A listener may destroy the button (and this event) or change the list.
-    const auto listeners = m_oListeners;
+    const auto listeners = m_listeners;
     for (const auto& l : listeners) {
         if (l.second) l.second();
     }
 }
 
 Graphic* Button::targetGraphic() const {
-    if (Graphic* g = m_oTarget.Get()) return g;
+    if (Graphic* g = m_target.Get()) return g;
     return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr;
 }
 
-void Button::SetTargetGraphic(Graphic* a_pGraphic) {
-    if (Graphic* old = targetGraphic(); old && old != a_pGraphic) old->SetTint(Color::White());
-    m_oTarget = a_pGraphic;
+void Button::SetTargetGraphic(Graphic* graphic) {
+    if (Graphic* old = targetGraphic(); old && old != graphic) old->SetTint(Color::White());
+    m_target = graphic;
     ApplyTint();
 }
 
 void Button::ApplyTint() {
     Graphic* g = targetGraphic();
     if (!g) return;
-    if (m_eTransition != ButtonTransition::ColorTint) {
+    if (m_transition != ButtonTransition::ColorTint) {
         g->SetTint(Color::White());
     } else if (!interactable()) {
-        g->SetTint(m_oDisabledColor);
+        g->SetTint(m_disabledColor);
     } else {
-        g->SetTint(isPressed() ? m_oPressedColor : m_oNormalColor);
+        g->SetTint(isPressed() ? m_pressedColor : m_normalColor);
     }
 }
 
-void Button::SetTransition(ButtonTransition a_eTransition) {
-    m_eTransition = a_eTransition;
+void Button::SetTransition(ButtonTransition transition) {
+    m_transition = transition;
     ApplyTint();
 }
-void Button::SetNormalColor(Color a_oColor) {
-    m_oNormalColor = a_oColor;
+void Button::SetNormalColor(Color color) {
+    m_normalColor = color;
     ApplyTint();
 }
-void Button::SetPressedColor(Color a_oColor) {
-    m_oPressedColor = a_oColor;
+void Button::SetPressedColor(Color color) {
+    m_pressedColor = color;
     ApplyTint();
 }
-void Button::SetDisabledColor(Color a_oColor) {
-    m_oDisabledColor = a_oColor;
+void Button::SetDisabledColor(Color color) {
+    m_disabledColor = color;
     ApplyTint();
 }
 
-void Button::SetInteractable(bool a_bInteractable) {
-    Selectable::SetInteractable(a_bInteractable);
-    if (!a_bInteractable) m_bPressed = false;
+void Button::SetInteractable(bool interactable) {
+    Selectable::SetInteractable(interactable);
+    if (!interactable) m_pressed = false;
     ApplyTint();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    m_bPressed = true;
-    m_bInside = true;
+    m_pressed = true;
+    m_inside = true;
     ApplyTint();
 }
 void Button::OnPointerUp(const PointerEvent&) {
-    m_bPressed = false;
+    m_pressed = false;
     ApplyTint();
 }
 void Button::OnPointerEnter(const PointerEvent&) {
-    m_bInside = true;
+    m_inside = true;
     ApplyTint();
 }
 void Button::OnPointerExit(const PointerEvent&) {
-    m_bInside = false;
+    m_inside = false;
     ApplyTint();
 }
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable() && isActiveAndEnabled()) m_oOnClick.Invoke();
+    if (interactable() && isActiveAndEnabled()) m_onClick.Invoke();
 }
 
 void Button::OnEnable() {
     ApplyTint();
 }
 void Button::OnDisable() {
-    m_bPressed = m_bInside = false;
+    m_pressed = m_inside = false;
     if (Graphic* g = targetGraphic()) g->SetTint(Color::White());
 }
 
-void Button::Load(const nlohmann::json& a_oData) {
-    Selectable::Load(a_oData);
-    const std::string transition = json::Get<std::string>(a_oData, "transition", "");
-    if (transition == "None") m_eTransition = ButtonTransition::None;
-    if (transition == "ColorTint") m_eTransition = ButtonTransition::ColorTint;
-    m_oNormalColor = json::Get(a_oData, "normalColor", m_oNormalColor);
-    m_oPressedColor = json::Get(a_oData, "pressedColor", m_oPressedColor);
-    m_oDisabledColor = json::Get(a_oData, "disabledColor", m_oDisabledColor);
+void Button::Load(const nlohmann::json& data) {
+    Selectable::Load(data);
+    const std::string transition = json::Get<std::string>(data, "transition", "");
+    if (transition == "None") m_transition = ButtonTransition::None;
+    if (transition == "ColorTint") m_transition = ButtonTransition::ColorTint;
+    m_normalColor = json::Get(data, "normalColor", m_normalColor);
+    m_pressedColor = json::Get(data, "pressedColor", m_pressedColor);
+    m_disabledColor = json::Get(data, "disabledColor", m_disabledColor);
 }
 
 } // namespace eng

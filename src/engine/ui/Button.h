@@ -21,15 +21,15 @@ class ClickEvent {
 public:
     using Listener = std::function<void()>;
     // Returns an id for RemoveListener.
-    int AddListener(Listener a_oListener);
-    void RemoveListener(int a_nId);
-    void RemoveAllListeners() { m_oListeners.clear(); }
-    std::size_t listenerCount() const { return m_oListeners.size(); }
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+    void RemoveAllListeners() { m_listeners.clear(); }
+    std::size_t listenerCount() const { return m_listeners.size(); }
     void Invoke() const;
 
 private:
-    std::vector<std::pair<int, Listener>> m_oListeners;
-    int m_nNextId = 1;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextId = 1;
 };
 
 enum class ButtonTransition { None, ColorTint };
@@ -41,42 +41,42 @@ class Button : public Selectable,
                public PointerEnterHandler,
                public PointerExitHandler {
 public:
-    ClickEvent& onClick() { return m_oOnClick; }
+    ClickEvent& onClick() { return m_onClick; }
 
-    ButtonTransition transition() const { return m_eTransition; }
-    void SetTransition(ButtonTransition a_eTransition);
-    Color normalColor() const { return m_oNormalColor; }
-    Color pressedColor() const { return m_oPressedColor; }
-    Color disabledColor() const { return m_oDisabledColor; }
-    void SetNormalColor(Color a_oColor);
-    void SetPressedColor(Color a_oColor);
-    void SetDisabledColor(Color a_oColor);
+    ButtonTransition transition() const { return m_transition; }
+    void SetTransition(ButtonTransition transition);
+    Color normalColor() const { return m_normalColor; }
+    Color pressedColor() const { return m_pressedColor; }
+    Color disabledColor() const { return m_disabledColor; }
+    void SetNormalColor(Color color);
+    void SetPressedColor(Color color);
+    void SetDisabledColor(Color color);
     // The graphic the tint goes to; the first graphic on the button's object when unset.
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* a_pGraphic);
+    void SetTargetGraphic(Graphic* graphic);
 
-    void SetInteractable(bool a_bInteractable) override;
-    bool isPressed() const { return m_bPressed && m_bInside; }
+    void SetInteractable(bool interactable) override;
+    bool isPressed() const { return m_pressed && m_inside; }
 
-    void OnPointerDown(const PointerEvent& a_rEvent) override;
-    void OnPointerUp(const PointerEvent& a_rEvent) override;
-    void OnPointerClick(const PointerEvent& a_rEvent) override;
-    void OnPointerEnter(const PointerEvent& a_rEvent) override;
-    void OnPointerExit(const PointerEvent& a_rEvent) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
     void OnEnable() override;
     void OnDisable() override;
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     void ApplyTint();
-    ClickEvent m_oOnClick;
-    ButtonTransition m_eTransition = ButtonTransition::ColorTint;
-    Color m_oNormalColor = Color::White();
-    Color m_oPressedColor{0.784f, 0.784f, 0.784f, 1};
-    Color m_oDisabledColor{0.784f, 0.784f, 0.784f, 0.5f};
-    Ref<Graphic> m_oTarget;
-    bool m_bPressed = false;
-    bool m_bInside = false;
+    ClickEvent m_onClick;
+    ButtonTransition m_transition = ButtonTransition::ColorTint;
+    Color m_normalColor = Color::White();
+    Color m_pressedColor{0.784f, 0.784f, 0.784f, 1};
+    Color m_disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+    Ref<Graphic> m_target;
+    bool m_pressed = false;
+    bool m_inside = false;
 };
 
 } // namespace eng

@@ -17,8 +17,8 @@ namespace {
 // The enabled canvases, for re-layout when the screen or a camera changes.
 std::vector<Canvas*> g_oLiveCanvases;
 
-void Forget(Canvas* a_pCanvas) {
-    g_oLiveCanvases.erase(std::remove(g_oLiveCanvases.begin(), g_oLiveCanvases.end(), a_pCanvas),
+void Forget(Canvas* canvas) {
+    g_oLiveCanvases.erase(std::remove(g_oLiveCanvases.begin(), g_oLiveCanvases.end(), canvas),
                           g_oLiveCanvases.end());
 }
 } // namespace
@@ -34,40 +34,40 @@ Canvas::~Canvas() {
     Forget(this);
 }
 
-void Canvas::SetRenderMode(RenderMode a_eMode) {
-    m_eRenderMode = a_eMode;
+void Canvas::SetRenderMode(RenderMode mode) {
+    m_renderMode = mode;
     Refresh();
 }
 
 Camera* Canvas::worldCamera() const {
-    if (!m_oCamera && !m_oCameraName.empty() && Engine::Current()) {
-        if (GameObject* o = Engine::Current()->Find(m_oCameraName)) {
+    if (!m_camera && !m_cameraName.empty() && Engine::Current()) {
+        if (GameObject* o = Engine::Current()->Find(m_cameraName)) {
             if (auto* cam = o->GetComponent<Camera>()) {
-                m_oCamera = cam;
-                m_oCameraName.clear();
+                m_camera = cam;
+                m_cameraName.clear();
             }
         }
     }
-    return m_oCamera.Get();
+    return m_camera.Get();
 }
 
-void Canvas::SetWorldCamera(Camera* a_pCamera) {
-    m_oCamera = a_pCamera;
-    m_oCameraName.clear();
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_camera = camera;
+    m_cameraName.clear();
     Refresh();
 }
 
-void Canvas::SetPlaneDistance(float a_fDistance) {
-    m_fPlaneDistance = a_fDistance;
+void Canvas::SetPlaneDistance(float distance) {
+    m_planeDistance = distance;
     Refresh();
 }
 
 std::string_view Canvas::sortingLayerName() const {
-    return SortingLayer::NameOf(m_nSortingLayer);
+    return SortingLayer::NameOf(m_sortingLayer);
 }
 
-void Canvas::SetSortingLayerName(std::string_view a_oName) {
-    m_nSortingLayer = SortingLayer::IndexOf(a_oName);
+void Canvas::SetSortingLayerName(std::string_view name) {
+    m_sortingLayer = SortingLayer::IndexOf(name);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -86,7 +86,7 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 Camera* Canvas::drawingCamera() const {
-    return m_eRenderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    return m_renderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
 }
 
 CanvasScaler* Canvas::scaler() const {
@@ -110,19 +110,19 @@ void Canvas::Refresh() {
     const Camera* cam = drawingCamera();
     const Vec2 area = cam ? Vec2{cam->pixelWidth(), cam->pixelHeight()} : Screen::size();
     const CanvasScaler* s = scaler();
-    m_fScaleFactor = s ? s->FactorFor(area) : 1;
-    if (!(m_fScaleFactor > 0)) m_fScaleFactor = 1;
+    m_scaleFactor = s ? s->FactorFor(area) : 1;
+    if (!(m_scaleFactor > 0)) m_scaleFactor = 1;
 
     Vec3 worldPos{0, 0, 0};
-    float worldScale = m_fScaleFactor;
+    float worldScale = m_scaleFactor;
     if (cam) {
         const Vec3 camPos = cam->transform()->position();
-        worldPos = {camPos.x, camPos.y, camPos.z + m_fPlaneDistance};
-        worldScale = m_fScaleFactor / cam->screenMap().pixelsPerUnit;
+        worldPos = {camPos.x, camPos.y, camPos.z + m_planeDistance};
+        worldScale = m_scaleFactor / cam->screenMap().pixelsPerUnit;
     }
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(area / m_fScaleFactor);
+    rt->SetSizeDelta(area / m_scaleFactor);
     rt->SetLocalRotation(0);
     Transform* parent = rt->parent();
     const Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
@@ -147,16 +147,16 @@ void Canvas::OnDisable() {
     Forget(this);
 }
 
-void Canvas::Load(const nlohmann::json& a_oData) {
-    const std::string mode = json::Get<std::string>(a_oData, "renderMode", "");
-    if (mode == "Overlay") m_eRenderMode = RenderMode::ScreenSpaceOverlay;
-    if (mode == "Camera") m_eRenderMode = RenderMode::ScreenSpaceCamera;
-    m_oCameraName = json::Get<std::string>(a_oData, "camera", m_oCameraName);
-    m_fPlaneDistance = json::Get(a_oData, "planeDistance", m_fPlaneDistance);
-    if (a_oData.contains("sortingLayer"))
-        m_nSortingLayer = SortingLayer::IndexOf(json::Get<std::string>(a_oData, "sortingLayer", ""));
-    m_nSortingOrder = json::Get(a_oData, "sortingOrder", m_nSortingOrder);
-    m_bPixelPerfect = json::Get(a_oData, "pixelPerfect", m_bPixelPerfect);
+void Canvas::Load(const nlohmann::json& data) {
+    const std::string mode = json::Get<std::string>(data, "renderMode", "");
+    if (mode == "Overlay") m_renderMode = RenderMode::ScreenSpaceOverlay;
+    if (mode == "Camera") m_renderMode = RenderMode::ScreenSpaceCamera;
+    m_cameraName = json::Get<std::string>(data, "camera", m_cameraName);
+    m_planeDistance = json::Get(data, "planeDistance", m_planeDistance);
+    if (data.contains("sortingLayer"))
+        m_sortingLayer = SortingLayer::IndexOf(json::Get<std::string>(data, "sortingLayer", ""));
+    m_sortingOrder = json::Get(data, "sortingOrder", m_sortingOrder);
+    m_pixelPerfect = json::Get(data, "pixelPerfect", m_pixelPerfect);
     Refresh();
 }
 

@@ -32,19 +32,19 @@ class Canvas : public Component {
 public:
     ~Canvas() override;
 
-    RenderMode renderMode() const { return m_eRenderMode; }
-    void SetRenderMode(RenderMode a_eMode);
+    RenderMode renderMode() const { return m_renderMode; }
+    void SetRenderMode(RenderMode mode);
     Camera* worldCamera() const;
-    void SetWorldCamera(Camera* a_pCamera);
-    float planeDistance() const { return m_fPlaneDistance; }
-    void SetPlaneDistance(float a_fDistance);
-    int sortingLayer() const { return m_nSortingLayer; }
+    void SetWorldCamera(Camera* camera);
+    float planeDistance() const { return m_planeDistance; }
+    void SetPlaneDistance(float distance);
+    int sortingLayer() const { return m_sortingLayer; }
     std::string_view sortingLayerName() const;
-    void SetSortingLayerName(std::string_view a_oName);
-    int sortingOrder() const { return m_nSortingOrder; }
-    void SetSortingOrder(int a_nOrder) { m_nSortingOrder = a_nOrder; }
-    bool pixelPerfect() const { return m_bPixelPerfect; }
-    void SetPixelPerfect(bool a_bPixelPerfect) { m_bPixelPerfect = a_bPixelPerfect; }
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    bool pixelPerfect() const { return m_pixelPerfect; }
+    void SetPixelPerfect(bool pixelPerfect) { m_pixelPerfect = pixelPerfect; }
 
     bool isRootCanvas() const;
     // The top canvas of this canvas's tree (itself when it is the root).
@@ -52,7 +52,7 @@ public:
     // The camera it draws through; none when it draws as an overlay.
     Camera* drawingCamera() const;
     // Screen pixels per canvas unit, as last laid out.
-    float scaleFactor() const { return m_fScaleFactor; }
+    float scaleFactor() const { return m_scaleFactor; }
     // The scaler's reference texels per unit (100 without a scaler); see Image.
     float referencePixelsPerUnit() const;
     // How the space this canvas draws in lands on the screen.
@@ -64,18 +64,18 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     CanvasScaler* scaler() const;
-    RenderMode m_eRenderMode = RenderMode::ScreenSpaceOverlay;
-    mutable Ref<Camera> m_oCamera;
-    mutable std::string m_oCameraName; // from a scene file, until found
-    float m_fPlaneDistance = 100;
-    int m_nSortingLayer = 1; // "Default"
-    int m_nSortingOrder = 0;
-    bool m_bPixelPerfect = false;
-    float m_fScaleFactor = 1;
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+    mutable Ref<Camera> m_camera;
+    mutable std::string m_cameraName; // from a scene file, until found
+    float m_planeDistance = 100;
+    int m_sortingLayer = 1; // "Default"
+    int m_sortingOrder = 0;
+    bool m_pixelPerfect = false;
+    float m_scaleFactor = 1;
 };
 
 // The overlay space's map for the current screen.

@@ -9,14 +9,14 @@
 
 namespace eng {
 
-float CanvasScaler::FactorFor(Vec2 a_oAreaPixels) const {
-    if (m_eScaleMode == CanvasScaleMode::ConstantPixelSize) return m_fScaleFactor;
-    if (m_oReferenceResolution.x <= 0 || m_oReferenceResolution.y <= 0 || a_oAreaPixels.x <= 0 ||
-        a_oAreaPixels.y <= 0)
+float CanvasScaler::FactorFor(Vec2 areaPixels) const {
+    if (m_scaleMode == CanvasScaleMode::ConstantPixelSize) return m_scaleFactor;
+    if (m_referenceResolution.x <= 0 || m_referenceResolution.y <= 0 || areaPixels.x <= 0 ||
+        areaPixels.y <= 0)
         return 1;
-    const float rw = a_oAreaPixels.x / m_oReferenceResolution.x;
-    const float rh = a_oAreaPixels.y / m_oReferenceResolution.y;
-    switch (m_eMatchMode) {
+    const float rw = areaPixels.x / m_referenceResolution.x;
+    const float rh = areaPixels.y / m_referenceResolution.y;
+    switch (m_matchMode) {
     case ScreenMatchMode::Expand:
         return std::min(rw, rh);
     case ScreenMatchMode::Shrink:
@@ -24,7 +24,7 @@ float CanvasScaler::FactorFor(Vec2 a_oAreaPixels) const {
     case ScreenMatchMode::MatchWidthOrHeight:
         break;
     }
-    return std::exp2(Lerp(std::log2(rw), std::log2(rh), m_fMatch));
+    return std::exp2(Lerp(std::log2(rw), std::log2(rh), m_match));
 }
 
 void CanvasScaler::RefreshCanvas() {
@@ -32,28 +32,28 @@ void CanvasScaler::RefreshCanvas() {
     if (auto* canvas = gameObject()->GetComponent<Canvas>()) canvas->Refresh();
 }
 
-void CanvasScaler::SetScaleMode(CanvasScaleMode a_eMode) {
-    m_eScaleMode = a_eMode;
+void CanvasScaler::SetScaleMode(CanvasScaleMode mode) {
+    m_scaleMode = mode;
     RefreshCanvas();
 }
-void CanvasScaler::SetReferenceResolution(Vec2 a_oResolution) {
-    m_oReferenceResolution = a_oResolution;
+void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
+    m_referenceResolution = resolution;
     RefreshCanvas();
 }
-void CanvasScaler::SetScreenMatchMode(ScreenMatchMode a_eMode) {
-    m_eMatchMode = a_eMode;
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    m_matchMode = mode;
     RefreshCanvas();
 }
-void CanvasScaler::SetMatchWidthOrHeight(float a_fMatch) {
-    m_fMatch = std::clamp(a_fMatch, 0.0f, 1.0f);
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    m_match = std::clamp(match, 0.0f, 1.0f);
     RefreshCanvas();
 }
-void CanvasScaler::SetScaleFactor(float a_fFactor) {
-    m_fScaleFactor = std::max(a_fFactor, 1e-4f);
+void CanvasScaler::SetScaleFactor(float factor) {
+    m_scaleFactor = std::max(factor, 1e-4f);
     RefreshCanvas();
 }
-void CanvasScaler::SetReferencePixelsPerUnit(float a_fPixelsPerUnit) {
-    m_fReferencePixelsPerUnit = a_fPixelsPerUnit > 0 ? a_fPixelsPerUnit : m_fReferencePixelsPerUnit;
+void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {
+    m_referencePixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : m_referencePixelsPerUnit;
 }
 
 void CanvasScaler::OnEnable() {
@@ -63,18 +63,18 @@ void CanvasScaler::OnDisable() {
     RefreshCanvas();
 }
 
-void CanvasScaler::Load(const nlohmann::json& a_oData) {
-    const std::string mode = json::Get<std::string>(a_oData, "scaleMode", "");
-    if (mode == "ConstantPixelSize") m_eScaleMode = CanvasScaleMode::ConstantPixelSize;
-    if (mode == "ScaleWithScreenSize") m_eScaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    const std::string match = json::Get<std::string>(a_oData, "screenMatchMode", "");
-    if (match == "MatchWidthOrHeight") m_eMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    if (match == "Expand") m_eMatchMode = ScreenMatchMode::Expand;
-    if (match == "Shrink") m_eMatchMode = ScreenMatchMode::Shrink;
-    m_oReferenceResolution = json::Get(a_oData, "referenceResolution", m_oReferenceResolution);
-    m_fMatch = std::clamp(json::Get(a_oData, "matchWidthOrHeight", m_fMatch), 0.0f, 1.0f);
-    m_fScaleFactor = std::max(json::Get(a_oData, "scaleFactor", m_fScaleFactor), 1e-4f);
-    SetReferencePixelsPerUnit(json::Get(a_oData, "referencePixelsPerUnit", m_fReferencePixelsPerUnit));
+void CanvasScaler::Load(const nlohmann::json& data) {
+    const std::string mode = json::Get<std::string>(data, "scaleMode", "");
+    if (mode == "ConstantPixelSize") m_scaleMode = CanvasScaleMode::ConstantPixelSize;
+    if (mode == "ScaleWithScreenSize") m_scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    const std::string match = json::Get<std::string>(data, "screenMatchMode", "");
+    if (match == "MatchWidthOrHeight") m_matchMode = ScreenMatchMode::MatchWidthOrHeight;
+    if (match == "Expand") m_matchMode = ScreenMatchMode::Expand;
+    if (match == "Shrink") m_matchMode = ScreenMatchMode::Shrink;
+    m_referenceResolution = json::Get(data, "referenceResolution", m_referenceResolution);
+    m_match = std::clamp(json::Get(data, "matchWidthOrHeight", m_match), 0.0f, 1.0f);
+    m_scaleFactor = std::max(json::Get(data, "scaleFactor", m_scaleFactor), 1e-4f);
+    SetReferencePixelsPerUnit(json::Get(data, "referencePixelsPerUnit", m_referencePixelsPerUnit));
     RefreshCanvas();
 }
 

@@ -17,34 +17,34 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Component {
 public:
-    CanvasScaleMode scaleMode() const { return m_eScaleMode; }
-    void SetScaleMode(CanvasScaleMode a_eMode);
-    Vec2 referenceResolution() const { return m_oReferenceResolution; }
-    void SetReferenceResolution(Vec2 a_oResolution);
-    ScreenMatchMode screenMatchMode() const { return m_eMatchMode; }
-    void SetScreenMatchMode(ScreenMatchMode a_eMode);
-    float matchWidthOrHeight() const { return m_fMatch; }
-    void SetMatchWidthOrHeight(float a_fMatch);
-    float scaleFactor() const { return m_fScaleFactor; }
-    void SetScaleFactor(float a_fFactor);
-    float referencePixelsPerUnit() const { return m_fReferencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float a_fPixelsPerUnit);
+    CanvasScaleMode scaleMode() const { return m_scaleMode; }
+    void SetScaleMode(CanvasScaleMode mode);
+    Vec2 referenceResolution() const { return m_referenceResolution; }
+    void SetReferenceResolution(Vec2 resolution);
+    ScreenMatchMode screenMatchMode() const { return m_matchMode; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
+    float matchWidthOrHeight() const { return m_match; }
+    void SetMatchWidthOrHeight(float match);
+    float scaleFactor() const { return m_scaleFactor; }
+    void SetScaleFactor(float factor);
+    float referencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float pixelsPerUnit);
 
     // Screen pixels per canvas unit on an area of the given size in pixels.
-    float FactorFor(Vec2 a_oAreaPixels) const;
+    float FactorFor(Vec2 areaPixels) const;
 
     void OnEnable() override;
     void OnDisable() override;
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     void RefreshCanvas();
-    CanvasScaleMode m_eScaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    Vec2 m_oReferenceResolution{720, 1280};
-    ScreenMatchMode m_eMatchMode = ScreenMatchMode::Expand;
-    float m_fMatch = 0;
-    float m_fScaleFactor = 1;
-    float m_fReferencePixelsPerUnit = 100;
+    CanvasScaleMode m_scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 m_referenceResolution{720, 1280};
+    ScreenMatchMode m_matchMode = ScreenMatchMode::Expand;
+    float m_match = 0;
+    float m_scaleFactor = 1;
+    float m_referencePixelsPerUnit = 100;
 };
 
 } // namespace eng

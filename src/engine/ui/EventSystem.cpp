@@ -12,9 +12,9 @@
 namespace eng {
 namespace {
 
-bool CanReceive(const GameObject* a_pObject) {
-    if (!a_pObject || !a_pObject->activeInHierarchy() || a_pObject->IsBeingDestroyed()) return false;
-    for (auto& c : a_pObject->components()) {
+bool CanReceive(const GameObject* object) {
+    if (!object || !object->activeInHierarchy() || object->IsBeingDestroyed()) return false;
+    for (auto& c : object->components()) {
         auto* s = dynamic_cast<const Selectable*>(c.get());
         if (s && s->enabled() && !s->interactable()) return false;
     }
@@ -22,8 +22,8 @@ bool CanReceive(const GameObject* a_pObject) {
 }
 
 template <typename... H>
-bool HasHandler(const GameObject* a_pObject) {
-    for (auto& c : a_pObject->components()) {
+bool HasHandler(const GameObject* object) {
+    for (auto& c : object->components()) {
         if (!c->isActiveAndEnabled() || c->IsBeingDestroyed()) continue;
         if ((... || (dynamic_cast<H*>(c.get()) != nullptr))) return true;
     }
@@ -32,16 +32,16 @@ bool HasHandler(const GameObject* a_pObject) {
 
 // The hit object or its nearest parent with one of the handlers.
 template <typename... H>
-GameObject* FindHandlerObject(GameObject* a_pHit) {
-    for (GameObject* o = a_pHit; o; o = o->parent()) {
+GameObject* FindHandlerObject(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent()) {
         if (HasHandler<H...>(o)) return o;
     }
     return nullptr;
 }
 
-bool Contains(const std::vector<Ref<GameObject>>& a_rChain, const GameObject* a_pObject) {
-    return std::any_of(a_rChain.begin(), a_rChain.end(),
-                       [&](const Ref<GameObject>& r) { return r.Get() == a_pObject; });
+bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
+    return std::any_of(chain.begin(), chain.end(),
+                       [&](const Ref<GameObject>& r) { return r.Get() == object; });
 }
 
 } // namespace
@@ -56,154 +56,153 @@ EventSystem::~EventSystem() {
 }
 
 template <typename H, typename F>
-bool EventSystem::Deliver(GameObject* a_pObject, F a_fCall) {
-    if (!CanReceive(a_pObject)) return false;
+bool EventSystem::Deliver(GameObject* object, F call) {
+    if (!CanReceive(object)) return false;
     // Handlers may deliver further events (and so use this list): work on a range of it.
-    const std::size_t first = m_oReceivers.size();
-    for (auto& c : a_pObject->components()) {
-        if (dynamic_cast<H*>(c.get())) m_oReceivers.emplace_back(c.get());
+    const std::size_t first = m_receivers.size();
+    for (auto& c : object->components()) {
+        if (dynamic_cast<H*>(c.get())) m_receivers.emplace_back(c.get());
     }
-    const std::size_t last = m_oReceivers.size();
+    const std::size_t last = m_receivers.size();
     bool delivered = false;
     for (std::size_t i = first; i < last; ++i) {
-        Component* c = m_oReceivers[i].Get();
+        Component* c = m_receivers[i].Get();
         GameObject* owner = c ? c->gameObject() : nullptr;
         if (!c || !c->isActiveAndEnabled() || c->IsBeingDestroyed() || !CanReceive(owner)) continue;
-        m_bOrderStale = true;
+        m_orderStale = true;
         delivered = true;
-        a_fCall(*dynamic_cast<H*>(c), std::as_const(m_oEvent));
+        call(*dynamic_cast<H*>(c), std::as_const(m_event));
         Engine* engine = Engine::Current();
         if (!engine || engine->hasQuit()) break;
     }
-    m_oReceivers.resize(first);
+    m_receivers.resize(first);
     return delivered;
 }
 
-GameObject* EventSystem::Raycast(Vec2 a_oScreen) {
-    m_bOrderStale = true;
-    return Hit(a_oScreen);
+GameObject* EventSystem::Raycast(Vec2 screen) {
+    m_orderStale = true;
+    return Hit(screen);
 }
 
-GameObject* EventSystem::Hit(Vec2 a_oScreen) {
+GameObject* EventSystem::Hit(Vec2 screen) {
     Engine* engine = Engine::Current();
     if (!engine || engine->hasQuit()) return nullptr;
-    if (m_bOrderStale) {
-        m_oOrder.Build(*engine);
-        m_bOrderStale = false;
+    if (m_orderStale) {
+        m_order.Build(*engine);
+        m_orderStale = false;
     }
-    const auto& passes = m_oOrder.passes();
-    const auto& items = m_oOrder.items();
+    const auto& passes = m_order.passes();
+    const auto& items = m_order.items();
     for (auto p = passes.rbegin(); p != passes.rend(); ++p) {
         ScreenMap map = OverlayScreenMap();
         if (p->camera) {
-            if (!p->camera->pixelRect().Contains(a_oScreen)) continue;
+            if (!p->camera->pixelRect().Contains(screen)) continue;
             map = p->camera->screenMap();
         }
         for (std::uint32_t k = p->itemCount; k-- > 0;) {
             const DrawOrder::Item& item = items[p->firstItem + k];
             if (!item.isCanvas) continue;
-            const DrawOrder::CanvasEntry& c = m_oOrder.canvases()[item.index];
+            const DrawOrder::CanvasEntry& c = m_order.canvases()[item.index];
             for (std::uint32_t g = c.graphicCount; g-- > 0;) {
-                const Graphic* graphic = m_oOrder.graphics()[c.firstGraphic + g];
-                if (graphic->raycastTarget() && graphic->HitTest(a_oScreen, map))
-                    return graphic->gameObject();
+                const Graphic* graphic = m_order.graphics()[c.firstGraphic + g];
+                if (graphic->raycastTarget() && graphic->HitTest(screen, map)) return graphic->gameObject();
             }
         }
     }
     return nullptr;
 }
 
-void EventSystem::UpdateHover(GameObject* a_pHit) {
-    m_oNewHover.clear();
-    for (GameObject* o = a_pHit; o; o = o->parent())
-        m_oNewHover.emplace_back(o);
+void EventSystem::UpdateHover(GameObject* hit) {
+    m_newHover.clear();
+    for (GameObject* o = hit; o; o = o->parent())
+        m_newHover.emplace_back(o);
     // Leave the objects no longer under the pointer, then enter the new ones, each from
     // the deepest up to the part both chains share.
-    m_oOldHover.swap(m_oHover);
-    m_oHover = m_oNewHover;
-    for (auto& r : m_oOldHover) {
+    m_oldHover.swap(m_hover);
+    m_hover = m_newHover;
+    for (auto& r : m_oldHover) {
         GameObject* o = r.Get();
-        if (!o || Contains(m_oNewHover, o)) continue;
+        if (!o || Contains(m_newHover, o)) continue;
         Deliver<PointerExitHandler>(o,
                                     [](PointerExitHandler& h, const PointerEvent& e) { h.OnPointerExit(e); });
     }
-    for (std::size_t i = 0; i < m_oHover.size(); ++i) {
-        GameObject* o = m_oHover[i].Get();
-        if (!o || Contains(m_oOldHover, o)) continue;
+    for (std::size_t i = 0; i < m_hover.size(); ++i) {
+        GameObject* o = m_hover[i].Get();
+        if (!o || Contains(m_oldHover, o)) continue;
         Deliver<PointerEnterHandler>(
             o, [](PointerEnterHandler& h, const PointerEvent& e) { h.OnPointerEnter(e); });
     }
 }
 
-void EventSystem::PointerDown(Vec2 a_oPos) {
-    if (m_bPressed) PointerUp(m_oEvent.position); // a release that never came
-    Ref<GameObject> hit = Hit(a_oPos);
-    m_oEvent = PointerEvent{};
-    m_oEvent.position = m_oEvent.pressPosition = a_oPos;
-    m_oEvent.target = hit;
-    m_bPressed = true;
+void EventSystem::PointerDown(Vec2 pos) {
+    if (m_pressed) PointerUp(m_event.position); // a release that never came
+    Ref<GameObject> hit = Hit(pos);
+    m_event = PointerEvent{};
+    m_event.position = m_event.pressPosition = pos;
+    m_event.target = hit;
+    m_pressed = true;
     UpdateHover(hit.Get());
     GameObject* down = hit ? FindHandlerObject<PointerDownHandler>(hit.Get()) : nullptr;
     GameObject* press = down ? down : hit ? FindHandlerObject<PointerClickHandler>(hit.Get()) : nullptr;
-    m_oPress = press;
-    m_oDrag = hit ? FindHandlerObject<BeginDragHandler, DragHandler, EndDragHandler>(hit.Get()) : nullptr;
-    m_oEvent.pressed = m_oPress;
+    m_press = press;
+    m_drag = hit ? FindHandlerObject<BeginDragHandler, DragHandler, EndDragHandler>(hit.Get()) : nullptr;
+    m_event.pressed = m_press;
     if (down)
         Deliver<PointerDownHandler>(down,
                                     [](PointerDownHandler& h, const PointerEvent& e) { h.OnPointerDown(e); });
 }
 
-Ref<GameObject> EventSystem::Follow(Vec2 a_oPos) {
-    m_oEvent.delta = a_oPos - m_oEvent.position;
-    m_oEvent.position = a_oPos;
-    Ref<GameObject> hit = Hit(a_oPos);
-    m_oEvent.target = hit;
+Ref<GameObject> EventSystem::Follow(Vec2 pos) {
+    m_event.delta = pos - m_event.position;
+    m_event.position = pos;
+    Ref<GameObject> hit = Hit(pos);
+    m_event.target = hit;
     UpdateHover(hit.Get());
     return hit;
 }
 
-void EventSystem::PointerMove(Vec2 a_oPos) {
-    if (!m_bPressed) return;
-    Follow(a_oPos);
-    if (!m_oEvent.dragging && m_oDrag && (a_oPos - m_oEvent.pressPosition).Length() >= m_fDragThreshold) {
-        m_oEvent.dragging = true;
-        Deliver<BeginDragHandler>(m_oDrag.Get(),
+void EventSystem::PointerMove(Vec2 pos) {
+    if (!m_pressed) return;
+    Follow(pos);
+    if (!m_event.dragging && m_drag && (pos - m_event.pressPosition).Length() >= m_dragThreshold) {
+        m_event.dragging = true;
+        Deliver<BeginDragHandler>(m_drag.Get(),
                                   [](BeginDragHandler& h, const PointerEvent& e) { h.OnBeginDrag(e); });
-        if (m_oPress && m_oPress.Get() != m_oDrag.Get()) {
-            Deliver<PointerUpHandler>(m_oPress.Get(),
+        if (m_press && m_press.Get() != m_drag.Get()) {
+            Deliver<PointerUpHandler>(m_press.Get(),
                                       [](PointerUpHandler& h, const PointerEvent& e) { h.OnPointerUp(e); });
-            m_oPress = nullptr;
-            m_oEvent.pressed = nullptr;
+            m_press = nullptr;
+            m_event.pressed = nullptr;
         }
     }
-    if (m_oEvent.dragging && m_oDrag && !(m_oEvent.delta == Vec2{}))
-        Deliver<DragHandler>(m_oDrag.Get(), [](DragHandler& h, const PointerEvent& e) { h.OnDrag(e); });
+    if (m_event.dragging && m_drag && !(m_event.delta == Vec2{}))
+        Deliver<DragHandler>(m_drag.Get(), [](DragHandler& h, const PointerEvent& e) { h.OnDrag(e); });
 }
 
-void EventSystem::PointerUp(Vec2 a_oPos) {
-    if (!m_bPressed) return;
-    Ref<GameObject> hit = Follow(a_oPos);
-    m_bPressed = false;
-    if (GameObject* press = m_oPress.Get()) {
+void EventSystem::PointerUp(Vec2 pos) {
+    if (!m_pressed) return;
+    Ref<GameObject> hit = Follow(pos);
+    m_pressed = false;
+    if (GameObject* press = m_press.Get()) {
         Deliver<PointerUpHandler>(press,
                                   [](PointerUpHandler& h, const PointerEvent& e) { h.OnPointerUp(e); });
         GameObject* over = hit ? FindHandlerObject<PointerClickHandler>(hit.Get()) : nullptr;
-        if (over && over == m_oPress.Get())
+        if (over && over == m_press.Get())
             Deliver<PointerClickHandler>(
                 over, [](PointerClickHandler& h, const PointerEvent& e) { h.OnPointerClick(e); });
     }
-    if (m_oEvent.dragging && m_oDrag)
-        Deliver<EndDragHandler>(m_oDrag.Get(),
+    if (m_event.dragging && m_drag)
+        Deliver<EndDragHandler>(m_drag.Get(),
                                 [](EndDragHandler& h, const PointerEvent& e) { h.OnEndDrag(e); });
     UpdateHover(nullptr);
-    m_oPress = nullptr;
-    m_oDrag = nullptr;
-    m_oEvent.dragging = false;
+    m_press = nullptr;
+    m_drag = nullptr;
+    m_event.dragging = false;
 }
 
 void EventSystem::PreUpdate() {
     Input::BeginFrame();
-    m_bOrderStale = true;
+    m_orderStale = true;
     for (const InputEvent& e : Input::frameEvents()) {
         Engine* engine = Engine::Current();
         if (!engine || engine->hasQuit()) return;

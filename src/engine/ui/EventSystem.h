@@ -38,38 +38,38 @@ public:
     void PreUpdate() override;
 
     // Screen pixels the pointer must move from the press before a drag begins.
-    float dragThreshold() const { return m_fDragThreshold; }
-    void SetDragThreshold(float a_fPixels) { m_fDragThreshold = a_fPixels; }
+    float dragThreshold() const { return m_dragThreshold; }
+    void SetDragThreshold(float pixels) { m_dragThreshold = pixels; }
 
     // The object of the top-most raycast target under a screen point; none.
-    GameObject* Raycast(Vec2 a_oScreen);
+    GameObject* Raycast(Vec2 screen);
     // Whether the pointer is down.
-    bool isPointerPressed() const { return m_bPressed; }
+    bool isPointerPressed() const { return m_pressed; }
 
 private:
     // Raycast on the order gathered since the last handler ran.
-    GameObject* Hit(Vec2 a_oScreen);
-    void PointerDown(Vec2 a_oPos);
-    void PointerMove(Vec2 a_oPos);
-    void PointerUp(Vec2 a_oPos);
-    void UpdateHover(GameObject* a_pHit);
-    // Moves the pointer to a_oPos (delta, position, target, hover); returns what it is over.
-    Ref<GameObject> Follow(Vec2 a_oPos);
+    GameObject* Hit(Vec2 screen);
+    void PointerDown(Vec2 pos);
+    void PointerMove(Vec2 pos);
+    void PointerUp(Vec2 pos);
+    void UpdateHover(GameObject* hit);
+    // Moves the pointer to pos (delta, position, target, hover); returns what it is over.
+    Ref<GameObject> Follow(Vec2 pos);
     template <typename H, typename F>
-    bool Deliver(GameObject* a_pObject, F a_fCall);
+    bool Deliver(GameObject* object, F call);
 
     static inline EventSystem* s_pCurrent = nullptr;
-    DrawOrder m_oOrder;
-    bool m_bOrderStale = true;
-    float m_fDragThreshold = 10;
+    DrawOrder m_order;
+    bool m_orderStale = true;
+    float m_dragThreshold = 10;
 
-    PointerEvent m_oEvent;
-    bool m_bPressed = false;
-    Ref<GameObject> m_oPress;
-    Ref<GameObject> m_oDrag;
-    std::vector<Ref<GameObject>> m_oHover; // the hit object first, then its parents
-    std::vector<Ref<GameObject>> m_oNewHover, m_oOldHover;
-    std::vector<Ref<Component>> m_oReceivers;
+    PointerEvent m_event;
+    bool m_pressed = false;
+    Ref<GameObject> m_press;
+    Ref<GameObject> m_drag;
+    std::vector<Ref<GameObject>> m_hover; // the hit object first, then its parents
+    std::vector<Ref<GameObject>> m_newHover, m_oldHover;
+    std::vector<Ref<Component>> m_receivers;
 };
 
 } // namespace eng

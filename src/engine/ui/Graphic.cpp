@@ -15,38 +15,38 @@ Canvas* Graphic::canvas() const {
     return root;
 }
 
-bool Graphic::WindowCorners(const ScreenMap& a_rMap, std::array<Vec2, 4>& a_rCorners) const {
+bool Graphic::WindowCorners(const ScreenMap& map, std::array<Vec2, 4>& corners) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
     Vec3 world[4];
     rt->GetWorldCorners(world);
     for (std::size_t i = 0; i < 4; ++i)
-        a_rCorners[i] = a_rMap.ToWindow(world[i]);
+        corners[i] = map.ToWindow(world[i]);
     return true;
 }
 
-DrawCommand* Graphic::BeginCommand(DrawList& a_rList, const ScreenMap& a_rMap, DrawKind a_eKind) const {
+DrawCommand* Graphic::BeginCommand(DrawList& list, const ScreenMap& map, DrawKind kind) const {
     std::array<Vec2, 4> corners;
-    const Color c = m_oColor * m_oTint;
-    if (c.a <= 0 || !WindowCorners(a_rMap, corners)) return nullptr;
-    DrawCommand& cmd = a_rList.commands.emplace_back();
-    cmd.kind = a_eKind;
+    const Color c = m_color * m_tint;
+    if (c.a <= 0 || !WindowCorners(map, corners)) return nullptr;
+    DrawCommand& cmd = list.commands.emplace_back();
+    cmd.kind = kind;
     cmd.source = GetInstanceID();
     cmd.color = c;
     cmd.corners = corners;
     return &cmd;
 }
 
-bool Graphic::HitTest(Vec2 a_oScreen, const ScreenMap& a_rMap) const {
+bool Graphic::HitTest(Vec2 screen, const ScreenMap& map) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
-    const Vec3 local = rt->WorldToLocal(a_rMap.FromScreen(a_oScreen));
+    const Vec3 local = rt->WorldToLocal(map.FromScreen(screen));
     return rt->rect().Contains(local.xy());
 }
 
-void Graphic::Load(const nlohmann::json& a_oData) {
-    m_oColor = json::Get(a_oData, "color", m_oColor);
-    m_bRaycastTarget = json::Get(a_oData, "raycastTarget", m_bRaycastTarget);
+void Graphic::Load(const nlohmann::json& data) {
+    m_color = json::Get(data, "color", m_color);
+    m_raycastTarget = json::Get(data, "raycastTarget", m_raycastTarget);
 }
 
 } // namespace eng

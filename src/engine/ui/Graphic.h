@@ -17,34 +17,34 @@ class Canvas;
 
 class Graphic : public Component {
 public:
-    Color color() const { return m_oColor; }
-    void SetColor(Color a_oColor) { m_oColor = a_oColor; }
-    Color tint() const { return m_oTint; }
-    void SetTint(Color a_oTint) { m_oTint = a_oTint; }
-    bool raycastTarget() const { return m_bRaycastTarget; }
-    void SetRaycastTarget(bool a_bTarget) { m_bRaycastTarget = a_bTarget; }
+    Color color() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    Color tint() const { return m_tint; }
+    void SetTint(Color tint) { m_tint = tint; }
+    bool raycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
     // The root canvas it draws on; none outside every canvas.
     Canvas* canvas() const;
 
     // Appends this graphic's commands to the list (nothing when it shows nothing).
-    virtual void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const = 0;
+    virtual void AppendDraw(DrawList& list, const ScreenMap& map) const = 0;
     // Whether a screen point (pixels from the bottom-left) falls inside the rectangle.
-    bool HitTest(Vec2 a_oScreen, const ScreenMap& a_rMap) const;
+    bool HitTest(Vec2 screen, const ScreenMap& map) const;
 
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 protected:
     // The rectangle's corners in window pixels (bottom-left, top-left, top-right,
     // bottom-right); false when the object has no rectangle.
-    bool WindowCorners(const ScreenMap& a_rMap, std::array<Vec2, 4>& a_rCorners) const;
+    bool WindowCorners(const ScreenMap& map, std::array<Vec2, 4>& corners) const;
     // A command for this graphic with its corners, colour and source filled in.
-    DrawCommand* BeginCommand(DrawList& a_rList, const ScreenMap& a_rMap, DrawKind a_eKind) const;
+    DrawCommand* BeginCommand(DrawList& list, const ScreenMap& map, DrawKind kind) const;
 
 private:
-    Color m_oColor = Color::White();
-    Color m_oTint = Color::White();
-    bool m_bRaycastTarget = true;
+    Color m_color = Color::White();
+    Color m_tint = Color::White();
+    bool m_raycastTarget = true;
 };
 
 } // namespace eng

@@ -18,40 +18,40 @@ namespace eng {
 
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return m_oSprite; }
-    void SetSprite(std::shared_ptr<const Sprite> a_oSprite) { m_oSprite = std::move(a_oSprite); }
-    ImageType type() const { return m_eType; }
-    void SetType(ImageType a_eType) { m_eType = a_eType; }
-    FillMethod fillMethod() const { return m_eFillMethod; }
-    void SetFillMethod(FillMethod a_eMethod) { m_eFillMethod = a_eMethod; }
-    float fillAmount() const { return m_fFillAmount; }
-    void SetFillAmount(float a_fAmount); // clamped to 0..1
-    FillOrigin fillOrigin() const { return m_eFillOrigin; }
-    void SetFillOrigin(FillOrigin a_eOrigin) { m_eFillOrigin = a_eOrigin; }
-    bool fillClockwise() const { return m_bFillClockwise; }
-    void SetFillClockwise(bool a_bClockwise) { m_bFillClockwise = a_bClockwise; }
-    bool fillCenter() const { return m_bFillCenter; }
-    void SetFillCenter(bool a_bFill) { m_bFillCenter = a_bFill; }
-    float pixelsPerUnitMultiplier() const { return m_fPixelsPerUnitMultiplier; }
-    void SetPixelsPerUnitMultiplier(float a_fMultiplier);
+    const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
+    ImageType type() const { return m_type; }
+    void SetType(ImageType type) { m_type = type; }
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void SetFillMethod(FillMethod method) { m_fillMethod = method; }
+    float fillAmount() const { return m_fillAmount; }
+    void SetFillAmount(float amount); // clamped to 0..1
+    FillOrigin fillOrigin() const { return m_fillOrigin; }
+    void SetFillOrigin(FillOrigin origin) { m_fillOrigin = origin; }
+    bool fillClockwise() const { return m_fillClockwise; }
+    void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
+    bool fillCenter() const { return m_fillCenter; }
+    void SetFillCenter(bool fill) { m_fillCenter = fill; }
+    float pixelsPerUnitMultiplier() const { return m_pixelsPerUnitMultiplier; }
+    void SetPixelsPerUnitMultiplier(float multiplier);
 
     // Sprite texels per canvas unit (see the class comment).
     float pixelsPerUnit() const;
     // Sizes the rectangle to the sprite's texels at pixelsPerUnit(); nothing without a sprite.
     void SetNativeSize();
 
-    void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const override;
-    void Load(const nlohmann::json& a_oData) override;
+    void AppendDraw(DrawList& list, const ScreenMap& map) const override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    std::shared_ptr<const Sprite> m_oSprite;
-    ImageType m_eType = ImageType::Simple;
-    FillMethod m_eFillMethod = FillMethod::Radial360;
-    FillOrigin m_eFillOrigin = FillOrigin::Bottom;
-    float m_fFillAmount = 1;
-    bool m_bFillClockwise = true;
-    bool m_bFillCenter = true;
-    float m_fPixelsPerUnitMultiplier = 1;
+    std::shared_ptr<const Sprite> m_sprite;
+    ImageType m_type = ImageType::Simple;
+    FillMethod m_fillMethod = FillMethod::Radial360;
+    FillOrigin m_fillOrigin = FillOrigin::Bottom;
+    float m_fillAmount = 1;
+    bool m_fillClockwise = true;
+    bool m_fillCenter = true;
+    float m_pixelsPerUnitMultiplier = 1;
 };
 
 } // namespace eng

@@ -6,52 +6,52 @@
 
 namespace eng {
 
-void Input::Push(InputEvent a_oEvent) {
-    s_oPending.push_back(a_oEvent);
+void Input::Push(InputEvent event) {
+    s_oPending.push_back(event);
 }
 
-void Input::PushPointerDown(Vec2 a_oWindowPixels, int a_nPointerId) {
+void Input::PushPointerDown(Vec2 windowPixels, int pointerId) {
     Push({InputEvent::Kind::PointerDown,
-          a_nPointerId,
-          {a_oWindowPixels.x, float(Screen::height()) - a_oWindowPixels.y},
+          pointerId,
+          {windowPixels.x, float(Screen::height()) - windowPixels.y},
           KeyCode::None});
 }
-void Input::PushPointerMove(Vec2 a_oWindowPixels, int a_nPointerId) {
+void Input::PushPointerMove(Vec2 windowPixels, int pointerId) {
     Push({InputEvent::Kind::PointerMove,
-          a_nPointerId,
-          {a_oWindowPixels.x, float(Screen::height()) - a_oWindowPixels.y},
+          pointerId,
+          {windowPixels.x, float(Screen::height()) - windowPixels.y},
           KeyCode::None});
 }
-void Input::PushPointerUp(Vec2 a_oWindowPixels, int a_nPointerId) {
+void Input::PushPointerUp(Vec2 windowPixels, int pointerId) {
     Push({InputEvent::Kind::PointerUp,
-          a_nPointerId,
-          {a_oWindowPixels.x, float(Screen::height()) - a_oWindowPixels.y},
+          pointerId,
+          {windowPixels.x, float(Screen::height()) - windowPixels.y},
           KeyCode::None});
 }
-void Input::PushKeyDown(KeyCode a_eKey) {
-    Push({InputEvent::Kind::KeyDown, 0, {}, a_eKey});
+void Input::PushKeyDown(KeyCode key) {
+    Push({InputEvent::Kind::KeyDown, 0, {}, key});
 }
-void Input::PushKeyUp(KeyCode a_eKey) {
-    Push({InputEvent::Kind::KeyUp, 0, {}, a_eKey});
+void Input::PushKeyUp(KeyCode key) {
+    Push({InputEvent::Kind::KeyUp, 0, {}, key});
 }
 
-bool Input::GetKeyDown(KeyCode a_eKey) {
-    return std::size_t(a_eKey) < kKeys && (s_oKeys[std::size_t(a_eKey)] & kDown);
+bool Input::GetKeyDown(KeyCode key) {
+    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kDown);
 }
-bool Input::GetKey(KeyCode a_eKey) {
-    return std::size_t(a_eKey) < kKeys && (s_oKeys[std::size_t(a_eKey)] & kHeld);
+bool Input::GetKey(KeyCode key) {
+    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kHeld);
 }
-bool Input::GetKeyUp(KeyCode a_eKey) {
-    return std::size_t(a_eKey) < kKeys && (s_oKeys[std::size_t(a_eKey)] & kUp);
+bool Input::GetKeyUp(KeyCode key) {
+    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kUp);
 }
-bool Input::GetMouseButtonDown(int a_nButton) {
-    return a_nButton == 0 && (s_nPointer & kDown);
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && (s_nPointer & kDown);
 }
-bool Input::GetMouseButton(int a_nButton) {
-    return a_nButton == 0 && (s_nPointer & kHeld);
+bool Input::GetMouseButton(int button) {
+    return button == 0 && (s_nPointer & kHeld);
 }
-bool Input::GetMouseButtonUp(int a_nButton) {
-    return a_nButton == 0 && (s_nPointer & kUp);
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && (s_nPointer & kUp);
 }
 
 void Input::BeginFrame() {

@@ -87,25 +87,25 @@ struct InputEvent {
 class Input {
 public:
     // --- the back end's side (window pixels, origin top-left)
-    static void PushPointerDown(Vec2 a_oWindowPixels, int a_nPointerId = 0);
-    static void PushPointerMove(Vec2 a_oWindowPixels, int a_nPointerId = 0);
-    static void PushPointerUp(Vec2 a_oWindowPixels, int a_nPointerId = 0);
-    static void PushKeyDown(KeyCode a_eKey);
-    static void PushKeyUp(KeyCode a_eKey);
+    static void PushPointerDown(Vec2 windowPixels, int pointerId = 0);
+    static void PushPointerMove(Vec2 windowPixels, int pointerId = 0);
+    static void PushPointerUp(Vec2 windowPixels, int pointerId = 0);
+    static void PushKeyDown(KeyCode key);
+    static void PushKeyUp(KeyCode key);
 
     // --- the game's side
     // Pressed during this frame / held / released during this frame.
-    static bool GetKeyDown(KeyCode a_eKey);
-    static bool GetKey(KeyCode a_eKey);
-    static bool GetKeyUp(KeyCode a_eKey);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
     // Button 0 is pointer 0; other buttons are never pressed.
-    static bool GetMouseButtonDown(int a_nButton);
-    static bool GetMouseButton(int a_nButton);
-    static bool GetMouseButtonUp(int a_nButton);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
     // The pointer's last position, screen pixels from the bottom-left.
     static Vec2 mousePosition() { return s_oPointerPosition; }
     static bool multiTouchEnabled() { return s_bMultiTouch; }
-    static void SetMultiTouchEnabled(bool a_bEnabled) { s_bMultiTouch = a_bEnabled; }
+    static void SetMultiTouchEnabled(bool enabled) { s_bMultiTouch = enabled; }
 
     // --- the frame (called by the event system)
     // Applies the pushed events to the key and button states and makes them this frame's
@@ -117,7 +117,7 @@ public:
     static void Reset();
 
 private:
-    static void Push(InputEvent a_oEvent);
+    static void Push(InputEvent event);
     static constexpr std::size_t kKeys = std::size_t(KeyCode::Count);
     enum : std::uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
     static inline std::uint8_t s_oKeys[kKeys] = {};

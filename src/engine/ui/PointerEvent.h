@@ -29,42 +29,42 @@ struct PointerEvent {
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
-    virtual void OnPointerDown(const PointerEvent& a_rEvent) = 0;
+    virtual void OnPointerDown(const PointerEvent& event) = 0;
 };
 class PointerUpHandler {
 public:
     virtual ~PointerUpHandler() = default;
-    virtual void OnPointerUp(const PointerEvent& a_rEvent) = 0;
+    virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEvent& a_rEvent) = 0;
+    virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 class PointerEnterHandler {
 public:
     virtual ~PointerEnterHandler() = default;
-    virtual void OnPointerEnter(const PointerEvent& a_rEvent) = 0;
+    virtual void OnPointerEnter(const PointerEvent& event) = 0;
 };
 class PointerExitHandler {
 public:
     virtual ~PointerExitHandler() = default;
-    virtual void OnPointerExit(const PointerEvent& a_rEvent) = 0;
+    virtual void OnPointerExit(const PointerEvent& event) = 0;
 };
 class BeginDragHandler {
 public:
     virtual ~BeginDragHandler() = default;
-    virtual void OnBeginDrag(const PointerEvent& a_rEvent) = 0;
+    virtual void OnBeginDrag(const PointerEvent& event) = 0;
 };
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    virtual void OnDrag(const PointerEvent& a_rEvent) = 0;
+    virtual void OnDrag(const PointerEvent& event) = 0;
 };
 class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
-    virtual void OnEndDrag(const PointerEvent& a_rEvent) = 0;
+    virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
 } // namespace eng

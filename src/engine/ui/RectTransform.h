@@ -11,41 +11,41 @@ namespace eng {
 
 class RectTransform : public Transform {
 public:
-    Vec2 anchorMin() const { return m_oAnchorMin; }
-    Vec2 anchorMax() const { return m_oAnchorMax; }
-    Vec2 pivot() const { return m_oPivot; }
-    Vec2 anchoredPosition() const { return m_oAnchoredPosition; }
-    Vec2 sizeDelta() const { return m_oSizeDelta; }
-    void SetAnchorMin(Vec2 v) { m_oAnchorMin = v; }
-    void SetAnchorMax(Vec2 v) { m_oAnchorMax = v; }
-    void SetAnchors(Vec2 a_oMin, Vec2 a_oMax) { m_oAnchorMin = a_oMin, m_oAnchorMax = a_oMax; }
-    void SetPivot(Vec2 v) { m_oPivot = v; }
-    void SetAnchoredPosition(Vec2 v) { m_oAnchoredPosition = v; }
-    void SetSizeDelta(Vec2 v) { m_oSizeDelta = v; }
+    Vec2 anchorMin() const { return m_anchorMin; }
+    Vec2 anchorMax() const { return m_anchorMax; }
+    Vec2 pivot() const { return m_pivot; }
+    Vec2 anchoredPosition() const { return m_anchoredPosition; }
+    Vec2 sizeDelta() const { return m_sizeDelta; }
+    void SetAnchorMin(Vec2 v) { m_anchorMin = v; }
+    void SetAnchorMax(Vec2 v) { m_anchorMax = v; }
+    void SetAnchors(Vec2 min, Vec2 max) { m_anchorMin = min, m_anchorMax = max; }
+    void SetPivot(Vec2 v) { m_pivot = v; }
+    void SetAnchoredPosition(Vec2 v) { m_anchoredPosition = v; }
+    void SetSizeDelta(Vec2 v) { m_sizeDelta = v; }
 
     // This rectangle in its own local space (the pivot is the origin).
     Rect rect() const;
     Vec2 size() const;
     // Sets the size on both axes whatever the anchors (adjusts sizeDelta).
-    void SetSize(Vec2 a_oSize);
+    void SetSize(Vec2 size);
 
     // The local position follows from the anchors, so setting it changes anchoredPosition.
     Vec3 localPosition() const override;
-    void SetLocalPosition(Vec3 a_oPos) override;
+    void SetLocalPosition(Vec3 pos) override;
 
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
-    void GetWorldCorners(Vec3 a_oCorners[4]) const;
+    void GetWorldCorners(Vec3 corners[4]) const;
 
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     Rect ParentRect() const;
-    Vec2 m_oAnchorMin{0.5f, 0.5f};
-    Vec2 m_oAnchorMax{0.5f, 0.5f};
-    Vec2 m_oPivot{0.5f, 0.5f};
-    Vec2 m_oAnchoredPosition;
-    Vec2 m_oSizeDelta{100, 100};
-    float m_fZ = 0;
+    Vec2 m_anchorMin{0.5f, 0.5f};
+    Vec2 m_anchorMax{0.5f, 0.5f};
+    Vec2 m_pivot{0.5f, 0.5f};
+    Vec2 m_anchoredPosition;
+    Vec2 m_sizeDelta{100, 100};
+    float m_z = 0;
 };
 
 } // namespace eng

@@ -10,25 +10,25 @@ Rect Screen::safeArea() {
     return s_oSafeArea ? *s_oSafeArea : Rect{0, 0, float(s_nWidth), float(s_nHeight)};
 }
 
-void Screen::SetSize(int a_nWidth, int a_nHeight) {
-    a_nWidth = std::max(1, a_nWidth);
-    a_nHeight = std::max(1, a_nHeight);
-    if (a_nWidth == s_nWidth && a_nHeight == s_nHeight) return;
-    s_nWidth = a_nWidth;
-    s_nHeight = a_nHeight;
+void Screen::SetSize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == s_nWidth && height == s_nHeight) return;
+    s_nWidth = width;
+    s_nHeight = height;
     if (s_oSafeArea && (s_oSafeArea->x + s_oSafeArea->w > float(s_nWidth) ||
                         s_oSafeArea->y + s_oSafeArea->h > float(s_nHeight)))
         s_oSafeArea.reset();
     Canvas::RefreshAll();
 }
 
-void Screen::SetSafeArea(Rect a_oArea) {
-    s_oSafeArea = a_oArea;
+void Screen::SetSafeArea(Rect area) {
+    s_oSafeArea = area;
 }
 
-void Screen::SetResolution(int a_nWidth, int a_nHeight, bool a_bFullScreen) {
-    s_oRequest = ResolutionRequest{a_nWidth, a_nHeight, a_bFullScreen};
-    s_bFullScreen = a_bFullScreen;
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    s_oRequest = ResolutionRequest{width, height, fullScreen};
+    s_bFullScreen = fullScreen;
 }
 
 std::optional<Screen::ResolutionRequest> Screen::TakeResolutionRequest() {

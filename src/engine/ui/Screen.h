@@ -30,14 +30,14 @@ public:
     static bool fullScreen() { return s_bFullScreen; }
     // -1: never sleep; -2 (the default): as the system is set.
     static int sleepTimeout() { return s_nSleepTimeout; }
-    static void SetSleepTimeout(int a_nSeconds) { s_nSleepTimeout = a_nSeconds; }
+    static void SetSleepTimeout(int seconds) { s_nSleepTimeout = seconds; }
 
     // --- set by the back end
     // Sizes below one pixel are taken as one. Clears a safe area that no longer fits.
-    static void SetSize(int a_nWidth, int a_nHeight);
-    static void SetSafeArea(Rect a_oArea);
-    static void SetDpi(float a_fDpi) { s_fDpi = a_fDpi; }
-    static void SetCurrentResolution(Resolution a_oDisplay) { s_oDisplay = a_oDisplay; }
+    static void SetSize(int width, int height);
+    static void SetSafeArea(Rect area);
+    static void SetDpi(float dpi) { s_fDpi = dpi; }
+    static void SetCurrentResolution(Resolution display) { s_oDisplay = display; }
 
     // --- window requests from the game
     struct ResolutionRequest {
@@ -45,7 +45,7 @@ public:
         int height;
         bool fullScreen;
     };
-    static void SetResolution(int a_nWidth, int a_nHeight, bool a_bFullScreen);
+    static void SetResolution(int width, int height, bool fullScreen);
     // The request not yet applied, once (the back end takes it).
     static std::optional<ResolutionRequest> TakeResolutionRequest();
 

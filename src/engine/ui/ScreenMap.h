@@ -15,15 +15,15 @@ struct ScreenMap {
     Vec2 originOnScreen; // where the space's origin lies, screen pixels
     float screenHeight = 0;
 
-    Vec2 ToScreen(Vec3 a_oWorld) const {
-        return {originOnScreen.x + a_oWorld.x * pixelsPerUnit, originOnScreen.y + a_oWorld.y * pixelsPerUnit};
+    Vec2 ToScreen(Vec3 world) const {
+        return {originOnScreen.x + world.x * pixelsPerUnit, originOnScreen.y + world.y * pixelsPerUnit};
     }
-    Vec3 FromScreen(Vec2 a_oScreen) const {
-        return {(a_oScreen.x - originOnScreen.x) / pixelsPerUnit,
-                (a_oScreen.y - originOnScreen.y) / pixelsPerUnit, 0};
+    Vec3 FromScreen(Vec2 screen) const {
+        return {(screen.x - originOnScreen.x) / pixelsPerUnit, (screen.y - originOnScreen.y) / pixelsPerUnit,
+                0};
     }
-    Vec2 ToWindow(Vec3 a_oWorld) const {
-        const Vec2 s = ToScreen(a_oWorld);
+    Vec2 ToWindow(Vec3 world) const {
+        const Vec2 s = ToScreen(world);
         return {s.x, screenHeight - s.y};
     }
 };

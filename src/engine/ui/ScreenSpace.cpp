@@ -10,9 +10,9 @@
 
 namespace eng {
 
-ScreenMap ScreenMapOf(const GameObject* a_pObject) {
+ScreenMap ScreenMapOf(const GameObject* object) {
     Canvas* root = nullptr;
-    for (const GameObject* o = a_pObject; o; o = o->parent()) {
+    for (const GameObject* o = object; o; o = o->parent()) {
         if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
     }
     if (root) return root->screenMap();
@@ -20,45 +20,44 @@ ScreenMap ScreenMapOf(const GameObject* a_pObject) {
     return OverlayScreenMap();
 }
 
-Vec3 ScreenToWorld(const GameObject* a_pSpaceOf, Vec2 a_oScreen) {
-    return ScreenMapOf(a_pSpaceOf).FromScreen(a_oScreen);
+Vec3 ScreenToWorld(const GameObject* spaceOf, Vec2 screen) {
+    return ScreenMapOf(spaceOf).FromScreen(screen);
 }
 
-Vec2 WorldToScreen(const GameObject* a_pSpaceOf, Vec3 a_oWorld) {
-    return ScreenMapOf(a_pSpaceOf).ToScreen(a_oWorld);
+Vec2 WorldToScreen(const GameObject* spaceOf, Vec3 world) {
+    return ScreenMapOf(spaceOf).ToScreen(world);
 }
 
-Vec3 ScreenToLocal(const GameObject* a_pObject, Vec2 a_oScreen) {
-    Vec3 local = a_pObject->transform()->WorldToLocal(ScreenToWorld(a_pObject, a_oScreen));
+Vec3 ScreenToLocal(const GameObject* object, Vec2 screen) {
+    Vec3 local = object->transform()->WorldToLocal(ScreenToWorld(object, screen));
     local.z = 0;
     return local;
 }
 
-bool RectContainsScreenPoint(const RectTransform* a_pRect, Vec2 a_oScreen) {
-    if (!a_pRect || !a_pRect->gameObject()) return false;
-    return a_pRect->rect().Contains(ScreenToLocal(a_pRect->gameObject(), a_oScreen).xy());
+bool RectContainsScreenPoint(const RectTransform* rect, Vec2 screen) {
+    if (!rect || !rect->gameObject()) return false;
+    return rect->rect().Contains(ScreenToLocal(rect->gameObject(), screen).xy());
 }
 
-Vec2 ScreenPointOf(const GameObject* a_pObject) {
-    Vec3 p = a_pObject->transform()->position();
-    if (const RectTransform* rt = a_pObject->rectTransform()) p = rt->LocalToWorld(rt->rect().Center());
-    return WorldToScreen(a_pObject, p);
+Vec2 ScreenPointOf(const GameObject* object) {
+    Vec3 p = object->transform()->position();
+    if (const RectTransform* rt = object->rectTransform()) p = rt->LocalToWorld(rt->rect().Center());
+    return WorldToScreen(object, p);
 }
 
 namespace {
-float ExpandFactor(Vec2 a_oReferenceSize) {
-    if (a_oReferenceSize.x <= 0 || a_oReferenceSize.y <= 0) return 1;
-    return std::min(float(Screen::width()) / a_oReferenceSize.x,
-                    float(Screen::height()) / a_oReferenceSize.y);
+float ExpandFactor(Vec2 referenceSize) {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    return std::min(float(Screen::width()) / referenceSize.x, float(Screen::height()) / referenceSize.y);
 }
 } // namespace
 
-Vec2 ReferenceToScreen(Vec2 a_oReferencePoint, Vec2 a_oReferenceSize) {
-    return Screen::size() / 2 + (a_oReferencePoint - a_oReferenceSize / 2) * ExpandFactor(a_oReferenceSize);
+Vec2 ReferenceToScreen(Vec2 referencePoint, Vec2 referenceSize) {
+    return Screen::size() / 2 + (referencePoint - referenceSize / 2) * ExpandFactor(referenceSize);
 }
 
-Vec2 ScreenToReference(Vec2 a_oScreen, Vec2 a_oReferenceSize) {
-    return a_oReferenceSize / 2 + (a_oScreen - Screen::size() / 2) / ExpandFactor(a_oReferenceSize);
+Vec2 ScreenToReference(Vec2 screen, Vec2 referenceSize) {
+    return referenceSize / 2 + (screen - Screen::size() / 2) / ExpandFactor(referenceSize);
 }
 
 } // namespace eng

@@ -17,26 +17,26 @@ namespace eng {
 
 class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
-    bool horizontal() const { return m_bHorizontal; }
-    void SetHorizontal(bool a_bScrolls) { m_bHorizontal = a_bScrolls; }
-    bool vertical() const { return m_bVertical; }
-    void SetVertical(bool a_bScrolls) { m_bVertical = a_bScrolls; }
+    bool horizontal() const { return m_horizontal; }
+    void SetHorizontal(bool scrolls) { m_horizontal = scrolls; }
+    bool vertical() const { return m_vertical; }
+    void SetVertical(bool scrolls) { m_vertical = scrolls; }
     RectTransform* content() const;
     RectTransform* viewport() const;
 
-    void OnBeginDrag(const PointerEvent& a_rEvent) override;
-    void OnDrag(const PointerEvent& a_rEvent) override;
-    void OnEndDrag(const PointerEvent& a_rEvent) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
     void Awake() override;
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    bool m_bHorizontal = true;
-    bool m_bVertical = true;
-    std::string m_oContentName = "Content";
-    std::string m_oViewportName = "Viewport";
-    Ref<RectTransform> m_oContent;
-    Ref<RectTransform> m_oViewport;
+    bool m_horizontal = true;
+    bool m_vertical = true;
+    std::string m_contentName = "Content";
+    std::string m_viewportName = "Viewport";
+    Ref<RectTransform> m_content;
+    Ref<RectTransform> m_viewport;
 };
 
 } // namespace eng

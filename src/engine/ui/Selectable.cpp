@@ -4,8 +4,8 @@
 
 namespace eng {
 
-void Selectable::Load(const nlohmann::json& a_oData) {
-    m_bInteractable = json::Get(a_oData, "interactable", m_bInteractable);
+void Selectable::Load(const nlohmann::json& data) {
+    m_interactable = json::Get(data, "interactable", m_interactable);
 }
 
 } // namespace eng

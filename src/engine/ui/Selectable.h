@@ -7,13 +7,13 @@ namespace eng {
 
 class Selectable : public Component {
 public:
-    bool interactable() const { return m_bInteractable; }
-    virtual void SetInteractable(bool a_bInteractable) { m_bInteractable = a_bInteractable; }
+    bool interactable() const { return m_interactable; }
+    virtual void SetInteractable(bool interactable) { m_interactable = interactable; }
 
-    void Load(const nlohmann::json& a_oData) override;
+    void Load(const nlohmann::json& data) override;
 
 private:
-    bool m_bInteractable = true;
+    bool m_interactable = true;
 };
 
 } // namespace eng

@@ -15,20 +15,20 @@ namespace eng {
 
 class Text : public Graphic {
 public:
-    const std::string& text() const { return m_oText; }
-    void SetText(std::string a_oText);
-    const std::shared_ptr<const Font>& font() const { return m_oFont; }
-    void SetFont(std::shared_ptr<const Font> a_oFont) { m_oFont = std::move(a_oFont); }
-    float fontSize() const { return m_fFontSize; }
-    void SetFontSize(float a_fSize);
-    TextAnchor alignment() const { return m_eAlignment; }
-    void SetAlignment(TextAnchor a_eAlignment) { m_eAlignment = a_eAlignment; }
-    float lineSpacing() const { return m_fLineSpacing; }
-    void SetLineSpacing(float a_fSpacing) { m_fLineSpacing = a_fSpacing; }
-    bool richText() const { return m_bRichText; }
-    void SetRichText(bool a_bRich);
-    bool wrap() const { return m_bWrap; }
-    void SetWrap(bool a_bWrap) { m_bWrap = a_bWrap; }
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+    const std::shared_ptr<const Font>& font() const { return m_font; }
+    void SetFont(std::shared_ptr<const Font> font) { m_font = std::move(font); }
+    float fontSize() const { return m_fontSize; }
+    void SetFontSize(float size);
+    TextAnchor alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchor alignment) { m_alignment = alignment; }
+    float lineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float spacing) { m_lineSpacing = spacing; }
+    bool richText() const { return m_richText; }
+    void SetRichText(bool rich);
+    bool wrap() const { return m_wrap; }
+    void SetWrap(bool wrap) { m_wrap = wrap; }
 
     // The string as shown (markup removed).
     const std::string& displayedText() const;
@@ -38,26 +38,26 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
 
-    void AppendDraw(DrawList& a_rList, const ScreenMap& a_rMap) const override;
-    void Load(const nlohmann::json& a_oData) override;
+    void AppendDraw(DrawList& list, const ScreenMap& map) const override;
+    void Load(const nlohmann::json& data) override;
 
 private:
     void Parse() const;
-    std::string m_oText;
-    std::shared_ptr<const Font> m_oFont;
-    float m_fFontSize = 14;
-    TextAnchor m_eAlignment = TextAnchor::UpperLeft;
-    float m_fLineSpacing = 1;
-    bool m_bRichText = true;
-    bool m_bWrap = true;
+    std::string m_text;
+    std::shared_ptr<const Font> m_font;
+    float m_fontSize = 14;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    float m_lineSpacing = 1;
+    bool m_richText = true;
+    bool m_wrap = true;
     // The parsed markup, remade when the string changes; sizes in canvas units (0:
     // the text's size).
-    mutable bool m_bParsed = false;
-    mutable std::string m_oPlain;
-    mutable std::vector<TextRun> m_oRuns;
+    mutable bool m_parsed = false;
+    mutable std::string m_plain;
+    mutable std::vector<TextRun> m_runs;
 };
 
-// The alignment by name ("UpperLeft" ... "LowerRight"), or a_eDefault.
-TextAnchor TextAnchorFromName(std::string_view a_oName, TextAnchor a_eDefault);
+// The alignment by name ("UpperLeft" ... "LowerRight"), or fallback.
+TextAnchor TextAnchorFromName(std::string_view name, TextAnchor fallback);
 
 } // namespace eng

@@ -11,17 +11,17 @@ struct HeadlessBackend::Devices {
     NullRenderer renderer;
 };
 
-HeadlessBackend::HeadlessBackend() : m_oDevices(std::make_unique<Devices>()) {}
+HeadlessBackend::HeadlessBackend() : m_devices(std::make_unique<Devices>()) {}
 HeadlessBackend::~HeadlessBackend() {
     // The app makes the devices current; they must not outlive this back end as such.
-    if (Renderer::Current() == &m_oDevices->renderer) Renderer::SetCurrent(nullptr);
-    if (AudioDevice::Current() == &m_oDevices->audio) AudioDevice::SetCurrent(nullptr);
+    if (Renderer::Current() == &m_devices->renderer) Renderer::SetCurrent(nullptr);
+    if (AudioDevice::Current() == &m_devices->audio) AudioDevice::SetCurrent(nullptr);
 }
 
-void HeadlessBackend::Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) {
-    while (a_oFrame(kFrameTime)) {
+void HeadlessBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
+    while (frame(kFrameTime)) {
     }
-    if (a_oFinish) a_oFinish();
+    if (finish) finish();
 }
 
 void HeadlessBackend::PollEvents(Engine&) {
@@ -30,10 +30,10 @@ void HeadlessBackend::PollEvents(Engine&) {
 }
 
 Renderer* HeadlessBackend::renderer() {
-    return &m_oDevices->renderer;
+    return &m_devices->renderer;
 }
 AudioDevice* HeadlessBackend::audio() {
-    return &m_oDevices->audio;
+    return &m_devices->audio;
 }
 
 } // namespace eng

@@ -12,8 +12,8 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend();
     ~HeadlessBackend() override;
-    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
-    void PollEvents(Engine& a_rEngine) override;
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
+    void PollEvents(Engine& engine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -22,7 +22,7 @@ public:
 
 private:
     struct Devices;
-    std::unique_ptr<Devices> m_oDevices;
+    std::unique_ptr<Devices> m_devices;
 };
 
 } // namespace eng

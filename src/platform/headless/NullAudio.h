@@ -21,26 +21,26 @@ public:
         double pausedAt = 0;
     };
 
-    AudioVoice Play(std::shared_ptr<const AudioClip> a_oClip, float a_fVolume, bool a_bLoop) override;
-    void Stop(AudioVoice a_nVoice) override;
-    void Pause(AudioVoice a_nVoice) override;
-    void Resume(AudioVoice a_nVoice) override;
-    void SetVolume(AudioVoice a_nVoice, float a_fVolume) override;
+    AudioVoice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    void Stop(AudioVoice voice) override;
+    void Pause(AudioVoice voice) override;
+    void Resume(AudioVoice voice) override;
+    void SetVolume(AudioVoice voice, float volume) override;
 
     // The voice while it would still be heard (or paused); none once stopped or ended.
-    const Voice* voice(AudioVoice a_nVoice) const;
+    const Voice* voice(AudioVoice voice) const;
     std::size_t liveVoiceCount() const;
     // Every Play so far.
-    int playCount() const { return m_nPlays; }
+    int playCount() const { return m_plays; }
 
 private:
-    bool Ended(const Voice& a_rVoice) const;
+    bool Ended(const Voice& voice) const;
     void Prune();
-    Voice* Live(AudioVoice a_nVoice);
+    Voice* Live(AudioVoice voice);
 
-    std::map<AudioVoice, Voice> m_oVoices;
-    AudioVoice m_nNext = 1;
-    int m_nPlays = 0;
+    std::map<AudioVoice, Voice> m_voices;
+    AudioVoice m_next = 1;
+    int m_plays = 0;
 };
 
 } // namespace eng

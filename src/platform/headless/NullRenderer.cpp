@@ -2,12 +2,12 @@
 
 namespace eng {
 
-void NullRenderer::Submit(const DrawList& a_rList) {
-    ++m_nFrames;
+void NullRenderer::Submit(const DrawList& list) {
+    ++m_frames;
     // Assignment reuses the copy's storage, so a steady frame allocates nothing.
-    m_oLast.commands = a_rList.commands;
-    m_oLast.text = a_rList.text;
-    m_oLast.runs = a_rList.runs;
+    m_last.commands = list.commands;
+    m_last.text = list.text;
+    m_last.runs = list.runs;
 }
 
 } // namespace eng

@@ -9,16 +9,16 @@ namespace eng {
 
 class NullRenderer : public Renderer {
 public:
-    void Submit(const DrawList& a_rList) override;
+    void Submit(const DrawList& list) override;
 
-    std::int64_t framesSubmitted() const { return m_nFrames; }
-    std::size_t lastCommandCount() const { return m_oLast.commands.size(); }
+    std::int64_t framesSubmitted() const { return m_frames; }
+    std::size_t lastCommandCount() const { return m_last.commands.size(); }
     // A copy of the last list (its texture and font pointers are only for comparison).
-    const DrawList& lastList() const { return m_oLast; }
+    const DrawList& lastList() const { return m_last; }
 
 private:
-    std::int64_t m_nFrames = 0;
-    DrawList m_oLast;
+    std::int64_t m_frames = 0;
+    DrawList m_last;
 };
 
 } // namespace eng

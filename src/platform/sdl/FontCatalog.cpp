@@ -23,15 +23,15 @@ int ChainIndex(Script s, HanLocale l) {
 FontCatalog::FontCatalog() {
     // The same faces the manifest names, for a run without the asset folder.
     const std::string core = kCore;
-    m_nDefault = AddFace("NotoSans-Regular", core + "NotoSans-Regular.ttf", 0);
-    m_aSlots[kThai] = AddFace("NotoSansThai-Regular", core + "NotoSansThai-Regular.ttf", 0);
-    m_aSlots[kArabic] = AddFace("NotoSansArabic-Regular", core + "NotoSansArabic-Regular.ttf", 0);
-    m_aSlots[kDevanagari] = AddFace("NotoSansDevanagari-Regular", core + "NotoSansDevanagari-Regular.ttf", 0);
-    m_aSlots[kHebrew] = AddFace("NotoSansHebrew-Regular", core + "NotoSansHebrew-Regular.ttf", 0);
-    m_aSlots[kJapanese] = AddFace("NotoSansCJKjp-Regular", kCjk, 0);
-    m_aSlots[kKorean] = AddFace("NotoSansCJKkr-Regular", kCjk, 1);
-    m_aSlots[kSimplified] = AddFace("NotoSansCJKsc-Regular", kCjk, 2);
-    m_aSlots[kTraditional] = AddFace("NotoSansCJKtc-Regular", kCjk, 3);
+    m_default = AddFace("NotoSans-Regular", core + "NotoSans-Regular.ttf", 0);
+    m_slots[kThai] = AddFace("NotoSansThai-Regular", core + "NotoSansThai-Regular.ttf", 0);
+    m_slots[kArabic] = AddFace("NotoSansArabic-Regular", core + "NotoSansArabic-Regular.ttf", 0);
+    m_slots[kDevanagari] = AddFace("NotoSansDevanagari-Regular", core + "NotoSansDevanagari-Regular.ttf", 0);
+    m_slots[kHebrew] = AddFace("NotoSansHebrew-Regular", core + "NotoSansHebrew-Regular.ttf", 0);
+    m_slots[kJapanese] = AddFace("NotoSansCJKjp-Regular", kCjk, 0);
+    m_slots[kKorean] = AddFace("NotoSansCJKkr-Regular", kCjk, 1);
+    m_slots[kSimplified] = AddFace("NotoSansCJKsc-Regular", kCjk, 2);
+    m_slots[kTraditional] = AddFace("NotoSansCJKtc-Regular", kCjk, 3);
     RebuildChains();
 }
 
@@ -40,16 +40,16 @@ FontCatalog::~FontCatalog() {
 }
 
 void FontCatalog::CloseAll() {
-    for (auto& [key, font] : m_oOpen)
+    for (auto& [key, font] : m_open)
         if (font) TTF_CloseFont(font);
-    m_oOpen.clear();
+    m_open.clear();
 }
 
 FaceId FontCatalog::AddFace(std::string name, std::string file, int index) {
-    for (std::size_t i = 0; i < m_oFaces.size(); ++i)
-        if (m_oFaces[i].name == name) return static_cast<FaceId>(i);
-    m_oFaces.push_back({std::move(name), std::move(file), index});
-    return static_cast<FaceId>(m_oFaces.size() - 1);
+    for (std::size_t i = 0; i < m_faces.size(); ++i)
+        if (m_faces[i].name == name) return static_cast<FaceId>(i);
+    m_faces.push_back({std::move(name), std::move(file), index});
+    return static_cast<FaceId>(m_faces.size() - 1);
 }
 
 bool FontCatalog::LoadManifest(const std::filesystem::path& path) {
@@ -70,26 +70,26 @@ bool FontCatalog::LoadManifest(const std::filesystem::path& path) {
     }
     if (faces.empty()) return false;
     CloseAll();
-    m_oFaces = std::move(faces);
+    m_faces = std::move(faces);
     auto slot = [&](const char* key, FaceId fallback) {
         const auto& fb = m.value("fallbacks", nlohmann::json::object());
         const auto it = fb.find(key);
         return it == fb.end() || !it->is_string() ? fallback : Find(it->get<std::string>());
     };
-    m_nDefault = 0; // the first face unless the manifest names another
-    m_nDefault = Find(m.value("default", std::string()));
+    m_default = 0; // the first face unless the manifest names another
+    m_default = Find(m.value("default", std::string()));
     const std::string core = kCore;
-    m_aSlots[kThai] = slot("thai", AddFace("NotoSansThai-Regular", core + "NotoSansThai-Regular.ttf", 0));
-    m_aSlots[kArabic] =
+    m_slots[kThai] = slot("thai", AddFace("NotoSansThai-Regular", core + "NotoSansThai-Regular.ttf", 0));
+    m_slots[kArabic] =
         slot("arabic", AddFace("NotoSansArabic-Regular", core + "NotoSansArabic-Regular.ttf", 0));
-    m_aSlots[kDevanagari] =
+    m_slots[kDevanagari] =
         slot("devanagari", AddFace("NotoSansDevanagari-Regular", core + "NotoSansDevanagari-Regular.ttf", 0));
-    m_aSlots[kHebrew] =
+    m_slots[kHebrew] =
         slot("hebrew", AddFace("NotoSansHebrew-Regular", core + "NotoSansHebrew-Regular.ttf", 0));
-    m_aSlots[kKorean] = slot("cjk_ko", AddFace("NotoSansCJKkr-Regular", kCjk, 1));
-    m_aSlots[kJapanese] = slot("cjk_ja", AddFace("NotoSansCJKjp-Regular", kCjk, 0));
-    m_aSlots[kSimplified] = slot("cjk_sc", AddFace("NotoSansCJKsc-Regular", kCjk, 2));
-    m_aSlots[kTraditional] = slot("cjk_tc", AddFace("NotoSansCJKtc-Regular", kCjk, 3));
+    m_slots[kKorean] = slot("cjk_ko", AddFace("NotoSansCJKkr-Regular", kCjk, 1));
+    m_slots[kJapanese] = slot("cjk_ja", AddFace("NotoSansCJKjp-Regular", kCjk, 0));
+    m_slots[kSimplified] = slot("cjk_sc", AddFace("NotoSansCJKsc-Regular", kCjk, 2));
+    m_slots[kTraditional] = slot("cjk_tc", AddFace("NotoSansCJKtc-Regular", kCjk, 3));
     RebuildChains();
     return true;
 }
@@ -107,62 +107,62 @@ void FontCatalog::RebuildChains() {
         };
         for (FaceId f : first)
             add(f);
-        add(m_nDefault);
-        for (FaceId f : m_aSlots)
+        add(m_default);
+        for (FaceId f : m_slots)
             add(f);
         for (FaceId f : resort)
             add(f);
         return chain;
     };
-    const FaceId sc = m_aSlots[kSimplified], tc = m_aSlots[kTraditional], jp = m_aSlots[kJapanese],
-                 kr = m_aSlots[kKorean];
+    const FaceId sc = m_slots[kSimplified], tc = m_slots[kTraditional], jp = m_slots[kJapanese],
+                 kr = m_slots[kKorean];
     for (int s = 0; s <= static_cast<int>(Script::Cjk); ++s)
-        m_oChains[s] = make({m_nDefault});
-    m_oChains[static_cast<int>(Script::Arabic)] = make({m_aSlots[kArabic]});
-    m_oChains[static_cast<int>(Script::Hebrew)] = make({m_aSlots[kHebrew]});
-    m_oChains[static_cast<int>(Script::Thai)] = make({m_aSlots[kThai]});
-    m_oChains[static_cast<int>(Script::Devanagari)] = make({m_aSlots[kDevanagari]});
-    m_oChains[static_cast<int>(Script::Hangul)] = make({kr});
-    m_oChains[ChainIndex(Script::Cjk, HanLocale::SimplifiedChinese)] = make({sc, tc, jp, kr});
-    m_oChains[ChainIndex(Script::Cjk, HanLocale::TraditionalChinese)] = make({tc, sc, jp, kr});
-    m_oChains[ChainIndex(Script::Cjk, HanLocale::Japanese)] = make({jp, sc, tc, kr});
-    m_oChains[ChainIndex(Script::Cjk, HanLocale::Korean)] = make({kr, sc, tc, jp});
+        m_chains[s] = make({m_default});
+    m_chains[static_cast<int>(Script::Arabic)] = make({m_slots[kArabic]});
+    m_chains[static_cast<int>(Script::Hebrew)] = make({m_slots[kHebrew]});
+    m_chains[static_cast<int>(Script::Thai)] = make({m_slots[kThai]});
+    m_chains[static_cast<int>(Script::Devanagari)] = make({m_slots[kDevanagari]});
+    m_chains[static_cast<int>(Script::Hangul)] = make({kr});
+    m_chains[ChainIndex(Script::Cjk, HanLocale::SimplifiedChinese)] = make({sc, tc, jp, kr});
+    m_chains[ChainIndex(Script::Cjk, HanLocale::TraditionalChinese)] = make({tc, sc, jp, kr});
+    m_chains[ChainIndex(Script::Cjk, HanLocale::Japanese)] = make({jp, sc, tc, kr});
+    m_chains[ChainIndex(Script::Cjk, HanLocale::Korean)] = make({kr, sc, tc, jp});
 }
 
 FaceId FontCatalog::Find(std::string_view resource) const {
     constexpr std::string_view kFolder = "Fonts/";
     if (resource.substr(0, kFolder.size()) == kFolder) resource.remove_prefix(kFolder.size());
-    for (std::size_t i = 0; i < m_oFaces.size(); ++i)
-        if (m_oFaces[i].name == resource) return static_cast<FaceId>(i);
-    return m_nDefault;
+    for (std::size_t i = 0; i < m_faces.size(); ++i)
+        if (m_faces[i].name == resource) return static_cast<FaceId>(i);
+    return m_default;
 }
 
 FaceId FontCatalog::FaceFor(std::string_view resource, const std::string& file, int index) {
     constexpr std::string_view kFolder = "Fonts/";
     if (resource.substr(0, kFolder.size()) == kFolder) resource.remove_prefix(kFolder.size());
-    for (std::size_t i = 0; i < m_oFaces.size(); ++i)
-        if (m_oFaces[i].name == resource) return static_cast<FaceId>(i);
-    if (file.empty()) return m_nDefault;
+    for (std::size_t i = 0; i < m_faces.size(); ++i)
+        if (m_faces[i].name == resource) return static_cast<FaceId>(i);
+    if (file.empty()) return m_default;
     return AddFace(std::string(resource), file, index);
 }
 
 std::span<const FaceId> FontCatalog::Fallbacks(Script s, HanLocale l) const {
-    return m_oChains[ChainIndex(s, l)];
+    return m_chains[ChainIndex(s, l)];
 }
 
 TTF_Font* FontCatalog::Open(FaceId face, int size) {
-    if (face < 0 || face >= static_cast<FaceId>(m_oFaces.size()) || size <= 0) return nullptr;
+    if (face < 0 || face >= static_cast<FaceId>(m_faces.size()) || size <= 0) return nullptr;
     const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint32_t>(size);
-    auto it = m_oOpen.find(key);
-    if (it != m_oOpen.end()) return it->second;
-    Face& f = m_oFaces[face];
+    auto it = m_open.find(key);
+    if (it != m_open.end()) return it->second;
+    Face& f = m_faces[face];
     TTF_Font* font = f.failed ? nullptr : TTF_OpenFontIndex(f.file.c_str(), size, f.index);
     if (!font && !f.failed) {
         f.failed = true;
         eng::Log::Warning(fmt::format("Cannot open font {} ({}): {}", f.name, f.file, TTF_GetError()));
     }
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_oOpen.emplace(key, font);
+    m_open.emplace(key, font);
     return font;
 }
 

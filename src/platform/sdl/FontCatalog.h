@@ -33,24 +33,24 @@ public:
     FontCatalog& operator=(const FontCatalog&) = delete;
 
     // Reads a manifest; false (catalog unchanged) when it is missing or malformed.
-    bool LoadManifest(const std::filesystem::path& a_oFile);
+    bool LoadManifest(const std::filesystem::path& path);
 
     // The face of a font resource, with or without the "Fonts/" folder; the default face
     // for an empty or unknown name.
-    FaceId Find(std::string_view a_oResource) const;
-    FaceId defaultFace() const { return m_nDefault; }
+    FaceId Find(std::string_view resource) const;
+    FaceId defaultFace() const { return m_default; }
     // The face of that name; a face not in the catalog is added with its file.
-    FaceId FaceFor(std::string_view a_oResource, const std::string& a_oFile, int a_nIndex);
+    FaceId FaceFor(std::string_view resource, const std::string& file, int index);
 
-    void SetHanLocale(HanLocale a_eLocale) { m_eHanLocale = a_eLocale; }
-    HanLocale hanLocale() const { return m_eHanLocale; }
+    void SetHanLocale(HanLocale locale) { m_hanLocale = locale; }
+    HanLocale hanLocale() const { return m_hanLocale; }
     // Faces to try, in order, for a character of the script (after the requested face).
-    std::span<const FaceId> Fallbacks(Script a_eScript, HanLocale a_eLocale) const;
+    std::span<const FaceId> Fallbacks(Script script, HanLocale locale) const;
 
     // The font of a face at a pixel size (em height); null when the file cannot be opened
     // (reported once per face).
-    TTF_Font* Open(FaceId a_nFace, int a_nPixelSize);
-    bool Covers(FaceId a_nFace, char32_t a_c);
+    TTF_Font* Open(FaceId face, int pixelSize);
+    bool Covers(FaceId face, char32_t c);
 
 private:
     struct Face {
@@ -61,17 +61,17 @@ private:
     };
     enum Slot { kThai, kArabic, kDevanagari, kHebrew, kKorean, kJapanese, kSimplified, kTraditional, kSlots };
 
-    FaceId AddFace(std::string a_oName, std::string a_oFile, int a_nIndex);
+    FaceId AddFace(std::string name, std::string file, int index);
     void RebuildChains();
     void CloseAll();
 
-    std::vector<Face> m_oFaces;
-    FaceId m_nDefault = 0;
-    FaceId m_aSlots[kSlots];
-    HanLocale m_eHanLocale = HanLocale::SimplifiedChinese;
+    std::vector<Face> m_faces;
+    FaceId m_default = 0;
+    FaceId m_slots[kSlots];
+    HanLocale m_hanLocale = HanLocale::SimplifiedChinese;
     // One chain per script plus the four Han locales.
-    std::vector<FaceId> m_oChains[16];
-    std::unordered_map<std::uint64_t, TTF_Font*> m_oOpen;
+    std::vector<FaceId> m_chains[16];
+    std::unordered_map<std::uint64_t, TTF_Font*> m_open;
 };
 
 } // namespace eng::sdl

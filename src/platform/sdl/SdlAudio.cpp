@@ -40,39 +40,39 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     while (SDL_GetTicks() == 0)
         SDL_Delay(1);
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    Mix_QuerySpec(&audio->m_nFrequency, &audio->m_nFormat, &audio->m_nChannelsOut);
-    audio->m_nChannels = Mix_AllocateChannels(16);
-    audio->m_oChannelVoice.assign(audio->m_nChannels, 0);
-    audio->m_oChannelClip.assign(audio->m_nChannels, nullptr);
+    Mix_QuerySpec(&audio->m_frequency, &audio->m_format, &audio->m_channelsOut);
+    audio->m_channels = Mix_AllocateChannels(16);
+    audio->m_channelVoice.assign(audio->m_channels, 0);
+    audio->m_channelClip.assign(audio->m_channels, nullptr);
     return audio;
 }
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [key, c] : m_oClips)
+    for (auto& [key, c] : m_clips)
         Mix_FreeChunk(c.chunk);
-    m_oClips.clear();
+    m_clips.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = m_oClips.find(clip.get());
-    if (it != m_oClips.end() && !it->second.clip.expired()) return it->second.chunk;
-    if (it != m_oClips.end()) { // a dead clip's address reused by a new one
-        for (int ch = 0; ch < m_nChannels; ++ch)
-            if (m_oChannelClip[ch] == clip.get()) {
+    auto it = m_clips.find(clip.get());
+    if (it != m_clips.end() && !it->second.clip.expired()) return it->second.chunk;
+    if (it != m_clips.end()) { // a dead clip's address reused by a new one
+        for (int ch = 0; ch < m_channels; ++ch)
+            if (m_channelClip[ch] == clip.get()) {
                 Mix_HaltChannel(ch);
-                m_oChannelClip[ch] = nullptr;
-                m_oChannelVoice[ch] = 0;
+                m_channelClip[ch] = nullptr;
+                m_channelVoice[ch] = 0;
             }
         Mix_FreeChunk(it->second.chunk);
-        m_oClips.erase(it);
+        m_clips.erase(it);
     }
     if (clip->data().empty()) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
-                          m_nFormat, static_cast<Uint8>(m_nChannelsOut), m_nFrequency) < 0) {
+                          m_format, static_cast<Uint8>(m_channelsOut), m_frequency) < 0) {
         Log::Warning(fmt::format("Cannot convert the sound {}: {}", clip->name(), SDL_GetError()));
         return nullptr;
     }
@@ -88,21 +88,21 @@ Mix_Chunk* SdlAudio::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
     c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     if (!c.chunk) return nullptr;
     Mix_Chunk* chunk = c.chunk;
-    m_oClips.emplace(clip.get(), std::move(c));
+    m_clips.emplace(clip.get(), std::move(c));
     return chunk;
 }
 
 void SdlAudio::DropUnusedClips() {
-    for (auto it = m_oClips.begin(); it != m_oClips.end();) {
+    for (auto it = m_clips.begin(); it != m_clips.end();) {
         const AudioClip* key = it->first;
         bool sounding = false;
-        for (int ch = 0; ch < m_nChannels && !sounding; ++ch)
-            sounding = m_oChannelClip[ch] == key && Mix_Playing(ch);
+        for (int ch = 0; ch < m_channels && !sounding; ++ch)
+            sounding = m_channelClip[ch] == key && Mix_Playing(ch);
         if (it->second.clip.expired() && !sounding) {
-            for (int ch = 0; ch < m_nChannels; ++ch)
-                if (m_oChannelClip[ch] == key) m_oChannelClip[ch] = nullptr;
+            for (int ch = 0; ch < m_channels; ++ch)
+                if (m_channelClip[ch] == key) m_channelClip[ch] = nullptr;
             Mix_FreeChunk(it->second.chunk);
-            it = m_oClips.erase(it);
+            it = m_clips.erase(it);
         } else {
             ++it;
         }
@@ -117,23 +117,23 @@ AudioVoice SdlAudio::Play(std::shared_ptr<const AudioClip> clip, float volume, b
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) {
         // Every channel is busy: add as many again.
-        m_nChannels = Mix_AllocateChannels(m_nChannels * 2);
-        m_oChannelVoice.resize(m_nChannels, 0);
-        m_oChannelClip.resize(m_nChannels, nullptr);
+        m_channels = Mix_AllocateChannels(m_channels * 2);
+        m_channelVoice.resize(m_channels, 0);
+        m_channelClip.resize(m_channels, nullptr);
         ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return 0;
     }
     Mix_Volume(ch, MixVolume(volume));
-    const AudioVoice voice = m_nNext++;
-    m_oChannelVoice[ch] = voice;
-    m_oChannelClip[ch] = clip.get();
+    const AudioVoice voice = m_next++;
+    m_channelVoice[ch] = voice;
+    m_channelClip[ch] = clip.get();
     return voice;
 }
 
 int SdlAudio::ChannelOf(AudioVoice voice) const {
     if (voice <= 0) return -1;
-    for (int ch = 0; ch < m_nChannels; ++ch)
-        if (m_oChannelVoice[ch] == voice) return Mix_Playing(ch) ? ch : -1; // paused counts as playing
+    for (int ch = 0; ch < m_channels; ++ch)
+        if (m_channelVoice[ch] == voice) return Mix_Playing(ch) ? ch : -1; // paused counts as playing
     return -1;
 }
 
@@ -144,7 +144,7 @@ bool SdlAudio::IsLive(AudioVoice voice) const {
 void SdlAudio::Stop(AudioVoice voice) {
     if (const int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
-        m_oChannelVoice[ch] = 0;
+        m_channelVoice[ch] = 0;
     }
 }
 

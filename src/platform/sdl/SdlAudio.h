@@ -20,15 +20,15 @@ public:
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio() override;
 
-    AudioVoice Play(std::shared_ptr<const AudioClip> a_oClip, float a_fVolume, bool a_bLoop) override;
-    void Stop(AudioVoice a_nVoice) override;
-    void Pause(AudioVoice a_nVoice) override;
-    void Resume(AudioVoice a_nVoice) override;
-    void SetVolume(AudioVoice a_nVoice, float a_fVolume) override;
+    AudioVoice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    void Stop(AudioVoice voice) override;
+    void Pause(AudioVoice voice) override;
+    void Resume(AudioVoice voice) override;
+    void SetVolume(AudioVoice voice, float volume) override;
 
     // True while the voice is sounding or paused; false once stopped or run out.
-    bool IsLive(AudioVoice a_nVoice) const;
-    int channelCount() const { return m_nChannels; }
+    bool IsLive(AudioVoice voice) const;
+    int channelCount() const { return m_channels; }
 
 private:
     SdlAudio() = default;
@@ -37,17 +37,17 @@ private:
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk = nullptr;
     };
-    Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& a_oClip);
-    int ChannelOf(AudioVoice a_nVoice) const; // -1 when the voice is gone
+    Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip);
+    int ChannelOf(AudioVoice voice) const; // -1 when the voice is gone
     void DropUnusedClips();
 
-    int m_nFrequency = 0, m_nChannelsOut = 0;
-    Uint16 m_nFormat = 0;
-    int m_nChannels = 0;
-    std::vector<AudioVoice> m_oChannelVoice;      // voice on each mixer channel, 0 for none
-    std::vector<const AudioClip*> m_oChannelClip; // clip each channel was last given
-    std::unordered_map<const AudioClip*, Converted> m_oClips;
-    AudioVoice m_nNext = 1;
+    int m_frequency = 0, m_channelsOut = 0;
+    Uint16 m_format = 0;
+    int m_channels = 0;
+    std::vector<AudioVoice> m_channelVoice;      // voice on each mixer channel, 0 for none
+    std::vector<const AudioClip*> m_channelClip; // clip each channel was last given
+    std::unordered_map<const AudioClip*, Converted> m_clips;
+    AudioVoice m_next = 1;
 };
 
 } // namespace eng

@@ -40,7 +40,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
 }
 
 bool SdlBackend::Open(const SdlOptions& options) {
-    m_oOptions = options;
+    m_options = options;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -65,99 +65,99 @@ bool SdlBackend::Open(const SdlOptions& options) {
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    m_pWindow =
+    m_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (!m_pWindow) {
+    if (!m_window) {
         std::fprintf(stderr, "kestrova: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_pRenderer) {
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) {
         std::fprintf(stderr, "kestrova: cannot draw to the window: %s\n", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(m_pRenderer, &info);
-    m_bVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererInfo(m_sdlRenderer, &info);
+    m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(fmt::format("Renderer {} ({}), vsync {}", info.name ? info.name : "?",
-                          (info.flags & SDL_RENDERER_ACCELERATED) ? "hardware" : "software", m_bVsync));
-    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+                          (info.flags & SDL_RENDERER_ACCELERATED) ? "hardware" : "software", m_vsync));
+    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
     UpdateDrawableSize();
 
-    m_oFonts = std::make_unique<sdl::FontCatalog>();
+    m_fonts = std::make_unique<sdl::FontCatalog>();
     // Han characters take the regional forms of the system's language.
     const std::string& language = Application::systemLanguage();
     if (language == "ChineseTraditional")
-        m_oFonts->SetHanLocale(sdl::HanLocale::TraditionalChinese);
+        m_fonts->SetHanLocale(sdl::HanLocale::TraditionalChinese);
     else if (language == "Japanese")
-        m_oFonts->SetHanLocale(sdl::HanLocale::Japanese);
+        m_fonts->SetHanLocale(sdl::HanLocale::Japanese);
     else if (language == "Korean")
-        m_oFonts->SetHanLocale(sdl::HanLocale::Korean);
+        m_fonts->SetHanLocale(sdl::HanLocale::Korean);
     const std::filesystem::path assets =
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
-    if (!assets.empty()) m_oFonts->LoadManifest(assets / "Fonts" / "manifest.json");
-    m_oTexts = std::make_unique<sdl::TextCache>(m_pRenderer, *m_oFonts);
-    m_oRenderer = std::make_unique<SdlRenderer>(m_pRenderer, *m_oFonts, *m_oTexts);
-    if (options.audio) m_oSdlAudio = SdlAudio::Open();
-    if (!m_oSdlAudio) m_oNullAudio = std::make_unique<NullAudio>();
+    if (!assets.empty()) m_fonts->LoadManifest(assets / "Fonts" / "manifest.json");
+    m_texts = std::make_unique<sdl::TextCache>(m_sdlRenderer, *m_fonts);
+    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, *m_fonts, *m_texts);
+    if (options.audio) m_sdlAudio = SdlAudio::Open();
+    if (!m_sdlAudio) m_nullAudio = std::make_unique<NullAudio>();
     return true;
 }
 
 SdlBackend::~SdlBackend() {
     if (AudioDevice::Current() == audio()) AudioDevice::SetCurrent(nullptr);
-    m_oSdlAudio.reset();
-    m_oNullAudio.reset();
-    if (Renderer::Current() == m_oRenderer.get()) Renderer::SetCurrent(nullptr);
-    m_oRenderer.reset();
-    m_oTexts.reset();
-    m_oFonts.reset();
+    m_sdlAudio.reset();
+    m_nullAudio.reset();
+    if (Renderer::Current() == m_renderer.get()) Renderer::SetCurrent(nullptr);
+    m_renderer.reset();
+    m_texts.reset();
+    m_fonts.reset();
     if (TTF_WasInit()) TTF_Quit();
-    if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
-    if (m_pWindow) SDL_DestroyWindow(m_pWindow);
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit(); // also SDL's own services (D-Bus)
 }
 
 void SdlBackend::UpdateDrawableSize() {
-    if (SDL_GetRendererOutputSize(m_pRenderer, &m_nPixelWidth, &m_nPixelHeight) != 0)
-        SDL_GetWindowSize(m_pWindow, &m_nPixelWidth, &m_nPixelHeight);
-    if (m_nPixelWidth != Screen::width() || m_nPixelHeight != Screen::height())
-        Screen::SetSize(m_nPixelWidth, m_nPixelHeight);
+    if (SDL_GetRendererOutputSize(m_sdlRenderer, &m_pixelWidth, &m_pixelHeight) != 0)
+        SDL_GetWindowSize(m_window, &m_pixelWidth, &m_pixelHeight);
+    if (m_pixelWidth != Screen::width() || m_pixelHeight != Screen::height())
+        Screen::SetSize(m_pixelWidth, m_pixelHeight);
 }
 
 void SdlBackend::ApplyResolutionRequest() {
     const auto request = Screen::TakeResolutionRequest();
     // A size given on the command line wins over the game's own request.
-    if (!request || (m_oOptions.windowWidth > 0 && m_oOptions.windowHeight > 0)) return;
-    SDL_SetWindowFullscreen(m_pWindow, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!request || (m_options.windowWidth > 0 && m_options.windowHeight > 0)) return;
+    SDL_SetWindowFullscreen(m_window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!request->fullScreen && request->width > 0 && request->height > 0) {
-        SDL_SetWindowSize(m_pWindow, request->width, request->height);
-        SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowSize(m_window, request->width, request->height);
+        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     UpdateDrawableSize();
 }
 
 Renderer* SdlBackend::renderer() {
-    return m_oRenderer.get();
+    return m_renderer.get();
 }
 
 AudioDevice* SdlBackend::audio() {
-    if (m_oSdlAudio) return m_oSdlAudio.get();
-    return m_oNullAudio.get();
+    if (m_sdlAudio) return m_sdlAudio.get();
+    return m_nullAudio.get();
 }
 
 void SdlBackend::EndFrame(bool show) {
-    m_oTexts->EndFrame();
+    m_texts->EndFrame();
     // The last frame stays in the back buffer, unshown, for SaveScreenshot.
-    if (show) SDL_RenderPresent(m_pRenderer);
+    if (show) SDL_RenderPresent(m_sdlRenderer);
 }
 
 void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
-    m_nNextDeadline = 0;
+    m_nextDeadline = 0;
     bool first = true;
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
@@ -165,7 +165,7 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
         const float dt = first ? 1.0f / rate : static_cast<float>((start - last) / freq);
         first = false;
         last = start;
-        const bool go = frame(dt) && !m_bClosed;
+        const bool go = frame(dt) && !m_closed;
         EndFrame(go);
         if (!go) break;
         WaitForNextFrame(start);
@@ -174,18 +174,18 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
 }
 
 void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
-    if (!m_oOptions.pace) return;
+    if (!m_options.pace) return;
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
     const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     const std::uint64_t period = freq / static_cast<std::uint64_t>(rate);
     // Deadlines follow each other by one period so that the rate holds on average; after
     // a stall of more than a period the schedule restarts from now.
-    if (m_nNextDeadline == 0 || m_nNextDeadline + period < frameStart) m_nNextDeadline = frameStart;
-    m_nNextDeadline += period;
+    if (m_nextDeadline == 0 || m_nextDeadline + period < frameStart) m_nextDeadline = frameStart;
+    m_nextDeadline += period;
     for (;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= m_nNextDeadline) break;
-        const std::uint64_t ms = (m_nNextDeadline - now) * 1000 / freq;
+        if (now >= m_nextDeadline) break;
+        const std::uint64_t ms = (m_nextDeadline - now) * 1000 / freq;
         SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
     }
 }
@@ -226,14 +226,14 @@ KeyCode KeyOf(SDL_Keycode k) {
 
 Vec2 SdlBackend::ToPixels(int x, int y) const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(m_pWindow, &w, &h);
-    const float sx = w > 0 ? float(m_nPixelWidth) / w : 1, sy = h > 0 ? float(m_nPixelHeight) / h : 1;
+    SDL_GetWindowSize(m_window, &w, &h);
+    const float sx = w > 0 ? float(m_pixelWidth) / w : 1, sy = h > 0 ? float(m_pixelHeight) / h : 1;
     return {(x + 0.5f) * sx, (y + 0.5f) * sy};
 }
 
 void SdlBackend::SetPaused(Engine& engine, bool paused) {
-    if (paused == m_bPaused) return;
-    m_bPaused = paused;
+    if (paused == m_paused) return;
+    m_paused = paused;
     engine.SendApplicationPause(paused);
 }
 
@@ -244,35 +244,35 @@ void SdlBackend::PollEvents(Engine& engine) {
         const bool closing =
             e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
         if (closing) {
-            if (!m_bClosed) {
+            if (!m_closed) {
                 // The pause first, so that a running game is saved as when the app goes to
                 // the background, then the quit.
                 SetPaused(engine, true);
                 engine.Quit();
-                m_bClosed = true;
+                m_closed = true;
             }
             break; // nothing after the close is delivered
         }
         switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as the mouse too (SDL turns the first finger into it).
-            if (e.button.button == SDL_BUTTON_LEFT && !m_bPointerDown) {
-                m_bPointerDown = true;
-                m_oPointer = ToPixels(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT && !m_pointerDown) {
+                m_pointerDown = true;
+                m_pointer = ToPixels(e.button.x, e.button.y);
                 SDL_CaptureMouse(SDL_TRUE); // follow a drag that leaves the window
-                Input::PushPointerDown(m_oPointer);
+                Input::PushPointerDown(m_pointer);
             }
             break;
         case SDL_MOUSEMOTION:
-            m_oPointer = ToPixels(e.motion.x, e.motion.y);
-            Input::PushPointerMove(m_oPointer);
+            m_pointer = ToPixels(e.motion.x, e.motion.y);
+            Input::PushPointerMove(m_pointer);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && m_bPointerDown) {
-                m_bPointerDown = false;
-                m_oPointer = ToPixels(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT && m_pointerDown) {
+                m_pointerDown = false;
+                m_pointer = ToPixels(e.button.x, e.button.y);
                 SDL_CaptureMouse(SDL_FALSE);
-                Input::PushPointerUp(m_oPointer);
+                Input::PushPointerUp(m_pointer);
             }
             break;
         case SDL_KEYDOWN:
@@ -297,8 +297,8 @@ void SdlBackend::PollEvents(Engine& engine) {
             case SDL_WINDOWEVENT_MAXIMIZED:
                 // The window's state, not the event: opening a window hides and shows it
                 // again on some systems, and that is no pause.
-                if (!m_oOptions.hidden)
-                    SetPaused(engine, (SDL_GetWindowFlags(m_pWindow) &
+                if (!m_options.hidden)
+                    SetPaused(engine, (SDL_GetWindowFlags(m_window) &
                                        (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -307,9 +307,9 @@ void SdlBackend::PollEvents(Engine& engine) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Application::SetFocused(false);
                 // A press the window will not see the end of ends here.
-                if (m_bPointerDown) {
-                    m_bPointerDown = false;
-                    Input::PushPointerUp(m_oPointer);
+                if (m_pointerDown) {
+                    m_pointerDown = false;
+                    Input::PushPointerUp(m_pointer);
                 }
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -322,17 +322,17 @@ void SdlBackend::PollEvents(Engine& engine) {
         default:
             break;
         }
-        if (m_bClosed) break;
+        if (m_closed) break;
     }
 }
 
 bool SdlBackend::ReadPixels(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     UpdateDrawableSize();
-    w = m_nPixelWidth;
-    h = m_nPixelHeight;
+    w = m_pixelWidth;
+    h = m_pixelHeight;
     if (w <= 0 || h <= 0) return false;
     pixels.resize(static_cast<std::size_t>(w) * h);
-    if (SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
         Log::Warning(fmt::format("Cannot read the window's pixels: {}", SDL_GetError()));
         return false;
     }

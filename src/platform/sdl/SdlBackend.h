@@ -34,64 +34,64 @@ class TextCache;
 class SdlBackend : public Backend {
 public:
     // Opens the window; none (the reason on stderr) when there is no display.
-    static std::unique_ptr<SdlBackend> Create(const SdlOptions& a_oOptions);
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options);
     ~SdlBackend() override;
 
-    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
-    void PollEvents(Engine& a_rEngine) override;
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
+    void PollEvents(Engine& engine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;
     // Writes the last frame as PNG: after Run, the frame that ended the run (it is left in
     // the back buffer, unshown); at any other time, what has been drawn since the last show.
-    bool SaveScreenshot(const std::string& a_oPath) override;
+    bool SaveScreenshot(const std::string& path) override;
 
     // The back buffer's pixels (the last frame, after Run), 0xAARRGGBB row by row from
     // the top.
-    bool ReadPixels(std::vector<std::uint32_t>& a_oPixels, int& a_nWidth, int& a_nHeight);
+    bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
     // Drawable size in pixels (larger than the window's size in points on high-DPI screens).
-    int pixelWidth() const { return m_nPixelWidth; }
-    int pixelHeight() const { return m_nPixelHeight; }
-    SDL_Window* window() const { return m_pWindow; }
-    SDL_Renderer* sdlRenderer() const { return m_pRenderer; }
-    sdl::FontCatalog& fonts() { return *m_oFonts; }
-    sdl::TextCache& texts() { return *m_oTexts; }
+    int pixelWidth() const { return m_pixelWidth; }
+    int pixelHeight() const { return m_pixelHeight; }
+    SDL_Window* window() const { return m_window; }
+    SDL_Renderer* sdlRenderer() const { return m_sdlRenderer; }
+    sdl::FontCatalog& fonts() { return *m_fonts; }
+    sdl::TextCache& texts() { return *m_texts; }
     // False when sound goes to the silent device (no sound device, or audio turned off).
-    bool hasSound() const { return m_oSdlAudio != nullptr; }
+    bool hasSound() const { return m_sdlAudio != nullptr; }
     // True once the window has been closed (the pause and quit have been delivered).
-    bool closed() const { return m_bClosed; }
-    bool paused() const { return m_bPaused; }
+    bool closed() const { return m_closed; }
+    bool paused() const { return m_paused; }
 
 protected:
     SdlBackend() = default;
-    bool Open(const SdlOptions& a_oOptions);
+    bool Open(const SdlOptions& options);
     // After a frame: ends the text cache's frame and, unless it was the last, shows it.
-    void EndFrame(bool a_bShow);
+    void EndFrame(bool show);
     // Keeps Screen's size equal to the drawable size.
     void UpdateDrawableSize();
     void ApplyResolutionRequest();
     // A mouse position in window points as drawable pixels (the pixel's centre).
-    Vec2 ToPixels(int a_nX, int a_nY) const;
-    void SetPaused(Engine& a_rEngine, bool a_bPaused);
+    Vec2 ToPixels(int x, int y) const;
+    void SetPaused(Engine& engine, bool paused);
 
 private:
-    void WaitForNextFrame(std::uint64_t a_nFrameStart);
+    void WaitForNextFrame(std::uint64_t frameStart);
 
-    SdlOptions m_oOptions;
-    SDL_Window* m_pWindow = nullptr;
-    SDL_Renderer* m_pRenderer = nullptr;
-    std::unique_ptr<sdl::FontCatalog> m_oFonts;
-    std::unique_ptr<sdl::TextCache> m_oTexts;
-    std::unique_ptr<SdlRenderer> m_oRenderer;
-    std::unique_ptr<SdlAudio> m_oSdlAudio;
-    std::unique_ptr<NullAudio> m_oNullAudio; // when there is no sound device
-    int m_nPixelWidth = 0, m_nPixelHeight = 0;
-    bool m_bVsync = false;
-    bool m_bClosed = false;
-    bool m_bPaused = false;
-    bool m_bPointerDown = false;
-    Vec2 m_oPointer;
-    std::uint64_t m_nNextDeadline = 0;
+    SdlOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<sdl::FontCatalog> m_fonts;
+    std::unique_ptr<sdl::TextCache> m_texts;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<SdlAudio> m_sdlAudio;
+    std::unique_ptr<NullAudio> m_nullAudio; // when there is no sound device
+    int m_pixelWidth = 0, m_pixelHeight = 0;
+    bool m_vsync = false;
+    bool m_closed = false;
+    bool m_paused = false;
+    bool m_pointerDown = false;
+    Vec2 m_pointer;
+    std::uint64_t m_nextDeadline = 0;
 };
 
 } // namespace eng

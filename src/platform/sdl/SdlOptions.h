@@ -24,6 +24,6 @@ struct SdlOptions {
 };
 
 // "720x1280" -> {720, 1280}; none when malformed or not positive.
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view a_oText);
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view s);
 
 } // namespace eng

@@ -21,35 +21,35 @@ float Quantize(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
-    : m_pRenderer(renderer), m_rFonts(fonts), m_rTexts(texts) {}
+    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, tex] : m_oTextures)
+    for (auto& [id, tex] : m_textures)
         if (tex) SDL_DestroyTexture(tex);
 }
 
 SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
-    auto it = m_oTextures.find(texture.id());
-    if (it != m_oTextures.end()) return it->second;
+    auto it = m_textures.find(texture.id());
+    if (it != m_textures.end()) return it->second;
     SDL_Texture* tex = nullptr;
     if (SDL_Surface* img = IMG_Load(texture.file().c_str())) {
-        tex = SDL_CreateTextureFromSurface(m_pRenderer, img);
+        tex = SDL_CreateTextureFromSurface(m_renderer, img);
         SDL_FreeSurface(img);
     }
     if (tex)
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     else
         Log::Error(fmt::format("Cannot load the texture {}: {}", texture.file().string(), SDL_GetError()));
-    m_oTextures.emplace(texture.id(), tex);
+    m_textures.emplace(texture.id(), tex);
     return tex;
 }
 
 sdl::FaceId SdlRenderer::FaceOf(const Font* font) const {
-    if (!font) return m_rFonts.defaultFace();
-    auto it = m_oFaces.find(font);
-    if (it != m_oFaces.end()) return it->second;
-    const sdl::FaceId face = m_rFonts.FaceFor(font->name(), font->file(), font->faceIndex());
-    m_oFaces.emplace(font, face);
+    if (!font) return m_fonts.defaultFace();
+    auto it = m_faces.find(font);
+    if (it != m_faces.end()) return it->second;
+    const sdl::FaceId face = m_fonts.FaceFor(font->name(), font->file(), font->faceIndex());
+    m_faces.emplace(font, face);
     return face;
 }
 
@@ -70,19 +70,19 @@ void SdlRenderer::Submit(const DrawList& list) {
 }
 
 void SdlRenderer::Clear(const DrawCommand& cmd) {
-    SDL_SetRenderDrawColor(m_pRenderer, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
+    SDL_SetRenderDrawColor(m_renderer, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
                            Byte(cmd.color.a));
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_pRenderer, &w, &h);
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
     const PixelRect& a = cmd.area;
     if (a.w <= 0 || a.h <= 0 || (a.x <= 0 && a.y <= 0 && a.x + a.w >= w && a.y + a.h >= h)) {
-        SDL_RenderClear(m_pRenderer);
+        SDL_RenderClear(m_renderer);
         return;
     }
     const SDL_FRect r{a.x, a.y, a.w, a.h};
-    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(m_pRenderer, &r);
-    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(m_renderer, &r);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -104,32 +104,32 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
         tex = TextureOf(*cmd.texture);
         if (!tex) return;
     }
-    m_oMesh.clear();
-    TessellateImage(cmd, m_oMesh);
-    if (m_oMesh.empty()) return;
+    m_mesh.clear();
+    TessellateImage(cmd, m_mesh);
+    if (m_mesh.empty()) return;
     // Axis-aligned cells go as rectangle copies and fills, which every SDL renderer
     // blends alike (the software one drops a texture's alpha on rectangular geometry);
     // the rest (turned quads, radial fills) as triangles.
-    m_oVertices.clear();
+    m_vertices.clear();
     auto flush = [&] {
-        if (m_oVertices.empty()) return;
-        SDL_RenderGeometry(m_pRenderer, tex, m_oVertices.data(), static_cast<int>(m_oVertices.size()),
-                           nullptr, 0);
-        m_oVertices.clear();
+        if (m_vertices.empty()) return;
+        SDL_RenderGeometry(m_renderer, tex, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr,
+                           0);
+        m_vertices.clear();
     };
-    const std::size_t n = m_oMesh.size();
+    const std::size_t n = m_mesh.size();
     for (std::size_t i = 0; i < n;) {
-        if (i + 6 <= n && IsAxisRect(&m_oMesh[i])) {
+        if (i + 6 <= n && IsAxisRect(&m_mesh[i])) {
             flush();
-            DrawRect(tex, cmd.texture, m_oMesh[i + 1], m_oMesh[i + 5]);
+            DrawRect(tex, cmd.texture, m_mesh[i + 1], m_mesh[i + 5]);
             i += 6;
             continue;
         }
         for (std::size_t k = i; k < i + 3 && k < n; ++k) {
-            const MeshVertex& v = m_oMesh[k];
-            m_oVertices.push_back({{v.position.x, v.position.y},
-                                   {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                                   {v.uv.x, v.uv.y}});
+            const MeshVertex& v = m_mesh[k];
+            m_vertices.push_back({{v.position.x, v.position.y},
+                                  {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                                  {v.uv.x, v.uv.y}});
         }
         i += 3;
     }
@@ -143,8 +143,8 @@ void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshV
                         std::abs(br.position.x - tl.position.x), std::abs(br.position.y - tl.position.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
     if (!tex) {
-        SDL_SetRenderDrawColor(m_pRenderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        SDL_RenderFillRectF(m_pRenderer, &dst);
+        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(m_renderer, &dst);
         return;
     }
     const float tw = float(texture->width()), th = float(texture->height());
@@ -159,7 +159,7 @@ void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshV
     if ((br.uv.y < tl.uv.y) != (br.position.y < tl.position.y)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(tex, Byte(c.a));
-    SDL_RenderCopyExF(m_pRenderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
@@ -181,18 +181,18 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
     // Styled runs carry their colours into the texture, relative to the text's alpha so
     // that fading a styled text does not render it again; the alpha goes on when drawn.
     const float alpha = cmd.color.a;
-    m_oRuns.clear();
+    m_runs.clear();
     for (std::uint32_t i = 0; i < cmd.runCount && cmd.runBegin + i < list.runs.size(); ++i) {
         TextRun run = list.runs[cmd.runBegin + i];
         run.color = {Quantize(run.color.r), Quantize(run.color.g), Quantize(run.color.b),
                      Quantize(alpha > 0 ? run.color.a / alpha : 1)};
         run.size = std::round(run.size);
-        m_oRuns.push_back(run);
+        m_runs.push_back(run);
     }
-    st.runs = m_oRuns;
-    const sdl::TextTexture& t = m_rTexts.Get(text, st);
+    st.runs = m_runs;
+    const sdl::TextTexture& t = m_texts.Get(text, st);
     if (!t.texture) return;
-    if (m_oRuns.empty())
+    if (m_runs.empty())
         SDL_SetTextureColorMod(t.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
     else
         SDL_SetTextureColorMod(t.texture, 255, 255, 255);
@@ -203,11 +203,11 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
     const float angle = std::atan2(tr.y - tl.y, tr.x - tl.x) * 57.2957795f;
     if (std::abs(angle) < 0.01f) {
         const SDL_FRect dst{std::round(tl.x + x), std::round(tl.y + y), float(t.width), float(t.height)};
-        SDL_RenderCopyF(m_pRenderer, t.texture, nullptr, &dst);
+        SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
     } else {
         const SDL_FRect dst{tl.x + x, tl.y + y, float(t.width), float(t.height)};
         const SDL_FPoint pivot{-x, -y};
-        SDL_RenderCopyExF(m_pRenderer, t.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(m_renderer, t.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
     }
 }
 
@@ -218,7 +218,7 @@ Vec2 SdlRenderer::MeasureText(const TextMeasureRequest& req) const {
     st.pixelSize = std::max(1, static_cast<int>(std::lround(req.fontSize)));
     st.wrapWidth = req.wrapWidth > 0 ? static_cast<int>(std::floor(req.wrapWidth)) : 0;
     st.lineSpacing = req.lineSpacing;
-    const sdl::TextTexture& t = m_rTexts.Get(req.text, st);
+    const sdl::TextTexture& t = m_texts.Get(req.text, st);
     return {float(t.width), float(t.height)};
 }
 

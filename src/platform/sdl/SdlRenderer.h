@@ -24,34 +24,33 @@ struct TextStyle;
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* a_pRenderer, sdl::FontCatalog& a_rFonts, sdl::TextCache& a_rTexts);
+    SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void Submit(const DrawList& a_rList) override;
-    Vec2 MeasureText(const TextMeasureRequest& a_rRequest) const override;
+    void Submit(const DrawList& list) override;
+    Vec2 MeasureText(const TextMeasureRequest& request) const override;
 
-    std::size_t textureCount() const { return m_oTextures.size(); }
+    std::size_t textureCount() const { return m_textures.size(); }
 
 private:
-    SDL_Texture* TextureOf(const Texture& a_rTexture);
-    sdl::FaceId FaceOf(const Font* a_pFont) const;
-    void Clear(const DrawCommand& a_rCommand);
-    void DrawImage(const DrawCommand& a_rCommand);
+    SDL_Texture* TextureOf(const Texture& texture);
+    sdl::FaceId FaceOf(const Font* font) const;
+    void Clear(const DrawCommand& cmd);
+    void DrawImage(const DrawCommand& cmd);
     // One axis-aligned cell, given its top-left and bottom-right vertices.
-    void DrawRect(SDL_Texture* a_pTexture, const Texture* a_pImage, const MeshVertex& a_rTopLeft,
-                  const MeshVertex& a_rBottomRight);
-    void DrawText(const DrawList& a_rList, const DrawCommand& a_rCommand);
+    void DrawRect(SDL_Texture* tex, const Texture* texture, const MeshVertex& tl, const MeshVertex& br);
+    void DrawText(const DrawList& list, const DrawCommand& cmd);
 
-    SDL_Renderer* m_pRenderer;
-    sdl::FontCatalog& m_rFonts;
-    sdl::TextCache& m_rTexts;
-    std::unordered_map<std::uint32_t, SDL_Texture*> m_oTextures; // by Texture::id(); null: unreadable
-    mutable std::unordered_map<const Font*, sdl::FaceId> m_oFaces;
-    std::vector<MeshVertex> m_oMesh;
-    std::vector<SDL_Vertex> m_oVertices;
-    std::vector<TextRun> m_oRuns;
+    SDL_Renderer* m_renderer;
+    sdl::FontCatalog& m_fonts;
+    sdl::TextCache& m_texts;
+    std::unordered_map<std::uint32_t, SDL_Texture*> m_textures; // by Texture::id(); null: unreadable
+    mutable std::unordered_map<const Font*, sdl::FaceId> m_faces;
+    std::vector<MeshVertex> m_mesh;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<TextRun> m_runs;
 };
 
 } // namespace eng

@@ -27,31 +27,31 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontCatalog& fonts)
-    : m_pRenderer(renderer), m_oFonts(fonts), m_oLayout(fonts) {}
+    : m_renderer(renderer), m_fonts(fonts), m_layout(fonts) {}
 
 TextCache::~TextCache() {
     Clear();
 }
 
 void TextCache::Clear() {
-    for (auto& [key, entry] : m_oEntries)
+    for (auto& [key, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-    m_oEntries.clear();
+    m_entries.clear();
 }
 
 const TextTexture& TextCache::Get(std::string_view text, const TextStyle& st) {
     KeyView view{text, st.face, st.pixelSize, std::max(0, st.wrapWidth), st.align, 0, st.runs};
     view.spacing = static_cast<int>(std::lround(st.lineSpacing * 100));
-    auto it = m_oEntries.find(view);
-    if (it == m_oEntries.end()) {
+    auto it = m_entries.find(view);
+    if (it == m_entries.end()) {
         TextTexture entry;
-        m_oLayout.Layout(text, st, m_oBlock);
-        entry.width = m_oBlock.width;
-        entry.height = m_oBlock.height;
-        if (SDL_Surface* surface = RasterizeText(m_oBlock)) {
+        m_layout.Layout(text, st, m_block);
+        entry.width = m_block.width;
+        entry.height = m_block.height;
+        if (SDL_Surface* surface = RasterizeText(m_block)) {
             // A block past the renderer's largest texture keeps its top-left part.
             SDL_RendererInfo info{};
-            SDL_GetRendererInfo(m_pRenderer, &info);
+            SDL_GetRendererInfo(m_renderer, &info);
             const int w =
                 info.max_texture_width > 0 ? std::min(surface->w, info.max_texture_width) : surface->w;
             const int h =
@@ -60,7 +60,7 @@ const TextTexture& TextCache::Get(std::string_view text, const TextStyle& st) {
                 eng::Log::Warning(
                     fmt::format("Text of {} x {} pixels cut to {} x {}", surface->w, surface->h, w, h));
             entry.texture =
-                SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
             if (entry.texture) {
                 SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
                 SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -69,25 +69,25 @@ const TextTexture& TextCache::Get(std::string_view text, const TextStyle& st) {
             }
             SDL_FreeSurface(surface);
         }
-        entry.lines = m_oBlock.lines;
-        ++m_nRendered;
-        it = m_oEntries
+        entry.lines = m_block.lines;
+        ++m_rendered;
+        it = m_entries
                  .emplace(Key{std::string(text), view.face, view.size, view.wrap, view.align, view.spacing,
                               std::vector<TextRun>(st.runs.begin(), st.runs.end())},
                           entry)
                  .first;
     }
-    it->second.lastUsed = m_nFrame;
+    it->second.lastUsed = m_frame;
     return it->second;
 }
 
 void TextCache::EndFrame() {
-    ++m_nFrame;
-    if (m_nFrame % 60 != 0) return;
-    for (auto it = m_oEntries.begin(); it != m_oEntries.end();) {
-        if (m_nFrame - it->second.lastUsed > kKeepFrames) {
+    ++m_frame;
+    if (m_frame % 60 != 0) return;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_frame - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_oEntries.erase(it);
+            it = m_entries.erase(it);
         } else {
             ++it;
         }

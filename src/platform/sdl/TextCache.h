@@ -26,20 +26,20 @@ struct TextTexture {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* a_pRenderer, FontCatalog& a_oFonts);
+    TextCache(SDL_Renderer* renderer, FontCatalog& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // The string's texture, rendered on first use. The reference stays valid until the
     // next EndFrame or Clear.
-    const TextTexture& Get(std::string_view a_oText, const TextStyle& a_stStyle);
+    const TextTexture& Get(std::string_view text, const TextStyle& style);
     // Marks the end of a frame; drops entries unused for kKeepFrames frames.
     void EndFrame();
     void Clear();
-    std::size_t size() const { return m_oEntries.size(); }
+    std::size_t size() const { return m_entries.size(); }
     // Strings rendered since the cache was made (misses), for tests and benchmarks.
-    std::int64_t rendered() const { return m_nRendered; }
+    std::int64_t rendered() const { return m_rendered; }
 
     static constexpr std::int64_t kKeepFrames = 300;
 
@@ -75,13 +75,13 @@ private:
         bool operator()(const Key& a, const Key& b) const { return a.view() == b.view(); }
     };
 
-    SDL_Renderer* m_pRenderer;
-    FontCatalog& m_oFonts;
-    TextLayout m_oLayout;
-    TextBlock m_oBlock;
-    std::unordered_map<Key, TextTexture, Hash, Eq> m_oEntries;
-    std::int64_t m_nFrame = 0;
-    std::int64_t m_nRendered = 0;
+    SDL_Renderer* m_renderer;
+    FontCatalog& m_fonts;
+    TextLayout m_layout;
+    TextBlock m_block;
+    std::unordered_map<Key, TextTexture, Hash, Eq> m_entries;
+    std::int64_t m_frame = 0;
+    std::int64_t m_rendered = 0;
 };
 
 } // namespace eng::sdl

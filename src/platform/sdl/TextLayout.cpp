@@ -26,36 +26,36 @@ void SetShaping(TTF_Font* font, Script script, bool rtl) {
 void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& out) {
     out.runs.clear();
     out.width = out.height = out.lines = 0;
-    TTF_Font* primary = m_oFonts.Open(st.face, st.pixelSize);
+    TTF_Font* primary = m_fonts.Open(st.face, st.pixelSize);
     if (text.empty() || !primary) return;
-    m_oText = text;
-    m_pStyle = &st;
-    DecodeUtf8(text, m_oCps);
-    const int n = static_cast<int>(m_oCps.size());
-    m_oTypes.resize(n);
-    m_oLevels.resize(n);
-    m_oScripts.resize(n);
-    m_oFaces.resize(n);
-    m_oStyles.assign(n, -1);
+    m_text = text;
+    m_style = &st;
+    DecodeUtf8(text, m_cps);
+    const int n = static_cast<int>(m_cps.size());
+    m_types.resize(n);
+    m_levels.resize(n);
+    m_scripts.resize(n);
+    m_faces.resize(n);
+    m_styles.assign(n, -1);
     for (int r = 0; r < static_cast<int>(st.runs.size()); ++r) {
         const TextRun& run = st.runs[r];
         for (int i = 0; i < n; ++i)
-            if (m_oCps[i].byte >= run.begin && m_oCps[i].byte < run.begin + run.length) m_oStyles[i] = r;
+            if (m_cps[i].byte >= run.begin && m_cps[i].byte < run.begin + run.length) m_styles[i] = r;
     }
 
     std::vector<int> lineWidths;
     int y = 0;
     for (int p = 0;;) {
         int q = p;
-        while (q < n && m_oCps[q].c != '\n')
+        while (q < n && m_cps[q].c != '\n')
             ++q;
-        const int e = (q > p && m_oCps[q - 1].c == '\r') ? q - 1 : q;
+        const int e = (q > p && m_cps[q - 1].c == '\r') ? q - 1 : q;
         Analyse(p, e, st);
 
         // Break the paragraph into lines, in logical order.
-        m_oLines.clear();
+        m_lines.clear();
         if (st.wrapWidth <= 0 || p == e) {
-            m_oLines.push_back({p, e});
+            m_lines.push_back({p, e});
         } else {
             for (int start = p; start < e;) {
                 int fitEnd = -1, next = start;
@@ -81,13 +81,13 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
                     }
                     fitEnd = next = nx;
                 }
-                m_oLines.push_back({start, fitEnd});
+                m_lines.push_back({start, fitEnd});
                 start = fitEnd;
-                while (start < e && IsSpace(m_oCps[start].c))
+                while (start < e && IsSpace(m_cps[start].c))
                     ++start;
             }
         }
-        for (auto [a, b] : m_oLines) {
+        for (auto [a, b] : m_lines) {
             const std::size_t first = out.runs.size();
             PlaceLine(a, b, st, y, out);
             int w = 0;
@@ -108,19 +108,19 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
 
 void TextLayout::Analyse(int b, int e, const TextStyle& st) {
     for (int i = b; i < e; ++i) {
-        m_oTypes[i] = BidiClassOf(m_oCps[i].c);
-        m_oScripts[i] = ScriptOf(m_oCps[i].c);
+        m_types[i] = BidiClassOf(m_cps[i].c);
+        m_scripts[i] = ScriptOf(m_cps[i].c);
     }
-    const std::span<const BidiClass> types(m_oTypes.data() + b, e - b);
+    const std::span<const BidiClass> types(m_types.data() + b, e - b);
     const int base = ParagraphLevel(types);
-    ResolveLevels(types, base, m_oParaLevels);
-    std::copy(m_oParaLevels.begin(), m_oParaLevels.end(), m_oLevels.begin() + b);
+    ResolveLevels(types, base, m_paraLevels);
+    std::copy(m_paraLevels.begin(), m_paraLevels.end(), m_levels.begin() + b);
 
     // Marks take their base's script; other common characters the script before them,
     // or after them at the start.
     Script last = Script::Common;
     for (int i = b; i < e; ++i) {
-        Script& s = m_oScripts[i];
+        Script& s = m_scripts[i];
         if (s == Script::Common || s == Script::Inherited)
             s = last;
         else
@@ -128,7 +128,7 @@ void TextLayout::Analyse(int b, int e, const TextStyle& st) {
     }
     last = Script::Latin;
     for (int i = e; i-- > b;) {
-        Script& s = m_oScripts[i];
+        Script& s = m_scripts[i];
         if (s == Script::Common)
             s = last;
         else
@@ -137,46 +137,46 @@ void TextLayout::Analyse(int b, int e, const TextStyle& st) {
 
     const HanLocale locale = LocaleOf(b, e);
     for (int i = b; i < e; ++i) {
-        const char32_t c = m_oCps[i].c;
+        const char32_t c = m_cps[i].c;
         if (i > b && IsClusterExtender(c))
-            m_oFaces[i] = m_oFaces[i - 1];
+            m_faces[i] = m_faces[i - 1];
         else if (ScriptOf(c) == Script::Common)
-            m_oFaces[i] = -1;
+            m_faces[i] = -1;
         else
-            m_oFaces[i] = PickFace(c, m_oScripts[i], st.face, locale);
+            m_faces[i] = PickFace(c, m_scripts[i], st.face, locale);
     }
     // Spaces and punctuation stay in the face around them when it has them, so that runs
     // are not split needlessly.
     for (int i = b; i < e; ++i) {
-        if (m_oFaces[i] >= 0) continue;
-        const char32_t c = m_oCps[i].c;
-        if (i > b && m_oFaces[i - 1] >= 0 && m_oFonts.Covers(m_oFaces[i - 1], c)) {
-            m_oFaces[i] = m_oFaces[i - 1];
+        if (m_faces[i] >= 0) continue;
+        const char32_t c = m_cps[i].c;
+        if (i > b && m_faces[i - 1] >= 0 && m_fonts.Covers(m_faces[i - 1], c)) {
+            m_faces[i] = m_faces[i - 1];
             continue;
         }
         int j = i + 1;
-        while (j < e && m_oFaces[j] < 0)
+        while (j < e && m_faces[j] < 0)
             ++j;
-        if (j < e && m_oFonts.Covers(m_oFaces[j], c))
-            m_oFaces[i] = m_oFaces[j];
+        if (j < e && m_fonts.Covers(m_faces[j], c))
+            m_faces[i] = m_faces[j];
         else
-            m_oFaces[i] = PickFace(c, m_oScripts[i], st.face, locale);
+            m_faces[i] = PickFace(c, m_scripts[i], st.face, locale);
     }
 }
 
 HanLocale TextLayout::LocaleOf(int b, int e) const {
     bool hangul = false;
     for (int i = b; i < e; ++i) {
-        if (IsKana(m_oCps[i].c)) return HanLocale::Japanese;
-        hangul = hangul || ScriptOf(m_oCps[i].c) == Script::Hangul;
+        if (IsKana(m_cps[i].c)) return HanLocale::Japanese;
+        hangul = hangul || ScriptOf(m_cps[i].c) == Script::Hangul;
     }
-    return hangul ? HanLocale::Korean : m_oFonts.hanLocale();
+    return hangul ? HanLocale::Korean : m_fonts.hanLocale();
 }
 
 FaceId TextLayout::PickFace(char32_t c, Script s, FaceId requested, HanLocale locale) {
-    if (m_oFonts.Covers(requested, c)) return requested;
-    for (FaceId f : m_oFonts.Fallbacks(s, locale))
-        if (m_oFonts.Covers(f, c)) return f;
+    if (m_fonts.Covers(requested, c)) return requested;
+    for (FaceId f : m_fonts.Fallbacks(s, locale))
+        if (m_fonts.Covers(f, c)) return f;
     return requested;
 }
 
@@ -185,51 +185,51 @@ void TextLayout::Segments(int b, int e, std::vector<Segment>& out) const {
     for (int i = b; i < e; ++i) {
         if (!out.empty()) {
             Segment& s = out.back();
-            if (s.face == m_oFaces[i] && s.level == m_oLevels[i] && s.script == m_oScripts[i] &&
-                s.style == m_oStyles[i]) {
+            if (s.face == m_faces[i] && s.level == m_levels[i] && s.script == m_scripts[i] &&
+                s.style == m_styles[i]) {
                 s.end = i + 1;
                 continue;
             }
         }
-        out.push_back({i, i + 1, m_oFaces[i], m_oLevels[i], m_oScripts[i], m_oStyles[i]});
+        out.push_back({i, i + 1, m_faces[i], m_levels[i], m_scripts[i], m_styles[i]});
     }
 }
 
 int TextLayout::SizeOf(int style) const {
-    if (style < 0 || m_pStyle->runs[style].size <= 0) return m_pStyle->pixelSize;
-    return std::max(1, static_cast<int>(std::lround(m_pStyle->runs[style].size)));
+    if (style < 0 || m_style->runs[style].size <= 0) return m_style->pixelSize;
+    return std::max(1, static_cast<int>(std::lround(m_style->runs[style].size)));
 }
 
 int TextLayout::SegmentWidth(const Segment& seg) {
-    TTF_Font* font = m_oFonts.Open(seg.face, SizeOf(seg.style));
+    TTF_Font* font = m_fonts.Open(seg.face, SizeOf(seg.style));
     if (!font) return 0;
-    const std::uint32_t from = m_oCps[seg.begin].byte;
-    const std::uint32_t to = seg.end < static_cast<int>(m_oCps.size())
-                                 ? m_oCps[seg.end].byte
-                                 : static_cast<std::uint32_t>(m_oText.size());
-    m_oScratch.assign(m_oText.substr(from, to - from));
+    const std::uint32_t from = m_cps[seg.begin].byte;
+    const std::uint32_t to = seg.end < static_cast<int>(m_cps.size())
+                                 ? m_cps[seg.end].byte
+                                 : static_cast<std::uint32_t>(m_text.size());
+    m_scratch.assign(m_text.substr(from, to - from));
     SetShaping(font, seg.script, seg.level % 2 == 1);
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, m_oScratch.c_str(), &w, &h);
+    TTF_SizeUTF8(font, m_scratch.c_str(), &w, &h);
     return w;
 }
 
 int TextLayout::Measure(int b, int e) {
-    Segments(b, e, m_oMeasureSegs);
+    Segments(b, e, m_measureSegs);
     int w = 0;
-    for (const auto& s : m_oMeasureSegs)
+    for (const auto& s : m_measureSegs)
         w += SegmentWidth(s);
     return w;
 }
 
 int TextLayout::TrimEnd(int b, int e) const {
-    while (e > b && IsSpace(m_oCps[e - 1].c))
+    while (e > b && IsSpace(m_cps[e - 1].c))
         --e;
     return e;
 }
 
 bool TextLayout::SoftBreakBefore(int i) const {
-    const char32_t prev = m_oCps[i - 1].c, cur = m_oCps[i].c;
+    const char32_t prev = m_cps[i - 1].c, cur = m_cps[i].c;
     if (IsSpace(cur) || IsClusterExtender(cur)) return false;
     if (IsSpace(prev)) return true;
     if (ScriptOf(prev) == Script::Cjk || ScriptOf(cur) == Script::Cjk)
@@ -238,27 +238,27 @@ bool TextLayout::SoftBreakBefore(int i) const {
 }
 
 bool TextLayout::ClusterBreakBefore(int i) const {
-    const char32_t prev = m_oCps[i - 1].c, cur = m_oCps[i].c;
+    const char32_t prev = m_cps[i - 1].c, cur = m_cps[i].c;
     // Not inside a cluster, after a Devanagari virama (a conjunct goes on) or after a Thai
     // leading vowel (it belongs to the consonant after it).
     return !IsClusterExtender(cur) && prev != 0x094D && !(prev >= 0x0E40 && prev <= 0x0E44);
 }
 
 void TextLayout::PlaceLine(int b, int e, const TextStyle& st, int& y, TextBlock& out) {
-    TTF_Font* primary = m_oFonts.Open(st.face, st.pixelSize);
+    TTF_Font* primary = m_fonts.Open(st.face, st.pixelSize);
     int ascent = TTF_FontAscent(primary), descent = -TTF_FontDescent(primary);
     const int lineIndex = out.runs.empty() ? 0 : out.runs.back().line + 1;
     e = TrimEnd(b, e);
-    Segments(b, e, m_oSegs);
-    m_oSegLevels.resize(m_oSegs.size());
-    for (std::size_t i = 0; i < m_oSegs.size(); ++i)
-        m_oSegLevels[i] = m_oSegs[i].level;
-    VisualOrder(m_oSegLevels, m_oOrder);
+    Segments(b, e, m_segs);
+    m_segLevels.resize(m_segs.size());
+    for (std::size_t i = 0; i < m_segs.size(); ++i)
+        m_segLevels[i] = m_segs[i].level;
+    VisualOrder(m_segLevels, m_order);
     const std::size_t first = out.runs.size();
     int x = 0;
-    for (int k : m_oOrder) {
-        const Segment& s = m_oSegs[k];
-        TTF_Font* font = m_oFonts.Open(s.face, SizeOf(s.style));
+    for (int k : m_order) {
+        const Segment& s = m_segs[k];
+        TTF_Font* font = m_fonts.Open(s.face, SizeOf(s.style));
         if (!font) continue;
         PlacedRun r;
         r.font = font;
@@ -270,12 +270,12 @@ void TextLayout::PlaceLine(int b, int e, const TextStyle& st, int& y, TextBlock&
             };
             r.color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
         }
-        r.utf8 = m_oScratch;
+        r.utf8 = m_scratch;
         r.script = s.script;
         r.rtl = s.level % 2 == 1;
         r.x = x;
         r.line = lineIndex;
-        r.firstByte = m_oCps[s.begin].byte;
+        r.firstByte = m_cps[s.begin].byte;
         x += r.width;
         ascent = std::max(ascent, TTF_FontAscent(font));
         descent = std::max(descent, -TTF_FontDescent(font));

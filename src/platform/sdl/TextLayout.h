@@ -53,9 +53,9 @@ struct TextBlock {
 
 class TextLayout {
 public:
-    explicit TextLayout(FontCatalog& a_oFonts) : m_oFonts(a_oFonts) {}
+    explicit TextLayout(FontCatalog& fonts) : m_fonts(fonts) {}
 
-    void Layout(std::string_view a_oText, const TextStyle& a_stStyle, TextBlock& a_oOut);
+    void Layout(std::string_view text, const TextStyle& style, TextBlock& out);
 
 private:
     struct Segment {
@@ -65,38 +65,38 @@ private:
         Script script;
         int style; // index into the style's runs, -1 for the plain text
     };
-    void Analyse(int a_nBegin, int a_nEnd, const TextStyle& a_stStyle);
-    HanLocale LocaleOf(int a_nBegin, int a_nEnd) const;
-    FaceId PickFace(char32_t a_c, Script a_eScript, FaceId a_nRequested, HanLocale a_eLocale);
-    void Segments(int a_nBegin, int a_nEnd, std::vector<Segment>& a_oOut) const;
-    int SizeOf(int a_nStyle) const;
-    int Measure(int a_nBegin, int a_nEnd);
-    int SegmentWidth(const Segment& a_stSeg);
-    int TrimEnd(int a_nBegin, int a_nEnd) const;
+    void Analyse(int begin, int end, const TextStyle& style);
+    HanLocale LocaleOf(int begin, int end) const;
+    FaceId PickFace(char32_t c, Script script, FaceId requested, HanLocale locale);
+    void Segments(int begin, int end, std::vector<Segment>& out) const;
+    int SizeOf(int style) const;
+    int Measure(int begin, int end);
+    int SegmentWidth(const Segment& seg);
+    int TrimEnd(int begin, int end) const;
     bool SoftBreakBefore(int i) const;
     bool ClusterBreakBefore(int i) const;
-    void PlaceLine(int a_nBegin, int a_nEnd, const TextStyle& a_stStyle, int& a_nY, TextBlock& a_oOut);
+    void PlaceLine(int begin, int end, const TextStyle& style, int& y, TextBlock& out);
 
-    FontCatalog& m_oFonts;
-    std::string_view m_oText;
-    std::vector<CodePoint> m_oCps;
-    std::vector<BidiClass> m_oTypes;
-    std::vector<std::uint8_t> m_oLevels; // per code point of the whole text
-    std::vector<Script> m_oScripts;
-    std::vector<FaceId> m_oFaces;
-    std::vector<int> m_oStyles;
-    const TextStyle* m_pStyle = nullptr;
-    std::vector<std::uint8_t> m_oParaLevels;
-    std::vector<Segment> m_oSegs, m_oMeasureSegs;
-    std::vector<std::uint8_t> m_oSegLevels;
-    std::vector<int> m_oOrder;
-    std::vector<std::pair<int, int>> m_oLines;
-    std::string m_oScratch;
+    FontCatalog& m_fonts;
+    std::string_view m_text;
+    std::vector<CodePoint> m_cps;
+    std::vector<BidiClass> m_types;
+    std::vector<std::uint8_t> m_levels; // per code point of the whole text
+    std::vector<Script> m_scripts;
+    std::vector<FaceId> m_faces;
+    std::vector<int> m_styles;
+    const TextStyle* m_style = nullptr;
+    std::vector<std::uint8_t> m_paraLevels;
+    std::vector<Segment> m_segs, m_measureSegs;
+    std::vector<std::uint8_t> m_segLevels;
+    std::vector<int> m_order;
+    std::vector<std::pair<int, int>> m_lines;
+    std::string m_scratch;
 };
 
 // Draws a laid-out block into a new ARGB surface of the block's size, each run in its
 // colour (white unless styled, so that a texture of it can be tinted to any colour) with
 // its coverage as alpha. Null for an empty block.
-SDL_Surface* RasterizeText(const TextBlock& a_oBlock);
+SDL_Surface* RasterizeText(const TextBlock& block);
 
 } // namespace eng::sdl

@@ -35,31 +35,31 @@ struct SimVibration {
 
 class SimDevicePlugin : public eng::DevicePlugin {
 public:
-    explicit SimDevicePlugin(SimDeviceConfig a_stConfig = {}) : m_stConfig(std::move(a_stConfig)) {}
+    explicit SimDevicePlugin(SimDeviceConfig config = {}) : m_config(std::move(config)) {}
 
-    void Send(std::string_view a_oCmd, std::string_view a_oMsg) override;
-    void TakeReplies(std::vector<std::string>& a_oReplies) override;
+    void Send(std::string_view cmd, std::string_view msg) override;
+    void TakeReplies(std::vector<std::string>& replies) override;
 
-    const SimDeviceConfig& config() const { return m_stConfig; }
+    const SimDeviceConfig& config() const { return m_config; }
     // Every command received, in order, as (command, message).
-    const std::vector<std::pair<std::string, std::string>>& commands() const { return m_oCommands; }
-    const std::string& buildMode() const { return m_oBuildMode; }
-    bool isActivityIndicatorShown() const { return m_bIsActivityIndicatorShown; }
-    const std::vector<SimVibration>& vibrations() const { return m_oVibrations; }
-    const std::vector<std::string>& toasts() const { return m_oToasts; }
+    const std::vector<std::pair<std::string, std::string>>& commands() const { return m_commands; }
+    const std::string& buildMode() const { return m_buildMode; }
+    bool isActivityIndicatorShown() const { return m_isActivityIndicatorShown; }
+    const std::vector<SimVibration>& vibrations() const { return m_vibrations; }
+    const std::vector<std::string>& toasts() const { return m_toasts; }
 
 private:
-    void Reply(std::string_view a_oCmd, const std::string& a_oMsg);
-    std::string StoreVersionReply(std::string_view a_oMsg) const;
+    void Reply(std::string_view cmd, const std::string& msg);
+    std::string StoreVersionReply(std::string_view msg) const;
 
-    SimDeviceConfig m_stConfig;
-    std::mutex m_oLock; // guards m_oReplies
-    std::vector<std::string> m_oReplies;
-    std::vector<std::pair<std::string, std::string>> m_oCommands;
-    std::string m_oBuildMode;
-    bool m_bIsActivityIndicatorShown = false;
-    std::vector<SimVibration> m_oVibrations;
-    std::vector<std::string> m_oToasts;
+    SimDeviceConfig m_config;
+    std::mutex m_lock; // guards m_replies
+    std::vector<std::string> m_replies;
+    std::vector<std::pair<std::string, std::string>> m_commands;
+    std::string m_buildMode;
+    bool m_isActivityIndicatorShown = false;
+    std::vector<SimVibration> m_vibrations;
+    std::vector<std::string> m_toasts;
 };
 
 } // namespace sim

@@ -19,7 +19,7 @@ namespace eng {
 namespace {
 
 // Set by any thread that wrote to the persistent folder; taken after the frame.
-std::atomic<bool> g_bFlushAsked{false};
+std::atomic<bool> g_flushAsked{false};
 
 void FlushNow() {
     EM_ASM({
@@ -31,7 +31,9 @@ void OpenInNewTab(const std::string& url) {
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
 }
 
-bool WriteClipboard(const std::string& text) {
+} // namespace
+
+bool WebBackend::SetClipboardText(const std::string& text) {
     return EM_ASM_INT(
                {
                    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
@@ -42,8 +44,6 @@ bool WriteClipboard(const std::string& text) {
                },
                text.c_str()) != 0;
 }
-
-} // namespace
 
 struct WebCallbacks {
     static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
@@ -67,26 +67,24 @@ std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     // frame, which a hidden page does not get.
     emscripten_set_visibilitychange_callback(backend.get(), EM_FALSE, &WebCallbacks::Visibility);
     Application::SetUrlOpener(OpenInNewTab);
-    Application::SetClipboardWriter(WriteClipboard);
-    Application::SetStorageFlusher([] { g_bFlushAsked.store(true); });
-    TaskRunner::SetCurrent(backend->m_oTasks.get());
+    Application::SetStorageFlusher([] { g_flushAsked.store(true); });
+    TaskRunner::SetCurrent(backend->m_tasks.get());
     return backend;
 }
 
-WebBackend::WebBackend() : m_oTasks(std::make_unique<QueuedTaskRunner>()) {}
+WebBackend::WebBackend() : m_tasks(std::make_unique<QueuedTaskRunner>()) {}
 
 WebBackend::~WebBackend() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     Application::SetUrlOpener(nullptr);
-    Application::SetClipboardWriter(nullptr);
     Application::SetStorageFlusher(nullptr);
     TaskRunner::SetCurrent(nullptr);
 }
 
 void WebBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
-    m_oFrame = std::move(frame);
-    m_oFinish = std::move(finish);
-    m_dLastTick = 0;
+    m_frame = std::move(frame);
+    m_finish = std::move(finish);
+    m_lastTick = 0;
     // Frame rate 0: the browser's animation frames; Run returns at once.
     emscripten_set_main_loop_arg(&WebBackend::Tick, this, 0, EM_FALSE);
 }
@@ -96,15 +94,15 @@ void WebBackend::Tick(void* arg) {
     const double now = emscripten_get_now();
     const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     // A page that was hidden resumes with one frame's time, not the time it was away.
-    float dt = self->m_dLastTick > 0 ? static_cast<float>((now - self->m_dLastTick) / 1000.0) : 1.0f / rate;
+    float dt = self->m_lastTick > 0 ? static_cast<float>((now - self->m_lastTick) / 1000.0) : 1.0f / rate;
     if (dt <= 0 || dt > 0.25f) dt = 1.0f / rate;
-    self->m_dLastTick = now;
-    const bool go = self->m_oFrame(dt) && !self->closed();
-    self->m_oTasks->RunPending();
+    self->m_lastTick = now;
+    const bool go = self->m_frame(dt) && !self->closed();
+    self->m_tasks->RunPending();
     self->EndFrame(go);
-    if (g_bFlushAsked.exchange(false)) FlushNow();
-    if (!self->m_bFirstFrameShown) {
-        self->m_bFirstFrameShown = true;
+    if (g_flushAsked.exchange(false)) FlushNow();
+    if (!self->m_firstFrameShown) {
+        self->m_firstFrameShown = true;
         EM_ASM({
             if (Module.kestrovaFirstFrame) Module.kestrovaFirstFrame();
         });
@@ -113,10 +111,10 @@ void WebBackend::Tick(void* arg) {
 
     emscripten_cancel_main_loop();
     // The finish function may destroy this back end: nothing of it is used after the call.
-    auto frameFn = std::move(self->m_oFrame);
-    auto finishFn = std::move(self->m_oFinish);
+    auto frameFn = std::move(self->m_frame);
+    auto finishFn = std::move(self->m_finish);
     const int code = finishFn ? finishFn() : 0;
-    if (g_bFlushAsked.exchange(false)) FlushNow();
+    if (g_flushAsked.exchange(false)) FlushNow();
     EM_ASM(
         {
             if (Module.kestrovaEnded) Module.kestrovaEnded($0);
@@ -125,15 +123,15 @@ void WebBackend::Tick(void* arg) {
 }
 
 void WebBackend::PollEvents(Engine& engine) {
-    m_pEngine = &engine;
+    m_engine = &engine;
     SdlBackend::PollEvents(engine);
 }
 
 void WebBackend::OnVisibility(bool hidden) {
-    if (!m_pEngine) return;
-    SetPaused(*m_pEngine, hidden);
-    m_oTasks->RunPending();
-    if (g_bFlushAsked.exchange(false)) FlushNow();
+    if (!m_engine) return;
+    SetPaused(*m_engine, hidden);
+    m_tasks->RunPending();
+    if (g_flushAsked.exchange(false)) FlushNow();
 }
 
 } // namespace eng

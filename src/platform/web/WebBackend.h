@@ -22,25 +22,28 @@ class QueuedTaskRunner;
 
 class WebBackend final : public SdlBackend {
 public:
-    static std::unique_ptr<WebBackend> Create(const SdlOptions& a_oOptions);
+    static std::unique_ptr<WebBackend> Create(const SdlOptions& options);
     ~WebBackend() override;
 
-    void Run(std::function<bool(float)> a_oFrame, std::function<int()> a_oFinish) override;
-    void PollEvents(Engine& a_rEngine) override;
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
+    void PollEvents(Engine& engine) override;
+    // The browser's clipboard, where the page may write to it (a secure page, after a
+    // touch); true when the browser took the request.
+    bool SetClipboardText(const std::string& text);
 
 private:
     WebBackend();
-    static void Tick(void* a_pSelf);
+    static void Tick(void* arg);
     // Hiding the page pauses at once and flushes what the pause saved.
-    void OnVisibility(bool a_bHidden);
+    void OnVisibility(bool hidden);
     friend struct WebCallbacks;
 
-    std::unique_ptr<QueuedTaskRunner> m_oTasks;
-    std::function<bool(float)> m_oFrame;
-    std::function<int()> m_oFinish;
-    Engine* m_pEngine = nullptr;
-    double m_dLastTick = 0;
-    bool m_bFirstFrameShown = false;
+    std::unique_ptr<QueuedTaskRunner> m_tasks;
+    std::function<bool(float)> m_frame;
+    std::function<int()> m_finish;
+    Engine* m_engine = nullptr;
+    double m_lastTick = 0;
+    bool m_firstFrameShown = false;
 };
 
 } // namespace eng

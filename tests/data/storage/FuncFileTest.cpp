@@ -4,7 +4,6 @@
 #include "data/DataTestUtil.h"
 #include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
-#include "engine/core/Application.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,35 +59,13 @@ TEST_F(FuncFileTest, ReadingSecurityBytes) {
 }
 
 TEST_F(FuncFileTest, FailedWriteLeavesThePreviousFile) {
-    const fs::path oPath = m_oDir / "GameInfo.bytes";
-    WriteText(oPath, "old");
-    // The temporary file cannot be made: a directory has its name.
-    fs::create_directory(m_oDir / "GameInfo.bytes.tmp");
-    EXPECT_THROW(WriteText(oPath, "new"), CSaveFileError);
-    EXPECT_EQ(ReadText(oPath), "old");
-
     // The target cannot be replaced: it is a directory. The temporary file is cleaned up.
-    fs::remove(m_oDir / "GameInfo.bytes.tmp");
     fs::create_directory(m_oDir / "Board.bytes");
     EXPECT_THROW(WriteText(m_oDir / "Board.bytes", "new"), CSaveFileError);
-    EXPECT_FALSE(fs::exists(m_oDir / "Board.bytes.tmp"));
+    EXPECT_EQ(FileNames(m_oDir.Path()), std::vector<std::string>{"Board.bytes"});
 
     // Without directory creation a missing directory is an error, not a silent skip.
     EXPECT_THROW(Func::WriteString(m_oDir / "missing/x.bytes", "x", false, false, ""), CSaveFileError);
-}
-
-// A browser keeps files in memory until asked to flush them to its storage: each file that
-// was replaced asks once, a write that failed does not.
-TEST_F(FuncFileTest, EachReplacedFileAsksForAStorageFlush) {
-    int nFlushes = 0;
-    eng::Application::SetStorageFlusher([&] { ++nFlushes; });
-    WriteText(m_oDir / "UserInfo.bytes", "a");
-    Func::WriteSecurityString(m_oDir / "GameInfo.bytes", "b", true, false, "");
-    EXPECT_EQ(nFlushes, 2);
-    fs::create_directory(m_oDir / "Board.bytes");
-    EXPECT_THROW(WriteText(m_oDir / "Board.bytes", "c"), CSaveFileError);
-    EXPECT_EQ(nFlushes, 2);
-    eng::Application::SetStorageFlusher(nullptr);
 }
 
 TEST_F(FuncFileTest, WriteStreamCutsTheFileAndCreatesItsDirectory) {

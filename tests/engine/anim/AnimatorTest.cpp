@@ -39,8 +39,8 @@ const char* kController = R"({
 
 struct EventLog : eng::Component {
     std::vector<std::string> events;
-    void OnMessage(std::string_view a_oName, const std::any& a_oArg) override {
-        if (a_oName == eng::Animator::kEventMessage) events.push_back(std::any_cast<std::string>(a_oArg));
+    void OnMessage(std::string_view name, const std::any& arg) override {
+        if (name == eng::Animator::kEventMessage) events.push_back(std::any_cast<std::string>(arg));
     }
 };
 

@@ -16,8 +16,8 @@ constexpr float kFrame = 1 / 60.f;
 
 struct EndCounter : eng::Component {
     int ended = 0;
-    void OnMessage(std::string_view a_oName, const std::any&) override {
-        if (a_oName == eng::ParticleSystem::kEndedMessage) ++ended;
+    void OnMessage(std::string_view name, const std::any&) override {
+        if (name == eng::ParticleSystem::kEndedMessage) ++ended;
     }
 };
 
@@ -25,9 +25,9 @@ class ParticleSystemTest : public ::testing::Test {
 protected:
     // An object at (100, 50) with a system of the given settings, after its first frame
     // (Start, then the first step of a system that plays on awake).
-    eng::ParticleSystem* Make(const std::string& a_oJson) {
+    eng::ParticleSystem* Make(const std::string& text) {
         engine.RegisterSceneData("P", R"({"objects": [{"name": "FX", "transform": {"position": [100, 50, 0]},
-            "components": [)" + a_oJson + "]}]}");
+            "components": [)" + text + "]}]}");
         engine.LoadSceneNow("P");
         object = engine.Find("FX");
         counter = object->AddComponent<EndCounter>();

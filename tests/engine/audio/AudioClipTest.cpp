@@ -20,15 +20,15 @@ void PutU16(std::string& s, std::uint16_t v) {
 }
 
 // A WAV file with an extra chunk before "fmt " (as some writers add) and the given body.
-std::string Wav(std::uint16_t a_nTag, std::uint16_t a_nChannels, std::uint32_t a_nRate, std::uint16_t a_nBits,
-                const std::string& a_oData) {
+std::string Wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                const std::string& data) {
     std::string fmt;
-    PutU16(fmt, a_nTag);
-    PutU16(fmt, a_nChannels);
-    PutU32(fmt, a_nRate);
-    PutU32(fmt, a_nRate * a_nChannels * a_nBits / 8);
-    PutU16(fmt, static_cast<std::uint16_t>(a_nChannels * a_nBits / 8));
-    PutU16(fmt, a_nBits);
+    PutU16(fmt, tag);
+    PutU16(fmt, channels);
+    PutU32(fmt, rate);
+    PutU32(fmt, rate * channels * bits / 8);
+    PutU16(fmt, static_cast<std::uint16_t>(channels * bits / 8));
+    PutU16(fmt, bits);
     std::string body = "WAVE";
     body += "LIST";
     PutU32(body, 3);
@@ -38,16 +38,16 @@ std::string Wav(std::uint16_t a_nTag, std::uint16_t a_nChannels, std::uint32_t a
     PutU32(body, static_cast<std::uint32_t>(fmt.size()));
     body += fmt;
     body += "data";
-    PutU32(body, static_cast<std::uint32_t>(a_oData.size()));
-    body += a_oData;
+    PutU32(body, static_cast<std::uint32_t>(data.size()));
+    body += data;
     std::string file = "RIFF";
     PutU32(file, static_cast<std::uint32_t>(body.size()));
     return file + body;
 }
 
-std::string Samples16(std::initializer_list<std::int16_t> a_oValues) {
+std::string Samples16(std::initializer_list<std::int16_t> values) {
     std::string s;
-    for (std::int16_t v : a_oValues)
+    for (std::int16_t v : values)
         PutU16(s, static_cast<std::uint16_t>(v));
     return s;
 }

@@ -52,7 +52,7 @@ public:
 class Mover : public eng::Component {
 public:
     std::string on;
-    void Load(const nlohmann::json& a_oData) override { on = a_oData.value("on", ""); }
+    void Load(const nlohmann::json& data) override { on = data.value("on", ""); }
     void Awake() override {
         if (on == "awake") gameObject()->SetParent(nullptr);
     }
@@ -180,8 +180,8 @@ TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
 
 TEST_F(GameObjectTest, SystemsHearOfEveryObjectOfADestroyedTreeBeforeItsHooks) {
     struct Listener : eng::EngineSystem {
-        void OnObjectDestroyed(eng::GameObject* a_pObject) override {
-            g_oCalls.push_back("destroyed " + a_pObject->name());
+        void OnObjectDestroyed(eng::GameObject* object) override {
+            g_oCalls.push_back("destroyed " + object->name());
         }
     } listener;
     engine.AddSystem(&listener);

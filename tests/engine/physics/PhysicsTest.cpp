@@ -21,17 +21,16 @@ constexpr float kPitch = 117;
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    eng::BoxCollider* Block(const std::string& a_oName, eng::Vec3 a_oPos,
-                            eng::GameObject* a_pParent = nullptr) {
-        auto* go = eng::GameObject::Create(a_oName, a_pParent);
-        go->transform()->SetLocalPosition(a_oPos);
+    eng::BoxCollider* Block(const std::string& name, eng::Vec3 pos, eng::GameObject* parent = nullptr) {
+        auto* go = eng::GameObject::Create(name, parent);
+        go->transform()->SetLocalPosition(pos);
         auto* box = go->AddComponent<eng::BoxCollider>();
         box->SetSize({112, 112, 1});
         return box;
     }
-    std::vector<eng::BoxCastHit> Sweep(const eng::QueryFilter& a_oFilter = {}) {
+    std::vector<eng::BoxCastHit> Sweep(const eng::QueryFilter& filter = {}) {
         return eng::Physics::BoxCastAll(kShot, kHalf, kLeft * 5, kPitch,
-                                        a_oFilter); // direction is normalised
+                                        filter); // direction is normalised
     }
     eng::Engine engine;
 };

@@ -24,13 +24,13 @@ protected:
     }
     void TearDown() override { eng::Renderer::SetCurrent(nullptr); }
 
-    eng::SpriteRenderer* Sprite(const std::string& a_oName, const char* a_pLayer, int a_nOrder,
-                                eng::GameObject* a_pParent = nullptr) {
-        auto* go = eng::GameObject::Create(a_oName, a_pParent);
+    eng::SpriteRenderer* Sprite(const std::string& name, const char* layer, int order,
+                                eng::GameObject* parent = nullptr) {
+        auto* go = eng::GameObject::Create(name, parent);
         auto* sr = go->AddComponent<eng::SpriteRenderer>();
         sr->SetSprite(eng::Sprite::White());
-        sr->SetSortingLayerName(a_pLayer);
-        sr->SetSortingOrder(a_nOrder);
+        sr->SetSortingLayerName(layer);
+        sr->SetSortingOrder(order);
         return sr;
     }
     // The drawn objects' names, "clear" for a camera's clear.

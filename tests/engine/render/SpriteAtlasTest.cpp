@@ -28,7 +28,7 @@ std::string PngHeader(std::uint32_t w, std::uint32_t h) {
 class SpriteAtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_oOldAssets = eng::Application::assetPath();
+        m_oldAssets = eng::Application::assetPath();
         root = fs::temp_directory_path() /
                ("kestrova-atlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         ClearCaches();
-        eng::Application::SetAssetPath(m_oOldAssets);
+        eng::Application::SetAssetPath(m_oldAssets);
         fs::remove_all(root);
     }
     static void ClearCaches() {
@@ -48,14 +48,14 @@ protected:
         eng::Font::ClearCache();
         eng::Resources::ClearCache();
     }
-    void Write(const std::string& a_oPath, const std::string& a_oBytes) {
-        fs::create_directories((root / a_oPath).parent_path());
-        std::ofstream(root / a_oPath, std::ios::binary) << a_oBytes;
+    void Write(const std::string& path, const std::string& bytes) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary) << bytes;
     }
     fs::path root;
 
 private:
-    std::string m_oOldAssets;
+    std::string m_oldAssets;
 };
 
 TEST_F(SpriteAtlasTest, ReadsSpritesAndLeavesOutBadRectangles) {

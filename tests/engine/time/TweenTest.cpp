@@ -17,11 +17,11 @@ constexpr float kDt = 1 / 60.f;
 // Anything with the colour accessors a colour tween asks for.
 class Tinted : public eng::Component {
 public:
-    eng::Color color() const { return m_oColor; }
-    void SetColor(eng::Color a_oColor) { m_oColor = a_oColor; }
+    eng::Color color() const { return m_color; }
+    void SetColor(eng::Color color) { m_color = color; }
 
 private:
-    eng::Color m_oColor = eng::Color::White();
+    eng::Color m_color = eng::Color::White();
 };
 
 class TweenTest : public ::testing::Test {

@@ -23,7 +23,7 @@ struct Recorder : eng::Component,
                   eng::BeginDragHandler,
                   eng::DragHandler,
                   eng::EndDragHandler {
-    void Log(const char* a_pWhat) { g_oLog.push_back(gameObject()->name() + "." + a_pWhat); }
+    void Log(const char* what) { g_oLog.push_back(gameObject()->name() + "." + what); }
     void OnPointerDown(const eng::PointerEvent&) override { Log("Down"); }
     void OnPointerUp(const eng::PointerEvent&) override { Log("Up"); }
     void OnPointerClick(const eng::PointerEvent&) override { Log("Click"); }
@@ -42,8 +42,8 @@ struct Recorder : eng::Component,
 };
 
 // Screen points are pushed as the back end does: window pixels, origin top-left.
-Vec2 Window(Vec2 a_oScreen) {
-    return {a_oScreen.x, float(eng::Screen::height()) - a_oScreen.y};
+Vec2 Window(Vec2 screen) {
+    return {screen.x, float(eng::Screen::height()) - screen.y};
 }
 
 class EventSystemTest : public ::testing::Test {
@@ -58,10 +58,10 @@ protected:
     void Move(Vec2 p) { eng::Input::PushPointerMove(Window(p)); }
     void Up(Vec2 p) { eng::Input::PushPointerUp(Window(p)); }
     // A recorded image centred at a screen point of the overlay (1 canvas unit = 1 pixel).
-    Recorder* Target(const std::string& a_oName, Vec2 a_oCentre, Vec2 a_oSize = {100, 100},
-                     eng::GameObject* a_pParent = nullptr) {
-        auto* img = uitest::MakeImage(a_oName, a_pParent ? a_pParent : canvas->gameObject(),
-                                      a_oCentre - Vec2{360, 640}, a_oSize);
+    Recorder* Target(const std::string& name, Vec2 centre, Vec2 size = {100, 100},
+                     eng::GameObject* parent = nullptr) {
+        auto* img =
+            uitest::MakeImage(name, parent ? parent : canvas->gameObject(), centre - Vec2{360, 640}, size);
         return img->gameObject()->AddComponent<Recorder>();
     }
 

@@ -15,44 +15,44 @@ protected:
         eng::GameObject* area = uitest::MakeRect("Area", canvas->gameObject(), {0, 0}, {200, 100});
         eng::GameObject* content = uitest::MakeRect("Content", area, {0, 0}, {600, 300}, {0, 1});
         content->rectTransform()->SetPivot({0, 1});
-        m_pScroll = area->AddComponent<eng::ScrollRect>();
-        m_pContent = content->rectTransform();
+        m_scroll = area->AddComponent<eng::ScrollRect>();
+        m_content = content->rectTransform();
     }
-    void DragBy(eng::Vec2 a_stPixels) {
+    void DragBy(eng::Vec2 pixels) {
         eng::PointerEvent e;
-        e.delta = a_stPixels;
-        m_pScroll->OnDrag(e);
+        e.delta = pixels;
+        m_scroll->OnDrag(e);
     }
 
-    uitest::ScreenGuard m_oScreen{1080, 1920};
-    eng::Engine m_oEngine;
-    eng::ScrollRect* m_pScroll = nullptr;
-    eng::RectTransform* m_pContent = nullptr;
+    uitest::ScreenGuard m_screen{1080, 1920};
+    eng::Engine m_engine;
+    eng::ScrollRect* m_scroll = nullptr;
+    eng::RectTransform* m_content = nullptr;
 };
 
 TEST_F(ScrollRectTest, FindsItsContentAndTakesItsOwnRectangleAsViewport) {
-    EXPECT_EQ(m_pScroll->content(), m_pContent);
-    EXPECT_EQ(m_pScroll->viewport(), m_pScroll->rectTransform());
+    EXPECT_EQ(m_scroll->content(), m_content);
+    EXPECT_EQ(m_scroll->viewport(), m_scroll->rectTransform());
 }
 
 TEST_F(ScrollRectTest, DragsMoveTheContentInCanvasUnitsAlongTheAxesItScrolls) {
-    m_pScroll->SetVertical(false);
+    m_scroll->SetVertical(false);
     DragBy({-30, 30});
-    EXPECT_EQ(m_pContent->anchoredPosition(), (eng::Vec2{-20, 0}));
-    m_pScroll->SetHorizontal(false);
-    m_pScroll->SetVertical(true);
+    EXPECT_EQ(m_content->anchoredPosition(), (eng::Vec2{-20, 0}));
+    m_scroll->SetHorizontal(false);
+    m_scroll->SetVertical(true);
     DragBy({-30, 30});
-    EXPECT_EQ(m_pContent->anchoredPosition(), (eng::Vec2{-20, 20}));
-    m_pScroll->SetVertical(false);
+    EXPECT_EQ(m_content->anchoredPosition(), (eng::Vec2{-20, 20}));
+    m_scroll->SetVertical(false);
     DragBy({-30, 30});
-    EXPECT_EQ(m_pContent->anchoredPosition(), (eng::Vec2{-20, 20}));
+    EXPECT_EQ(m_content->anchoredPosition(), (eng::Vec2{-20, 20}));
 }
 
 TEST_F(ScrollRectTest, TheContentNeverLeavesAGapInTheViewport) {
     DragBy({-3000, 3000});
-    EXPECT_EQ(m_pContent->anchoredPosition(), (eng::Vec2{-400, 200}));
+    EXPECT_EQ(m_content->anchoredPosition(), (eng::Vec2{-400, 200}));
     DragBy({3000, -3000});
-    EXPECT_EQ(m_pContent->anchoredPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(m_content->anchoredPosition(), (eng::Vec2{0, 0}));
 }
 
 } // namespace

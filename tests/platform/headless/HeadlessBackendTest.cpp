@@ -25,10 +25,10 @@ TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
         eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
         int frames = 0, finished = 0;
         backend.Run(
-            [&](float a_fDelta) {
-                EXPECT_FLOAT_EQ(a_fDelta, 1 / 60.f);
+            [&](float delta) {
+                EXPECT_FLOAT_EQ(delta, 1 / 60.f);
                 backend.PollEvents(engine);
-                engine.Step(a_fDelta);
+                engine.Step(delta);
                 return ++frames < 3;
             },
             [&] {

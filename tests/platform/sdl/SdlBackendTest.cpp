@@ -22,7 +22,7 @@ std::vector<std::string> g_oHooks;
 
 class HookRecorder : public eng::Component {
 public:
-    void OnApplicationPause(bool a_bPause) override { g_oHooks.push_back(a_bPause ? "pause" : "resume"); }
+    void OnApplicationPause(bool pause) override { g_oHooks.push_back(pause ? "pause" : "resume"); }
     void OnApplicationQuit() override { g_oHooks.push_back("quit"); }
 };
 

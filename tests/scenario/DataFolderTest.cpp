@@ -1,0 +1,87 @@
+// Two copies of the game on one data folder: the second one says so and leaves every file
+// alone; a copy killed while running leaves the folder usable by the next one.
+#include "AppRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace kestrova::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& a_oDir) {
+    std::map<std::string, std::string> oFiles;
+    for (const auto& oEntry : fs::recursive_directory_iterator(a_oDir)) {
+        std::ifstream oIn(oEntry.path(), std::ios::binary);
+        oFiles[oEntry.path().lexically_relative(a_oDir).string()] =
+            oEntry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(oIn), {}) : "<dir>";
+    }
+    return oFiles;
+}
+
+// True once some process holds the lock on the folder.
+bool IsLocked(const fs::path& a_oDir) {
+    const int nFd = ::open(a_oDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nFd < 0) return false;
+    const bool bIsLocked = ::flock(nFd, LOCK_EX | LOCK_NB) != 0;
+    ::close(nFd);
+    return bIsLocked;
+}
+
+TEST(DataFolderTest, SecondCopyIsRefusedAndKilledCopyLeavesTheFolderUsable) {
+    AppRunner app;
+    const fs::path oDir = app.dataDir() / "Kestrova";
+    fs::create_directories(oDir);
+    std::ofstream(oDir / "UserInfo.bytes") << "kept as it is";
+
+    // The first copy runs until it is killed.
+    const std::string oDataDir = app.dataDir().string();
+    std::vector<std::string> oArgs = {KESTROVA_BINARY, "--headless", "--data-dir",
+                                      oDataDir,        "--frames",   "100000000"};
+    std::vector<char*> oArgv;
+    for (std::string& oArg : oArgs)
+        oArgv.push_back(oArg.data());
+    oArgv.push_back(nullptr);
+    pid_t nPid = 0;
+    ASSERT_EQ(::posix_spawn(&nPid, KESTROVA_BINARY, nullptr, nullptr, oArgv.data(), environ), 0);
+    for (int i = 0; i < 1000 && !IsLocked(oDir); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(IsLocked(oDir));
+
+    // A write of the first copy is in progress when the second one starts.
+    std::ofstream(oDir / "GameInfo.bytes.0123456789abcdef.tmp") << "half";
+    const std::map<std::string, std::string> oBefore = Contents(app.dataDir());
+    AppRun oSecond = app.Run({"--frames", "10"});
+    EXPECT_EQ(oSecond.exitCode, 1);
+    EXPECT_NE(oSecond.stderrText.find("already running"), std::string::npos) << oSecond.stderrText;
+    fs::remove(app.dataDir() / "stderr.txt");
+    EXPECT_EQ(Contents(app.dataDir()), oBefore);
+
+    ::kill(nPid, SIGKILL);
+    int nStatus = 0;
+    ::waitpid(nPid, &nStatus, 0);
+
+    AppRun oNext = app.Run({"--frames", "10"});
+    EXPECT_EQ(oNext.exitCode, 0) << oNext.stderrText;
+    EXPECT_FALSE(fs::exists(oDir / "GameInfo.bytes.0123456789abcdef.tmp"));
+    EXPECT_TRUE(fs::exists(oDir / "UserInfo.bytes"));
+}
+
+} // namespace
+} // namespace kestrova::testing
