@@ -224,15 +224,21 @@ class Context:
         profile = tempfile.mkdtemp(prefix=f"profile-{name}-", dir=self.out)
         return Browser(self.chromium, profile, os.path.join(self.out, f"chromium-{name}.log"))
 
-    def desktop_shots(self, name, size, extra):
+    def desktop_shots(self, name, size, extra, script=None):
         """Desktop frames of a window of the page's canvas size, at uneven times, for
         compare_text."""
         shots = []
         for frames in (100, 125, 150, 175):
             path = os.path.join(self.out, f"{name}-desktop-{frames}.png")
             data = tempfile.mkdtemp(prefix="data-", dir=self.out)
+            more = []
+            if script:  # the script's end, then the frames of the picture
+                with open(os.path.join(data, "script.txt"), "w") as f:
+                    f.write(script.replace("quit", f"wait {frames / 60:.2f}\nquit"))
+                more = ["--script", os.path.join(data, "script.txt")]
+                frames = 3600
             subprocess.run([self.args.desktop, "--window", f"{size[0]}x{size[1]}", "--frames", str(frames),
-                            "--seed", "7", "--data-dir", data, "--screenshot", path, *extra],
+                            "--seed", "7", "--data-dir", data, "--screenshot", path, *extra, *more],
                            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
             with open(path, "rb") as f:
                 shots.append(read_png(f.read()))
@@ -274,21 +280,35 @@ def check_failed_start_is_reported(ctx):
     expect(code == 1 and dump is None, f"exit code {code}, dump {dump}")
 
 
-def game_scenes_exist(ctx):
+def title_scene_exists(ctx):
     return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "01.TitleScene.json"))
 
 
-def check_startup_reaches_title(ctx):
-    dump, code, _ = ctx.page(ctx.browser("startup"), "wait-scene 01.TitleScene\nwait 0.5\nquit")
+# A first run shows the agreement (the desktop's country asks for it); accepted, the
+# start-up goes on to the title.
+AGREE = "wait-popup AgreePopup\nwait 0.5\ntap AgreeBtn\ntap AgreeBtn#2\n"
+TO_TITLE = "wait-scene 01.TitleScene\nwait 0.5\n"
+
+
+def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
+    browser = ctx.browser("startup")
+    first, code, _ = ctx.page(browser, AGREE + TO_TITLE + "quit", frames="3600")
     expect(code == 0, f"exit code {code}")
-    expect("01.TitleScene" in dump["scenes"], f"scenes {dump['scenes']}")
+    expect("01.TitleScene" in first["scenes"], f"scenes {first['scenes']}")
+    expect(first["user"].get("IsAgree") is True, f"user {first['user']}")
+    # A reload: the records come back from the browser's storage, so no agreement again.
+    again, code, _ = ctx.page(browser, TO_TITLE + "quit", frames="3600")
+    expect(code == 0, f"exit code {code} after the reload")
+    expect("01.TitleScene" in again["scenes"], f"scenes after the reload {again['scenes']}")
+    expect(again["user"].get("SumSessions") == first["user"].get("SumSessions", 0) + 1,
+           f"sessions {first['user'].get('SumSessions')} then {again['user'].get('SumSessions')}")
 
 
 # A new game from the title: through the boost choice to play, shots dropped in turn
 # in each column until two blocks have merged, then the application pause, which saves
 # the board.
 GAME_SCRIPT = "\n".join(
-    ["wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
+    [AGREE.strip(), "wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
      "wait-popup BoostItemPopup", "wait 0.6", "tap BoostItemPopup/StartBtn", "wait-state PLAY"]
     + [line for col in (1, 1, 2, 2, 3, 3, 4, 4, 5, 5) for line in (f"key {col}", "key Space", "wait 1",
                                                                   "wait-state PLAY")]
@@ -316,17 +336,24 @@ def check_game_merges_and_reload_resumes(ctx):
 
 def check_title_in_language(ctx):
     for language in ("Arabic", "Thai"):
-        _, code, shot = ctx.page(ctx.browser(f"title-{language}"), "wait-scene 01.TitleScene\nwait 1\nquit",
-                                 lang=language, shot="1")
+        _, code, shot = ctx.page(ctx.browser(f"title-{language}"), AGREE + TO_TITLE + "wait 0.5\nquit",
+                                 lang=language, shot="1", frames="3600")
         expect(code == 0 and shot is not None, f"{language}: exit code {code}")
         web = read_png(shot)
-        bad = compare_text(web, ctx.desktop_shots(f"title-{language}", web[:2], ["--device-language", language]))
+        bad = compare_text(web, ctx.desktop_shots(f"title-{language}", web[:2], ["--device-language", language],
+                                                  AGREE + TO_TITLE + "wait 0.5\nquit"))
         expect(not bad, f"{language}: the page's title differs from the desktop's: " + "; ".join(bad))
 
 
 DEMO_CHECKS = [check_demo_boots_and_taps, check_demo_text_is_shaped, check_storage_refused_still_plays,
                check_failed_start_is_reported]
-GAME_CHECKS = [check_startup_reaches_title, check_game_merges_and_reload_resumes, check_title_in_language]
+def game_scene_exists(ctx):
+    return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "02.GameScene.json"))
+
+
+# The start-up and title checks need the title scene; the game's need the game scene.
+START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language]
+GAME_CHECKS = [check_game_merges_and_reload_resumes]
 
 
 def page_size(folder):
@@ -353,14 +380,17 @@ def main():
         print("web test: no chromium found (scripts/setup --browser installs it)")
         return 1
 
-    checks = DEMO_CHECKS + (GAME_CHECKS if game_scenes_exist(ctx) else [])
+    checks = DEMO_CHECKS + (START_CHECKS if title_scene_exists(ctx) else []) + (
+        GAME_CHECKS if game_scene_exists(ctx) else [])
     if args.only:
         checks = [c for c in checks if c.__name__ in args.only]
     sizes = page_size(os.path.join(args.repo, "build", "web"))
     print("page: " + ", ".join(f"kestrova{k} {v / 1e6:.2f} MB" for k, v in sizes.items())
           + f"; wasm + data {(sizes['.wasm'] + sizes['.data']) / 1e6:.2f} MB")
-    if not game_scenes_exist(ctx):
-        print("game scenes not in this tree: the demo checks only")
+    if not title_scene_exists(ctx):
+        print("no title scene in this tree: the start-up and title checks are off")
+    if not game_scene_exists(ctx):
+        print("no game scene in this tree: the game checks are off")
     passed = failed = 0
     for check in checks:
         try:
