@@ -27,7 +27,8 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set(_web_lib "${KESTROVA_WEB_PREFIX}/lib")
 set_target_properties(PkgConfig::SDL2 PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${KESTROVA_WEB_PREFIX}/include;${KESTROVA_WEB_PREFIX}/include/SDL2"
+  INTERFACE_INCLUDE_DIRECTORIES
+    "${KESTROVA_WEB_PREFIX}/include;${KESTROVA_WEB_PREFIX}/include/SDL2;${KESTROVA_WEB_PREFIX}/include/harfbuzz;${KESTROVA_WEB_PREFIX}/include/freetype2"
   INTERFACE_LINK_LIBRARIES
     "${_web_lib}/libSDL2_ttf.a;${_web_lib}/libSDL2_image.a;${_web_lib}/libSDL2_mixer.a;${_web_lib}/libSDL2.a;${_web_lib}/libharfbuzz.a;${_web_lib}/libfreetype.a")
 

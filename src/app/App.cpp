@@ -4,6 +4,7 @@
 #include "app/AppSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "data/storage/CSaveFileError.h"
@@ -20,13 +21,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "foundation/KDefine.h"
+#include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
-#ifdef KESTROVA_HAS_SDL
-#include "platform/sdl/SdlBackend.h"
-#endif
-#ifdef KESTROVA_HAS_WEB
+#if defined(KESTROVA_HAS_WEB)
 #include "platform/web/WebBackend.h"
+#elif defined(KESTROVA_HAS_SDL)
+#include "app/DesktopLoader.h"
 #endif
 
 #include <cstdlib>
@@ -72,7 +74,7 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
 #ifdef KESTROVA_HAS_WEB
     if (auto backend = eng::WebBackend::Create(sdl)) return backend;
 #else
-    if (auto backend = eng::SdlBackend::Create(sdl)) return backend;
+    if (auto backend = OpenDesktopBackend(sdl)) return backend;
 #endif
     fmt::print(stderr, "kestrova: no window could be opened (use --headless to run without one)\n");
     return nullptr;
@@ -116,6 +118,7 @@ struct AppRun {
     std::unique_ptr<eng::Engine> engine;
     eng::EventSystem events;
     eng::RenderSystem rendering;
+    CSceneLayoutSystem layout;
     std::unique_ptr<StateDumpOnQuit> dump;
     std::unique_ptr<AppScriptHost> host;
     std::int64_t frames = 0;
@@ -132,9 +135,10 @@ bool AppRun::Start() {
     eng::AudioDevice::SetCurrent(backend->audio());
     RegisterComponents();
     engine = std::make_unique<eng::Engine>();
-    SetupPlatform(*engine, opts);
+    SetupPlatform(*engine, opts, backend.get());
     eng::Renderer::SetCurrent(backend->renderer());
     engine->AddSystem(&events);
+    engine->AddSystem(&layout);
     engine->AddSystem(&rendering);
     if (!opts.dumpStateFile.empty()) {
         dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
@@ -145,6 +149,7 @@ bool AppRun::Start() {
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
                                                                                          : kDemoScene;
+    PrepareDirectStart(first);
     if (!engine->LoadSceneNow(first)) {
         fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
         return false;
@@ -183,6 +188,7 @@ int AppRun::Finish() {
     }
     TearDownPlatform(*engine);
     engine->RemoveSystem(&rendering);
+    engine->RemoveSystem(&layout);
     engine->RemoveSystem(&events);
     eng::Renderer::SetCurrent(nullptr);
     eng::AudioDevice::SetCurrent(nullptr);
@@ -246,6 +252,9 @@ int RunApp(int argc, char** argv) {
 
     run->backend = MakeBackend(opts);
     if (!run->backend) return 1;
+    if (const auto& insets = opts.safeArea)
+        eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
+                                       float((*insets)[3]));
     if (!run->Start()) return 1;
 
     // The back end holds the run through its functions; the exit code is known here once

@@ -19,6 +19,8 @@ public:
     void PointerDown(eng::Vec2 a_oRef) override;
     void PointerMove(eng::Vec2 a_oRef) override;
     void PointerUp(eng::Vec2 a_oRef) override;
+    std::optional<eng::Vec2> FindCellPoint(int a_nCol, int a_nRow) const override;
+    void PressKey(const std::string& a_oName) override;
     void BackKey() override;
     void Pause(bool a_bPause) override;
     void Quit() override { m_bQuit = true; }

@@ -21,6 +21,20 @@ bool OneOf(const std::string& a_oValue, std::initializer_list<const char*> a_oAl
     return false;
 }
 
+// "L,T,R,B": four pixel counts, none negative.
+std::optional<std::array<int, 4>> ParseInsets(const std::string& a_oText) {
+    std::array<int, 4> insets{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < insets.size(); ++i) {
+        const std::size_t end = i + 1 < insets.size() ? a_oText.find(',', start) : a_oText.size();
+        if (end == std::string::npos || !ParseNumber(a_oText.substr(start, end - start), insets[i]) ||
+            insets[i] < 0)
+            return std::nullopt;
+        start = end + 1;
+    }
+    return insets;
+}
+
 } // namespace
 
 std::string DefaultDataDir() {
@@ -32,7 +46,9 @@ std::string DefaultDataDir() {
 std::string UsageText() {
     return "usage: kestrova [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
            "                [--platform desktop|android-sim] [--country CC] [--device-language NAME]\n"
-           "                [--ads fill|empty|noreward] [--script FILE] [--dump-state FILE]\n"
+           "                [--ads fill|empty|noreward] [--store-version N] [--device-silent]\n"
+           "                [--safe-area L,T,R,B]\n"
+           "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
            "                [--record FILE] [--replay FILE] [--verbose]\n";
 }
@@ -94,6 +110,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
                 r.error = fmt::format("--ads: unknown mode {}", o.ads);
                 break;
             }
+        } else if (arg == "--store-version") {
+            int n = 0;
+            if (!value(o.storeVersion)) break;
+            if (!ParseNumber(o.storeVersion, n) || n < 0) {
+                r.error = fmt::format("--store-version: not a build number: {}", o.storeVersion);
+                break;
+            }
+        } else if (arg == "--device-silent") {
+            o.deviceSilent = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) break;
         } else if (arg == "--country") {
@@ -108,6 +133,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             if (!value(o.screenshotFile)) break;
         } else if (arg == "--window") {
             if (!value(o.windowSize)) break;
+        } else if (arg == "--safe-area") {
+            if (!value(v)) break;
+            o.safeArea = ParseInsets(v);
+            if (!o.safeArea) {
+                r.error = fmt::format("--safe-area: not four pixel insets L,T,R,B: {}", v);
+                break;
+            }
         } else if (arg == "--scene") {
             if (!value(o.startScene)) break;
         } else if (arg == "--record") {

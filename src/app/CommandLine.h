@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line. Options, script commands and dump keys are a contract with
 // the tests and tools outside the code: extend them, never change what they mean.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,10 +18,14 @@ struct Options {
     std::string country;                // simulated phone's country code
     std::string deviceLanguage;         // simulated phone's language name
     std::string ads = "fill";           // fill | empty | noreward
+    std::string storeVersion;           // simulated store's latest build number
+    bool deviceSilent = false;          // the simulated phone never answers (device, sign-in)
     std::string scriptFile;
     std::string dumpStateFile;
     std::string screenshotFile;
     std::string windowSize; // WxH
+    // Safe-area insets in screen pixels: left, top, right, bottom.
+    std::optional<std::array<int, 4>> safeArea;
     std::string startScene; // first scene of the run (default: the first)
     std::optional<int> botGames;
     std::string recordFile;

@@ -1,6 +1,8 @@
 #include "app/Script.h"
 #include "engine/base/Compat.h"
 
+#include "engine/time/Time.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -34,6 +36,14 @@ bool ToInt(const std::string& a_oText, int& a_rOut) {
 }
 
 } // namespace
+
+bool IsScriptKeyName(const std::string& a_oName) {
+    static const char* const names[] = {"Left", "Right", "1", "2", "3", "4", "5", "Space", "Down", "Escape"};
+    for (const char* name : names) {
+        if (a_oName == name) return true;
+    }
+    return false;
+}
 
 ScriptReadResult ReadScriptFile(const std::filesystem::path& a_oPath) {
     ScriptReadResult r;
@@ -121,6 +131,19 @@ ScriptParseResult ParseScript(std::string_view a_oText) {
                 bad("drag needs X1 Y1 X2 Y2 SECONDS");
                 continue;
             }
+        } else if (op == "key" && w.size() == 2) {
+            c.kind = K::Key;
+            c.name = w[1];
+            if (!IsScriptKeyName(c.name)) {
+                bad("not a key (Left, Right, 1-5, Space, Down, Escape)");
+                continue;
+            }
+        } else if (op == "tap-cell" && w.size() == 3) {
+            c.kind = K::TapCell;
+            if (!ToInt(w[1], c.col) || !ToInt(w[2], c.row)) {
+                bad("tap-cell needs COL ROW");
+                continue;
+            }
         } else if (op == "back" && w.size() == 1) {
             c.kind = K::Back;
         } else if (op == "pause" && w.size() == 1) {
@@ -159,7 +182,7 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
     switch (c.kind) {
     case K::Wait:
         m_dElapsed += a_fDelta;
-        return m_dElapsed + 1e-5 >= c.seconds;
+        return m_dElapsed + eng::kTimeTolerance >= c.seconds;
     case K::WaitScene:
         return a_rHost.IsSceneLoaded(c.name);
     case K::WaitState:
@@ -167,14 +190,17 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
     case K::WaitPopup:
         return a_rHost.IsPopupShown(c.name);
     case K::TapName:
-    case K::TapPoint: {
+    case K::TapPoint:
+    case K::TapCell: {
         // Press in one frame, release in the next, so the game sees both.
         if (m_nPhase == 0) {
             eng::Vec2 p = c.from;
-            if (c.kind == K::TapName) {
-                auto found = a_rHost.FindObjectPoint(c.name, c.index);
+            if (c.kind == K::TapName || c.kind == K::TapCell) {
+                auto found = c.kind == K::TapName ? a_rHost.FindObjectPoint(c.name, c.index)
+                                                  : a_rHost.FindCellPoint(c.col, c.row);
                 if (!found) {
-                    m_oErrors.push_back(fmt::format("line {}: no such object: {}", c.line, c.text));
+                    m_oErrors.push_back(fmt::format("line {}: no such {}: {}", c.line,
+                                                    c.kind == K::TapName ? "object" : "cell", c.text));
                     return true;
                 }
                 p = *found;
@@ -204,6 +230,9 @@ bool ScriptRunner::RunCurrent(ScriptHost& a_rHost, float a_fDelta) {
         a_rHost.PointerUp(c.to);
         return true;
     }
+    case K::Key:
+        a_rHost.PressKey(c.name);
+        return true;
     case K::Back:
         a_rHost.BackKey();
         return true;

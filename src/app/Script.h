@@ -22,6 +22,8 @@ struct ScriptCommand {
         TapName,
         TapPoint,
         Drag,
+        Key,
+        TapCell,
         Back,
         Pause,
         Resume,
@@ -29,9 +31,10 @@ struct ScriptCommand {
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text; // the line as written, for messages
-    std::string name; // scene, state, popup or object name
-    int index = 1;    // "NAME#2" taps the second object of that name
+    std::string text;     // the line as written, for messages
+    std::string name;     // scene, state, popup, object or key name ("PARENT/NAME" for a tap)
+    int index = 1;        // "NAME#2" taps the second object of that name
+    int col = 0, row = 0; // tap-cell: the board cell (floor rows -1 and -2)
     float seconds = 0;
     eng::Vec2 from, to; // reference coordinates (720 x 1280, origin bottom left)
 };
@@ -55,6 +58,8 @@ ScriptReadResult ReadScriptFile(const std::filesystem::path& a_oPath);
 
 // A leading UTF-8 byte-order mark is not part of the first command.
 ScriptParseResult ParseScript(std::string_view a_oText);
+// The keys "key NAME" presses: Left, Right, 1-5, Space, Down, Escape.
+bool IsScriptKeyName(const std::string& a_oName);
 
 // What the runner needs of the running game.
 class ScriptHost {
@@ -69,6 +74,12 @@ public:
     virtual void PointerDown(eng::Vec2 a_oRef) = 0;
     virtual void PointerMove(eng::Vec2 a_oRef) = 0;
     virtual void PointerUp(eng::Vec2 a_oRef) = 0;
+    // The reference point of a board cell's centre; none outside a game or the board.
+    virtual std::optional<eng::Vec2> FindCellPoint(int /*a_nCol*/, int /*a_nRow*/) const {
+        return std::nullopt;
+    }
+    // Presses and releases the key (one of ScriptKeyNames).
+    virtual void PressKey(const std::string& /*a_oName*/) {}
     virtual void BackKey() = 0;
     virtual void Pause(bool a_bPause) = 0;
     virtual void Quit() = 0;

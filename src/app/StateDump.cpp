@@ -1,5 +1,8 @@
 #include "app/StateDump.h"
 
+#include "game/item/GameItemStateQuery.h"
+#include "game/scene/GameStateQuery.h"
+
 #include "app/demo/CDemoTapCounter.h"
 #include "data/storage/CAppInfoStorage.h"
 #include "data/storage/CUserInfoStorage.h"
@@ -9,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/popup/CPopup.h"
+#include "framework/scene/CSceneManager.h"
+#include "services/CServicesLog.h"
 
 namespace kestrova {
 
@@ -35,7 +40,8 @@ nlohmann::ordered_json DumpState() {
     }
     out["scenes"] = scenes;
     out["popups"] = LivePopupNames();
-    out["game"] = nullptr;
+    out["game"] = Func::GameStateJson();
+    out["items"] = Func::GameItemStateJson();
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {
         CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();
@@ -43,6 +49,8 @@ nlohmann::ordered_json DumpState() {
         user["BestScore"] = info.BestScore();
         user["NumGameItemsA"] = info.NumGameItemsA();
         user["NumGameItemsB"] = info.NumGameItemsB();
+        user["SumSessions"] = info.SumSessions();
+        user["IsAgree"] = info.IsAgree();
     }
     out["user"] = user;
     auto app = nlohmann::ordered_json::object();
@@ -53,6 +61,11 @@ nlohmann::ordered_json DumpState() {
         app["DeviceID"] = storage->AppInfo().DeviceID();
     }
     out["app"] = app;
+    out["layout"] = {
+        {"canvasWidth", CSceneManager::CanvasSize.x}, {"canvasHeight", CSceneManager::CanvasSize.y},
+        {"leftOffset", CSceneManager::LeftUIOffset},  {"rightOffset", CSceneManager::RightUIOffset},
+        {"topOffset", CSceneManager::TopUIOffset},    {"bottomOffset", CSceneManager::BottomUIOffset}};
+    out["services"] = CServicesLog::Instance().ToJson();
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* o) {

@@ -4,6 +4,7 @@
 #include "engine/core/DevicePlugin.h"
 #include "foundation/Func.h"
 #include "framework/sound/CSndManager.h"
+#include "services/CServicesLog.h"
 #include "services/KDeviceDefine.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void CDeviceMsgSender::SendShowAlertMsg(const std::string& a_oTitle, const std::
 
 void CDeviceMsgSender::SendVibrateMsg(EVibrateType a_eType, EVibrateStyle a_eStyle, float a_fDuration,
                                       float a_fIntensity) {
+    CServicesLog::Instance().AddVibration();
     SendMsg(std::string(KDefine::B_CMD_VIBRATE), MakeVibrateMsg(a_eType, a_eStyle, a_fDuration, a_fIntensity),
             nullptr, true);
 }

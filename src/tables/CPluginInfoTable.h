@@ -1,9 +1,8 @@
 #pragma once
 // The keys of the advertising and analytics services per platform, and the entries of
 // the running build (Android). Settings, not secrets: they identify the app to services.
+#include "foundation/EAdsType.h"
 #include "tables/CScriptableObj.h"
-
-enum class EAdsType { NONE = -1, APP_LOVIN, MAX_VALUE };
 
 struct STAppLovinPluginInfo {
     std::string m_oSDKKey;

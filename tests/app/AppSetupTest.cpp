@@ -3,6 +3,8 @@
 #include "data/storage/CAppInfoStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "services/CDeviceMsgSender.h"
+#include "services/CServicesLog.h"
 #include "tables/CProjectInfoTable.h"
 #include "tables/KTableDefine.h"
 
@@ -50,6 +52,28 @@ TEST_F(AppSetupTest, DesktopHasNoStoreToAsk) {
     storage->SetupStoreVersion();
     Frames(2);
     EXPECT_FALSE(storage->IsLoadStoreVersion);
+}
+
+TEST_F(AppSetupTest, SharingIsRecordedOnBothPlatforms) {
+    for (auto platform : {eng::RuntimePlatform::LinuxPlayer, eng::RuntimePlatform::Android}) {
+        eng::Application::SetPlatform(platform);
+        SetupPlatform(engine, Options{});
+        std::string target;
+        CDeviceMsgSender::Instance()->SendShareMsg("I scored 96",
+                                                   [&](bool a_bIsSuccess, const std::string& a_oTarget) {
+                                                       if (a_bIsSuccess) target = a_oTarget;
+                                                   });
+        EXPECT_EQ(CServicesLog::Instance().Shared(), std::deque<std::string>{"I scored 96"});
+        // The desktop copies the text and says so in a toast.
+        EXPECT_EQ(target, platform == eng::RuntimePlatform::Android ? "sim" : "clipboard");
+        TearDownPlatform(engine);
+    }
+}
+
+TEST_F(AppSetupTest, OpenedAddressesAreRecorded) {
+    SetupPlatform(engine, Options{});
+    eng::Application::OpenURL("mailto:a@b");
+    EXPECT_EQ(CServicesLog::Instance().OpenedURLs(), std::deque<std::string>{"mailto:a@b"});
 }
 
 } // namespace

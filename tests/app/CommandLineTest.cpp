@@ -6,9 +6,11 @@ namespace kestrova {
 namespace {
 
 TEST(CommandLineTest, ReadsTheContractOptions) {
-    auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "7",
-                               "--platform", "android-sim", "--country", "KR", "--ads", "noreward",
-                               "--script", "s.txt", "--dump-state", "out.json", "--bot", "3"});
+    auto r = ParseCommandLine(
+        {"--headless", "--frames",    "120",         "--data-dir",      "/tmp/d",   "--seed",
+         "7",          "--platform",  "android-sim", "--country",       "KR",       "--ads",
+         "noreward",   "--script",    "s.txt",       "--dump-state",    "out.json", "--bot",
+         "3",          "--safe-area", "0,88,0,68",   "--store-version", "12",       "--device-silent"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -20,12 +22,28 @@ TEST(CommandLineTest, ReadsTheContractOptions) {
     EXPECT_EQ(r.options.scriptFile, "s.txt");
     EXPECT_EQ(r.options.dumpStateFile, "out.json");
     EXPECT_EQ(r.options.botGames, 3);
+    EXPECT_EQ(r.options.safeArea, (std::array<int, 4>{0, 88, 0, 68}));
+    EXPECT_EQ(r.options.storeVersion, "12");
+    EXPECT_TRUE(r.options.deviceSilent);
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},       {"--frames", "-1"}, {"--frames", "12x"}, {"--platform", "ios"},
-        {"--ads", "maybe"}, {"--seed", "abc"},  {"--nonsense"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--platform", "ios"},
+        {"--ads", "maybe"},
+        {"--seed", "abc"},
+        {"--nonsense"},
+        {"--safe-area", "0,88,0"},
+        {"--safe-area", "0,88,0,68,1"},
+        {"--safe-area", "0,-1,0,0"},
+        {"--safe-area", "a,b,c,d"},
+        {"--safe-area", "0,,0,0"},
+        {"--store-version", "v2"},
+        {"--store-version", "-3"},
+        {"--store-version"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

@@ -40,6 +40,26 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsBadLines) {
     EXPECT_EQ(r.commands[2].index, 2);
 }
 
+TEST(ScriptTest, ByteOrderMarkIsSkippedAndOverlongLinesRefused) {
+    auto r = ParseScript("\xEF\xBB\xBFwait 0.5\n" + std::string(kMaxScriptLineLength + 1, 'x') + "\nback\n");
+    ASSERT_EQ(r.commands.size(), 2u);
+    EXPECT_EQ(r.commands[0].kind, ScriptCommand::Kind::Wait);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], "line 2: longer than 4096 characters");
+}
+
+TEST(ScriptTest, ScriptFilesAreReadWithinTheirBound) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& path : {dir, std::filesystem::path("/dev/zero")}) {
+        ScriptReadResult r = ReadScriptFile(path);
+        EXPECT_EQ(r.error.rfind("cannot read script " + path.string() + ": ", 0), 0u) << r.error;
+        EXPECT_TRUE(r.text.empty());
+    }
+    EXPECT_NE(ReadScriptFile(dir / "no-such-script-file").error, "");
+    EXPECT_EQ(ReadScriptFile(KESTROVA_SOURCE_DIR "/fuzz/corpus/fuzz_script_parser/all-commands.txt").error,
+              "");
+}
+
 TEST(ScriptTest, NumbersMustBeFiniteAndObjectIndexesWhole) {
     for (const char* line :
          {"wait nan", "wait inf", "tap 1 nan", "drag 0 0 1 1 inf", "tap PlayBtn#2.5", "tap PlayBtn#1e1"}) {

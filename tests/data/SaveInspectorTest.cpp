@@ -82,12 +82,14 @@ TEST_F(SaveInspectorTest, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
 TEST_F(SaveInspectorTest, UnreadableFilesFailWithAClearMessage) {
     Func::WriteString(Path("UserInfo.bytes"), "wA==", true, false, ""); // nil
     Func::WriteString(Path("GameInfo.bytes"), "not base64", true, false, "");
+    std::filesystem::create_directories(Path("Board.bytes/inside"));
     const std::vector<std::pair<std::string, std::string>> oCases = {
         {fmt::format("dump '{0}'", Path("UserInfo.bytes")), "the file holds nil, not a record"},
         {fmt::format("dump '{0}'", Path("GameInfo.bytes")), "not a valid Base-64 string"},
         {fmt::format("dump '{0}'", Path("AppInfo.bytes")), "no such file"},
         {fmt::format("dump '{0}'", Path("other.bin")), "give --kind"},
         {fmt::format("new fish '{0}'", Path("x")), "unknown record kind"},
+        {fmt::format("new board '{0}'", Path("Board.bytes")), "cannot replace"},
     };
     for (const auto& [oArgs, oMessage] : oCases) {
         const STRun stRun = RunTool(oArgs);

@@ -1,5 +1,7 @@
 #include "AppRunner.h"
 
+#include "data/storage/CSaveQueue.h"
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -42,6 +44,8 @@ AppRunner::~AppRunner() {
 }
 
 AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript) const {
+    // Records a test wrote may still be on their way to the disk: the run must find them.
+    CSaveQueue::Instance().Flush();
     const auto dump = m_oDir / "state.json";
     const auto err = m_oDir / "stderr.txt";
     std::filesystem::remove(dump);

@@ -38,6 +38,27 @@ TEST(BootTest, ScriptProblemsMakeTheRunFail) {
     EXPECT_EQ(quit.state["frame"], 30); // quit ends the run at once, long before the bound
 }
 
+TEST(BootTest, SafeAreaInsetsReachTheLayout) {
+    AppRunner app;
+    AppRun plain = app.Run({"--frames", "2"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.stderrText;
+    EXPECT_EQ(plain.state["layout"], (nlohmann::json{{"canvasWidth", 720},
+                                                     {"canvasHeight", 1280},
+                                                     {"leftOffset", 0},
+                                                     {"rightOffset", 0},
+                                                     {"topOffset", 0},
+                                                     {"bottomOffset", 0}}));
+    // A notched phone's insets on the 720 x 1280 headless screen: one pixel per unit.
+    AppRun notched = app.Run({"--frames", "2", "--safe-area", "10,88,20,68"});
+    ASSERT_EQ(notched.exitCode, 0) << notched.stderrText;
+    EXPECT_EQ(notched.state["layout"], (nlohmann::json{{"canvasWidth", 720},
+                                                       {"canvasHeight", 1280},
+                                                       {"leftOffset", 10},
+                                                       {"rightOffset", -20},
+                                                       {"topOffset", -88},
+                                                       {"bottomOffset", 68}}));
+}
+
 TEST(BootTest, BadCommandLineIsRefused) {
     AppRunner app;
     EXPECT_EQ(app.Run({"--frames", "ten"}).exitCode, 2);

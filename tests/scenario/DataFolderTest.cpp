@@ -50,10 +50,11 @@ TEST(DataFolderTest, SecondCopyIsRefusedAndKilledCopyLeavesTheFolderUsable) {
     fs::create_directories(oDir);
     std::ofstream(oDir / "UserInfo.bytes") << "kept as it is";
 
-    // The first copy runs until it is killed.
+    // The first copy runs until it is killed; it plays the demo, which reads no records, so
+    // the folder changes only by what the second copy might do.
     const std::string oDataDir = app.dataDir().string();
-    std::vector<std::string> oArgs = {KESTROVA_BINARY, "--headless", "--data-dir",
-                                      oDataDir,        "--frames",   "100000000"};
+    std::vector<std::string> oArgs = {KESTROVA_BINARY, "--headless", "--data-dir", oDataDir,
+                                      "--frames",      "100000000",  "--scene",    "Demo"};
     std::vector<char*> oArgv;
     for (std::string& oArg : oArgs)
         oArgv.push_back(oArg.data());
@@ -64,8 +65,16 @@ TEST(DataFolderTest, SecondCopyIsRefusedAndKilledCopyLeavesTheFolderUsable) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(IsLocked(oDir));
 
-    // A write of the first copy is in progress when the second one starts.
-    std::ofstream(oDir / "GameInfo.bytes.0123456789abcdef.tmp") << "half";
+    // A write of the first copy is in progress when the second one starts. The first copy
+    // clears stale temporary files right after taking the lock: the file is written again
+    // until it outlives that sweep (a slow build may sweep a little after the lock).
+    const fs::path oPartial = oDir / "GameInfo.bytes.0123456789abcdef.tmp";
+    for (int i = 0; i < 20; ++i) {
+        std::ofstream(oPartial) << "half";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (fs::exists(oPartial)) break;
+    }
+    ASSERT_TRUE(fs::exists(oPartial));
     const std::map<std::string, std::string> oBefore = Contents(app.dataDir());
     AppRun oSecond = app.Run({"--frames", "10"});
     EXPECT_EQ(oSecond.exitCode, 1);

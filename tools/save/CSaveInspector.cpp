@@ -4,6 +4,7 @@
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CInfoFile.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "data/storage/FuncFile.h"
 #include "data/storage/KDataDefine.h"
@@ -134,6 +135,9 @@ void CSaveInspector::WriteNewRecordFile(const std::string& a_oKind, const std::s
         CBoardInfoStorage::Instance()->SaveBoardInfo(a_oFilepath);
     else
         throw std::runtime_error(fmt::format("unknown record kind \"{0}\"", a_oKind));
+    // The save went to the save queue; its failure is logged there.
+    if (!CSaveQueue::Instance().Flush())
+        throw std::runtime_error(fmt::format("cannot write {0}", a_oFilepath));
 }
 
 int CSaveInspector::Run(const std::vector<std::string>& a_oArgs, std::ostream& a_oOut, std::ostream& a_oErr) {

@@ -55,7 +55,20 @@ void CSaveQueue::Write(const fs::path& a_oFilepath, std::string a_oText) {
         oIter->second.m_oNext = std::make_shared<const std::string>(std::move(a_oText));
         bIsStart = bIsNew; // otherwise the running worker takes the new text when it is done
     }
-    if (bIsStart) oRunner.Run([this, oKey = std::move(oKey)] { Drain(oKey); });
+    if (!bIsStart) return;
+    try {
+        oRunner.Run([this, oKey] { Drain(oKey); });
+    } catch (const std::exception&) {
+        // No worker could be started (out of threads): the write is done here instead.
+        std::shared_ptr<const std::string> oText;
+        {
+            std::lock_guard oLock(m_oMutex);
+            oText = std::move(m_oSlots.at(oKey).m_oNext);
+            m_oSlots.erase(oKey);
+        }
+        m_oIdle.notify_all();
+        m_oWriter(oKey, *oText);
+    }
 }
 
 void CSaveQueue::Drain(const fs::path& a_oKey) {
@@ -99,15 +112,15 @@ void CSaveQueue::Wait(const fs::path& a_oFilepath) {
     m_oIdle.wait(oLock, [&] { return m_oSlots.find(oKey) == m_oSlots.end(); });
 }
 
-void CSaveQueue::Flush() {
+bool CSaveQueue::Flush() {
     {
         std::unique_lock oLock(m_oMutex);
         m_oIdle.wait(oLock, [&] { return m_oSlots.empty(); });
     }
-    ReportFailures();
+    return ReportFailures();
 }
 
-void CSaveQueue::ReportFailures() {
+bool CSaveQueue::ReportFailures() {
     std::vector<std::string> oFailures;
     {
         std::lock_guard oLock(m_oMutex);
@@ -115,4 +128,5 @@ void CSaveQueue::ReportFailures() {
     }
     for (const std::string& oFailure : oFailures)
         Func::ShowLogError("CSaveQueue: a save failed: {0}", oFailure);
+    return oFailures.empty();
 }

@@ -46,11 +46,13 @@ public:
     std::optional<std::string> PendingText(const std::filesystem::path& a_oFilepath) const;
     // Waits until the path has no write queued or running.
     void Wait(const std::filesystem::path& a_oFilepath);
-    // Waits for every write asked so far, then reports their failures. The quit path calls
-    // it, so a run never ends with a save still in the air. Main thread.
-    void Flush();
-    // Logs each failure of a background write as an error, once. Main thread.
-    void ReportFailures();
+    // Waits for every write asked so far, then reports their failures; false when there
+    // were any. The quit path calls it, so a run never ends with a save still in the air.
+    // Main thread.
+    bool Flush();
+    // Logs each failure of a background write as an error, once; false when there were any.
+    // Main thread.
+    bool ReportFailures();
 
 private:
     struct STSlot {

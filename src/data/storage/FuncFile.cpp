@@ -44,6 +44,11 @@ auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
     }
 }
 
+[[noreturn]] void FailTooLarge(const fs::path& a_oPath, std::size_t a_nMaxSize) {
+    throw CSaveFileTooLargeError(
+        fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
+}
+
 // The whole file, or CSaveFileTooLargeError as soon as it is known to hold more than
 // a_nMaxSize bytes (by its size, or while reading a file that grows), without reading on.
 std::string ReadWhole(const fs::path& a_oPath,
@@ -54,13 +59,10 @@ std::string ReadWhole(const fs::path& a_oPath,
         int m_nFd;
         ~FdCloser() { ::close(m_nFd); }
     } oCloser{nFd};
-    auto TooLarge = [&] {
-        throw CSaveFileTooLargeError(
-            fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
-    };
     struct stat stStat {};
     if (::fstat(nFd, &stStat) != 0) FailFile("cannot read", a_oPath, ErrnoText());
-    if (stStat.st_size > 0 && static_cast<std::uintmax_t>(stStat.st_size) > a_nMaxSize) TooLarge();
+    if (stStat.st_size > 0 && static_cast<std::uintmax_t>(stStat.st_size) > a_nMaxSize)
+        FailTooLarge(a_oPath, a_nMaxSize);
 
     std::string oText;
     if (stStat.st_size > 0) oText.reserve(static_cast<std::size_t>(stStat.st_size));
@@ -72,7 +74,7 @@ std::string ReadWhole(const fs::path& a_oPath,
             FailFile("cannot read", a_oPath, ErrnoText());
         }
         if (nRead == 0) return oText;
-        if (static_cast<std::size_t>(nRead) > a_nMaxSize - oText.size()) TooLarge();
+        if (static_cast<std::size_t>(nRead) > a_nMaxSize - oText.size()) FailTooLarge(a_oPath, a_nMaxSize);
         oText.append(oBuffer, static_cast<std::size_t>(nRead));
     }
 }
@@ -82,10 +84,7 @@ std::string ReadWhole(const fs::path& a_oPath,
 std::optional<std::string> ReadNewest(const fs::path& a_oPath,
                                       std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max()) {
     if (std::optional<std::string> oPending = CSaveQueue::Instance().PendingText(a_oPath)) {
-        if (oPending->size() > a_nMaxSize) {
-            throw CSaveFileTooLargeError(
-                fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
-        }
+        if (oPending->size() > a_nMaxSize) FailTooLarge(a_oPath, a_nMaxSize);
         return oPending;
     }
     std::error_code oError;

@@ -9,12 +9,6 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-// Frame steps are sums of rounded floats: a state ends when its clock comes this close to
-// its duration, so that whole frames add up to it.
-constexpr float kEndTolerance = 1e-5f;
-} // namespace
-
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_controller = std::move(controller);
     m_state = -1;
@@ -88,7 +82,7 @@ void Animator::Advance(float delta) {
     const int state = m_state;
     const float from = m_time;
     float to = m_time + delta;
-    if (to >= s->duration - kEndTolerance && to < s->duration) to = s->duration;
+    if (to >= s->duration - float(kTimeTolerance) && to < s->duration) to = s->duration;
     if (s->loop && s->duration > 0) {
         if (to < s->duration) {
             m_time = to;

@@ -11,9 +11,6 @@ namespace eng {
 namespace {
 
 constexpr float kMinDuration = 0.001f;
-// Frame steps are sums of rounded floats: a cycle ends when its clock comes this close to
-// its duration, so that whole frames add up to it.
-constexpr float kEndTolerance = 1e-5f;
 constexpr float kMinLifetime = 0.0001f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
@@ -132,15 +129,16 @@ void ParticleSystem::Simulate(float delta) {
         p.color = Lerp(s.startColor, endColor, t);
         p.size = p.startSize * Lerp(1.0f, s.endSizeScale, t);
     }
-    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                     [](const Particle& p) { return p.age >= p.lifetime - kEndTolerance; }),
-                      m_particles.end());
+    m_particles.erase(
+        std::remove_if(m_particles.begin(), m_particles.end(),
+                       [](const Particle& p) { return p.age >= p.lifetime - float(kTimeTolerance); }),
+        m_particles.end());
 
     const float duration = std::max(s.duration, kMinDuration);
     float remaining = delta;
     while (m_emitting && remaining > 0) {
         float to = std::min(m_time + remaining, duration);
-        if (to >= duration - kEndTolerance) to = duration;
+        if (to >= duration - float(kTimeTolerance)) to = duration;
         if (to <= m_time && to < duration) break; // too small a step to advance the clock
         EmitWindow(m_time, to);
         remaining -= to - m_time;

@@ -36,6 +36,9 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::ParticleSystem;
+    using KindClass = ParticleSystem;
+    ParticleSystem() { AddKind(kKind); }
     static constexpr const char* kEndedMessage = "OnParticleSystemEnded";
 
     enum class SimulationSpace { Local, World };

@@ -28,11 +28,11 @@ public:
 
     // The device sources play through; none plays silently. Set by the app at start-up
     // and cleared before the device goes away.
-    static AudioDevice* Current() { return s_pCurrent; }
-    static void SetCurrent(AudioDevice* device) { s_pCurrent = device; }
+    static AudioDevice* Current() { return s_current; }
+    static void SetCurrent(AudioDevice* device) { s_current = device; }
 
 private:
-    static inline AudioDevice* s_pCurrent = nullptr;
+    static inline AudioDevice* s_current = nullptr;
 };
 
 } // namespace eng

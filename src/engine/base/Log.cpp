@@ -9,8 +9,8 @@ std::map<std::string, Log::Listener>& Listeners() {
     static std::map<std::string, Log::Listener> listeners;
     return listeners;
 }
-bool g_bVerbose = false;
-bool g_bQuiet = false;
+bool g_verbose = false;
+bool g_quiet = false;
 } // namespace
 
 const char* ToString(LogType type) {
@@ -31,7 +31,7 @@ const char* ToString(LogType type) {
 
 void Log::Write(std::string_view text, LogType type) {
     const bool isInfo = type == LogType::Log;
-    if (!g_bQuiet && (!isInfo || g_bVerbose)) {
+    if (!g_quiet && (!isInfo || g_verbose)) {
         fmt::print(stderr, "[{}] {}\n", ToString(type), text);
     }
     // Copy so that a listener may (un)subscribe while being called.
@@ -47,10 +47,10 @@ void Log::Unsubscribe(const std::string& key) {
     Listeners().erase(key);
 }
 void Log::SetVerbose(bool verbose) {
-    g_bVerbose = verbose;
+    g_verbose = verbose;
 }
 void Log::SetQuiet(bool quiet) {
-    g_bQuiet = quiet;
+    g_quiet = quiet;
 }
 
 } // namespace eng

@@ -2,51 +2,55 @@
 
 namespace eng {
 namespace {
-std::atomic<TaskRunner*> g_pCurrent{nullptr};
+std::atomic<TaskRunner*> g_current{nullptr};
 } // namespace
 
 TaskRunner& TaskRunner::Current() {
-    static ThreadTaskRunner s_oDefault;
-    TaskRunner* runner = g_pCurrent.load();
-    return runner ? *runner : s_oDefault;
+    static ThreadTaskRunner s_default;
+    TaskRunner* runner = g_current.load();
+    return runner ? *runner : s_default;
 }
 
 void TaskRunner::SetCurrent(TaskRunner* runner) {
-    g_pCurrent.store(runner);
+    g_current.store(runner);
 }
 
 ThreadTaskRunner::~ThreadTaskRunner() {
-    std::vector<Worker> workers;
     {
         std::lock_guard lock(m_mutex);
-        workers.swap(m_workers);
+        m_stopping = true;
     }
-    for (auto& w : workers) {
-        if (w.thread.joinable()) w.thread.join();
-    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
 void ThreadTaskRunner::Run(std::function<void()> job) {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([job = std::move(job), done] {
-        job();
-        done->store(true);
-    });
-    std::vector<Worker> finished;
     {
         std::lock_guard lock(m_mutex);
-        for (std::size_t i = 0; i < m_workers.size();) {
-            if (m_workers[i].done->load()) {
-                finished.push_back(std::move(m_workers[i]));
-                m_workers.erase(m_workers.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
-            }
+        m_jobs.push_back(std::move(job));
+        // Each queued job has a waiting thread of its own, or gets a new one.
+        if (m_jobs.size() > m_idle) {
+            m_threads.emplace_back([this] { Work(); });
+            return;
         }
-        m_workers.push_back({std::move(thread), std::move(done)});
     }
-    for (auto& w : finished)
-        w.thread.join();
+    m_wake.notify_one(); // outside the lock: the woken thread need not wait for it
+}
+
+void ThreadTaskRunner::Work() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        ++m_idle;
+        m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
+        --m_idle;
+        if (m_jobs.empty()) return; // stopping, nothing left to run
+        std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
 }
 
 void QueuedTaskRunner::Run(std::function<void()> job) {

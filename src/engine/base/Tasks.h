@@ -3,8 +3,9 @@
 // itself, so that a build without threads can run jobs another way. Jobs must not touch
 // engine objects; they hand results back through the scheduler's callback queue.
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,20 +27,25 @@ public:
     static void SetCurrent(TaskRunner* runner);
 };
 
-// One thread per job. Finished threads are joined at the next Run; the rest when the
-// runner is destroyed (so jobs must end).
+// Runs every job on a thread of its own at once: an idle thread from earlier jobs when there
+// is one (starting a thread costs the caller more than the job's hand-over), else a new
+// one, so a job never waits behind another, however long that one blocks. Threads stay for
+// later jobs; the destructor lets the queued and running jobs finish (so jobs must end),
+// then joins every thread.
 class ThreadTaskRunner final : public TaskRunner {
 public:
     ~ThreadTaskRunner() override;
     void Run(std::function<void()> job) override;
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
+    void Work();
+
     std::mutex m_mutex;
-    std::vector<Worker> m_workers;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    std::size_t m_idle = 0; // threads waiting for a job
+    bool m_stopping = false;
 };
 
 // Jobs kept in a queue and run by whoever owns the main loop, between frames: for a

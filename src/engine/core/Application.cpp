@@ -5,15 +5,15 @@
 namespace eng {
 
 void Application::OpenURL(const std::string& url) {
-    if (s_oUrlOpener) {
-        s_oUrlOpener(url);
+    if (s_urlOpener) {
+        s_urlOpener(url);
     } else {
         Log::Info(fmt::format("open URL: {}", url));
     }
 }
 
 void Application::Quit() {
-    s_bQuitRequested = true;
+    s_quitRequested = true;
 }
 
 } // namespace eng

@@ -28,6 +28,11 @@ public:
     virtual AudioDevice* audio() = 0;
     // Writes what the window shows as PNG; false when the back end cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Hands the address to the desktop's handler (browser, mail program); false when the
+    // back end has none.
+    virtual bool OpenURL(const std::string& /*url*/) { return false; }
+    // Puts the text on the desktop's clipboard; false when the back end has none.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
 };
 
 } // namespace eng

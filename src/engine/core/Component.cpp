@@ -2,11 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-Component::~Component() = default;
+// Making or freeing a component changes what the tree holds.
+Component::Component() {
+    TreeVersion::Bump();
+}
+
+Component::~Component() {
+    TreeVersion::Bump();
+}
 
 Transform* Component::transform() const {
     return m_gameObject ? m_gameObject->transform() : nullptr;
@@ -26,14 +34,12 @@ bool Component::IsBeingDestroyed() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (!m_awoken || !m_gameObject || !m_gameObject->activeInHierarchy()) return;
-    if (enabled && !m_enabledCalled) {
-        m_enabledCalled = true;
-        OnEnable();
-    } else if (!enabled && m_enabledCalled) {
-        m_enabledCalled = false;
-        OnDisable();
-    }
+    TreeVersion::Bump();
+    if (!m_gameObject || !m_gameObject->activeInHierarchy()) return;
+    if (enabled)
+        detail::Lifecycle::Enable(this);
+    else
+        detail::Lifecycle::Disable(this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -5,13 +5,16 @@
 // Update and LateUpdate every frame while active and enabled, OnDisable when it stops
 // being so, OnDestroy once when it is destroyed. Routines started by a component belong
 // to it: they end when it is destroyed or its object is deactivated.
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
 #include <any>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -19,15 +22,28 @@ class GameObject;
 class Transform;
 class RectTransform;
 class Scene;
-namespace detail {
-GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth);
-void RunCreationHooks(GameObject* root);
-} // namespace detail
+// The engine's own component families that drawing, layout and input look for on every
+// frame: each component says which it belongs to, so finding them needs no dynamic_cast.
+enum class ComponentKind : std::uint16_t {
+    Transform = 1 << 0,
+    RectTransform = 1 << 1,
+    Graphic = 1 << 2,
+    Drawable = 1 << 3,
+    ParticleSystem = 1 << 4,
+    Camera = 1 << 5,
+    Canvas = 1 << 6,
+    CanvasScaler = 1 << 7,
+    Selectable = 1 << 8,
+    BoxCollider = 1 << 9,
+};
 
 class Component : public Object {
 public:
-    Component() = default;
+    Component();
     ~Component() override;
+
+    // Whether the component is of that family (the class or one derived from it).
+    bool Is(ComponentKind kind) const { return (m_kinds & std::uint16_t(kind)) != 0; }
 
     GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
@@ -66,17 +82,27 @@ public:
     // before Awake. Unknown keys are ignored.
     virtual void Load(const nlohmann::json& /*data*/) {}
 
+protected:
+    // Called by the constructor of each class that heads a family.
+    void AddKind(ComponentKind kind) { m_kinds |= std::uint16_t(kind); }
+
 private:
-    friend class GameObject;
-    friend class Engine;
-    friend GameObject* detail::BuildObject(const nlohmann::json&, GameObject*, Scene*, int);
-    friend void detail::RunCreationHooks(GameObject*);
+    friend class GameObject; // marks a removed component
+    friend class detail::Lifecycle;
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
-    bool m_started = false;
-    bool m_awoken = false;
-    bool m_enabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
+    detail::LifecycleFlags m_life;
     bool m_destroyRequested = false;
+    std::uint16_t m_kinds = 0;
 };
+
+// A class that heads a family declares `static constexpr ComponentKind kKind` and
+// `using KindClass = <itself>`; for those GetComponent tests the family, not the type.
+template <typename T>
+concept HeadsComponentKind = requires {
+    typename T::KindClass;
+    T::kKind;
+}
+&&std::is_same_v<typename T::KindClass, T>;
 
 } // namespace eng

@@ -26,31 +26,32 @@ public:
     virtual void TakeReplies(std::vector<std::string>& replies) = 0;
 
     // The installed plugin, or nullptr.
-    static DevicePlugin* Current() { return s_oCurrent.get(); }
+    static DevicePlugin* Current() { return s_current.get(); }
     // Installs (or, with nullptr, removes) the plugin; replies still waiting are dropped.
-    static void Install(std::unique_ptr<DevicePlugin> plugin) { s_oCurrent = std::move(plugin); }
+    static void Install(std::unique_ptr<DevicePlugin> plugin) { s_current = std::move(plugin); }
     // The receiver of every reply; replies that arrive while none is set are dropped.
-    static void SetReplyHandler(ReplyHandler handler) { s_oHandler = std::move(handler); }
+    static void SetReplyHandler(ReplyHandler handler) { s_handler = std::move(handler); }
 
     // Delivers the replies that arrived before this call, in order. A handler may send
     // new commands; their replies come at the next delivery.
     static void DeliverReplies() {
-        if (!s_oCurrent) return;
+        if (!s_current) return;
         std::vector<std::string> oReplies;
-        s_oCurrent->TakeReplies(oReplies);
+        s_current->TakeReplies(oReplies);
         for (const auto& oReply : oReplies) {
-            if (s_oHandler) s_oHandler(oReply);
+            if (s_handler) s_handler(oReply);
         }
     }
 
 private:
-    static inline std::unique_ptr<DevicePlugin> s_oCurrent;
-    static inline ReplyHandler s_oHandler;
+    static inline std::unique_ptr<DevicePlugin> s_current;
+    static inline ReplyHandler s_handler;
 };
 
 // Delivers the device plugin's replies at the start of every frame, with the input.
 class DevicePluginSystem : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::DeviceReplies; }
     void PreUpdate() override { DevicePlugin::DeliverReplies(); }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/TimerSystem.h"
 #include "engine/time/TweenSystem.h"
+#include "engine/ui/Input.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,13 +23,12 @@ constexpr int kAsyncLoadFrames = 2;
 } // namespace
 
 Engine::Engine() {
-    assert(!s_pCurrent && "only one Engine at a time");
-    s_pCurrent = this;
+    assert(!s_current && "only one Engine at a time");
+    s_current = this;
     Time::Reset();
     Application::SetQuitting(false);
     Application::ResetQuitRequest();
     RegisterBuiltinComponents();
-    // Timers run before tweens in the after-update pass.
     m_timers = std::make_unique<TimerSystem>();
     m_tweens = std::make_unique<TweenSystem>();
     AddSystem(m_timers.get());
@@ -42,11 +42,15 @@ Engine::~Engine() {
     m_pendingLoads.clear();
     m_scenes.clear();
     m_persistent.reset();
-    s_pCurrent = nullptr;
+    s_current = nullptr;
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end()) m_systems.push_back(system);
+    if (std::find(m_systems.begin(), m_systems.end(), system) != m_systems.end()) return;
+    auto at = std::upper_bound(
+        m_systems.begin(), m_systems.end(), system,
+        [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
+    m_systems.insert(at, system);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
@@ -75,6 +79,7 @@ void Engine::CollectComponents() {
 void Engine::Step(float realDelta) {
     if (m_quit) return;
     Time::BeginFrame(realDelta);
+    Input::BeginFrame();
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->PreUpdate();
     if (m_quit) return;
@@ -84,21 +89,20 @@ void Engine::Step(float realDelta) {
     CollectComponents();
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (!c->m_started && c->m_awoken && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) {
-            c->m_started = true;
-            c->Start();
-        }
+        detail::Lifecycle::StartIfDue(c);
     }
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->Update();
+        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
+            c->Update();
     }
     m_routines.Tick(false, Time::deltaTime(), Time::unscaledDeltaTime());
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->PostUpdate();
     for (std::size_t i = 0; i < m_frameComponents.size(); ++i) {
         Component* c = m_frameComponents[i];
-        if (c->m_started && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->LateUpdate();
+        if (detail::Lifecycle::HasStarted(c) && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
+            c->LateUpdate();
     }
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->Render();
@@ -125,7 +129,7 @@ void Engine::NotifyDestroyed(GameObject* object) {
 void Engine::DestroyNow(GameObject* object) {
     object->MarkDestroyRequested();
     NotifyDestroyed(object);
-    object->CallDestroyHooks();
+    detail::Lifecycle::DestroyTree(object);
     auto& list = object->Siblings();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
     if (it != list.end()) {
@@ -146,11 +150,7 @@ void Engine::FlushDestroyed() {
                 DestroyNow(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 GameObject* owner = c->gameObject();
-                if (c->m_enabledCalled) {
-                    c->m_enabledCalled = false;
-                    c->OnDisable();
-                }
-                if (c->m_awoken) c->OnDestroy();
+                detail::Lifecycle::Destroy(c);
                 c->StopAllRoutines();
                 auto& comps = owner->m_components;
                 auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
@@ -196,7 +196,11 @@ std::vector<Scene*> Engine::loadedScenes() const {
 }
 
 void Engine::RegisterSceneData(const std::string& name, std::string text) {
-    m_sceneData.emplace_back(name, std::move(text));
+    auto it = std::find_if(m_sceneData.begin(), m_sceneData.end(), [&](auto& p) { return p.first == name; });
+    if (it != m_sceneData.end())
+        it->second = std::move(text);
+    else
+        m_sceneData.emplace_back(name, std::move(text));
 }
 
 Scene* Engine::CreateScene(const std::string& name, LoadSceneMode mode) {
@@ -236,12 +240,18 @@ Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
         Log::Error(fmt::format("scene \"{}\" could not be loaded", name));
         return nullptr;
     }
+    static const nlohmann::json none = nlohmann::json::array();
+    auto objs = data.find("objects");
+    const nlohmann::json& nodes = objs != data.end() && objs->is_array() ? *objs : none;
+    // Checked whole before anything is unloaded: a refused file leaves the scenes as they are.
+    if (std::string error = detail::CheckTreeList(nodes); !error.empty()) {
+        Log::Error(fmt::format("scene \"{}\" could not be loaded: {}", name, error));
+        return nullptr;
+    }
     Scene* scene = CreateScene(name, mode);
     std::vector<GameObject*> roots;
-    if (auto objs = data.find("objects"); objs != data.end() && objs->is_array()) {
-        for (auto& node : *objs) {
-            if (GameObject* o = detail::BuildObject(node, nullptr, scene)) roots.push_back(o);
-        }
+    for (const auto& node : nodes) {
+        if (GameObject* o = detail::BuildCheckedObject(node, nullptr, scene)) roots.push_back(o);
     }
     for (GameObject* o : roots)
         detail::RunCreationHooks(o);
@@ -342,7 +352,7 @@ void Engine::SendApplicationPause(bool pause) {
     m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
+        if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
     }
 }
 
@@ -353,7 +363,7 @@ void Engine::Quit() {
     m_frameComponents.clear();
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (c && c->m_awoken && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationQuit();
     }
     Application::SetQuitting(true);
     for (std::size_t i = 0; i < m_systems.size(); ++i)

@@ -1,16 +1,19 @@
 #pragma once
 // The running engine: the loaded scenes, the frame loop and the systems that hang off it
 // (input, tweens, timers, drawing). There is one Engine at a time; Engine::Current()
-// reaches it. A back end calls Step() once per frame; nothing in Step blocks.
+// reaches it. A back end delivers its events (pause, quit, window size, input queued for
+// the frame) before it calls Step() once per frame; nothing in Step blocks.
 //
-// One frame, in order:
-//   1. time advances (Time::BeginFrame)
-//   2. systems' PreUpdate (input events: pointer, back key, pause, quit)
+// One frame, in order (docs/DEVELOPING.md, "A frame", shows where the app and the
+// framework hook in):
+//   1. time advances (Time::BeginFrame), then the input queued since the last frame is
+//      applied (Input::BeginFrame)
+//   2. systems' PreUpdate, in SystemOrder: device replies, layout, pointer events
 //   3. Start on components that have not started, then Update on all, in scene order
 //   4. routines waiting on game or real time or the next frame
-//   5. systems' PostUpdate (timers, tweens)
+//   5. systems' PostUpdate, in SystemOrder: timers, then tweens
 //   6. LateUpdate on all components
-//   7. systems' Render
+//   7. systems' Render (the draw)
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys, then queued scene loads and unloads
 #include "engine/core/Object.h"
@@ -50,10 +53,23 @@ private:
     bool m_allowActivation = true;
 };
 
+// Where a system stands among the others: each phase calls the systems in this order,
+// whatever order they were added in. The one list of the frame's systems.
+enum class SystemOrder {
+    DeviceReplies, // replies of the device plugin, before anything reads them
+    Layout,        // the layout made again after a screen change, before events hit it
+    Input,         // pointer and key events on objects
+    Timers,        // timers before tweens in the after-update pass
+    Tweens,
+    Rendering, // the draw list and the back end's draw
+    Observers, // watchers of the whole frame (the state dump at quit)
+};
+
 // A part of the engine that takes part in every frame (see the frame order above).
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual SystemOrder order() const { return SystemOrder::Observers; }
     virtual void PreUpdate() {}
     virtual void PostUpdate() {}
     virtual void Render() {}
@@ -69,7 +85,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current() { return s_pCurrent; }
+    static Engine* Current() { return s_current; }
 
     // One frame with the measured real time step (seconds).
     void Step(float realDelta);
@@ -93,7 +109,8 @@ public:
     std::vector<Scene*> loadedScenes() const;
     Scene* persistentScene();
     void DontDestroyOnLoad(GameObject* object);
-    // Registers a scene file's content without a file (tests).
+    // Registers a scene file's content without a file (tests); a name given again takes
+    // the new content.
     void RegisterSceneData(const std::string& name, std::string text);
 
     // Finds an object by name over all loaded scenes (then the persistent scene),
@@ -111,6 +128,8 @@ public:
     bool hasQuit() const { return m_quit; }
 
     // --- systems and routines
+    // Adds a system at its place in SystemOrder (after those of the same place); adding
+    // it again does nothing.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
     RoutineRunner& routines() { return m_routines; }
@@ -137,7 +156,7 @@ private:
     void DestroyNow(GameObject* object);
     void NotifyDestroyed(GameObject* object);
 
-    static inline Engine* s_pCurrent = nullptr;
+    static inline Engine* s_current = nullptr;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;
     Scene* m_activeScene = nullptr;

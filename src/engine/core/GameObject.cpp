@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -10,14 +11,21 @@
 namespace eng {
 
 GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-    t->m_gameObject = this;
-    t->m_awoken = true;
+    TreeVersion::Bump();
+    std::unique_ptr<Transform> t;
+    if (rect) {
+        auto rectTransform = std::make_unique<RectTransform>();
+        m_rectTransform = rectTransform.get();
+        t = std::move(rectTransform);
+    } else {
+        t = std::make_unique<Transform>();
+    }
     m_transform = t.get();
-    m_components.push_back(std::move(t));
+    detail::Lifecycle::MarkAwoken(detail::Lifecycle::Attach(this, std::move(t)));
 }
 
 GameObject::~GameObject() {
+    TreeVersion::Bump();
     // Children first, then components (the transform last), so nothing outlives its owner.
     m_children.clear();
     while (!m_components.empty())
@@ -47,8 +55,10 @@ GameObject* GameObject::CreateIn(Scene* scene, std::string name, bool rect) {
     return raw;
 }
 
-RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_transform);
+void GameObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    TreeVersion::Bump();
 }
 
 Scene* GameObject::scene() const {
@@ -82,9 +92,11 @@ void GameObject::SetSiblingIndex(int index) {
     int from = siblingIndex();
     if (from < 0) return;
     int to = std::clamp(index, 0, int(list.size()) - 1);
+    if (to == from) return;
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    TreeVersion::Bump();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -113,6 +125,8 @@ void GameObject::SetParent(GameObject* parent) {
         m_scene = oldScene;
         oldScene->m_roots.push_back(std::move(self));
     }
+    TreeVersion::Bump();
+    m_transform->MarkDirty();
     PropagateActive(wasActive);
 }
 
@@ -127,12 +141,14 @@ void GameObject::MoveToScene(Scene* scene) {
     from->m_roots.erase(it);
     m_scene = scene;
     scene->m_roots.push_back(std::move(self));
+    TreeVersion::Bump();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    TreeVersion::Bump();
     PropagateActive(wasActive);
 }
 
@@ -150,13 +166,9 @@ void GameObject::PropagateActive(bool wasActive) {
             // Deactivation ends every routine of the object, a disabled component's too,
             // before the hook: a hook that reactivates the object keeps what it starts.
             c->StopAllRoutines();
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                c->OnDisable();
-            }
-        } else if (c->m_awoken && c->m_enabled && !c->m_enabledCalled) {
-            c->m_enabledCalled = true;
-            c->OnEnable();
+            detail::Lifecycle::Disable(c);
+        } else {
+            detail::Lifecycle::Enable(c);
         }
     }
     if (m_children.empty()) return;
@@ -171,16 +183,9 @@ void GameObject::PropagateActive(bool wasActive) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, const void* loadData) {
-    Component* raw = component.get();
-    raw->m_gameObject = this;
-    m_components.push_back(std::move(component));
+    Component* raw = detail::Lifecycle::Attach(this, std::move(component));
     if (loadData) raw->Load(*static_cast<const nlohmann::json*>(loadData));
-    raw->m_awoken = true;
-    raw->Awake();
-    if (raw->m_enabled && activeInHierarchy() && !raw->m_enabledCalled && !raw->IsBeingDestroyed()) {
-        raw->m_enabledCalled = true;
-        raw->OnEnable();
-    }
+    detail::Lifecycle::Awaken(raw);
     return raw;
 }
 
@@ -202,7 +207,7 @@ void GameObject::SendMessage(std::string_view name, const std::any& arg) const {
     // Index loop: a handler may add components.
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
-        if (c->m_awoken && !c->IsBeingDestroyed()) c->OnMessage(name, arg);
+        if (detail::Lifecycle::IsAwoken(c) && !c->IsBeingDestroyed()) c->OnMessage(name, arg);
     }
 }
 
@@ -216,31 +221,15 @@ void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) co
 void GameObject::RemoveComponent(Component* component) {
     if (!component || component == m_transform) return;
     component->m_destroyRequested = true;
+    TreeVersion::Bump();
     if (Engine::Current()) Engine::Current()->RequestDestroy(component);
 }
 
 void GameObject::MarkDestroyRequested() {
     m_destroyRequested = true;
+    TreeVersion::Bump();
     for (auto& c : m_children)
         c->MarkDestroyRequested();
-}
-
-// OnDisable for everything still enabled, then OnDestroy, depth-first; the caller then
-// frees the subtree.
-void GameObject::CallDestroyHooks() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_enabledCalled) {
-            c->m_enabledCalled = false;
-            c->OnDisable();
-        }
-    }
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->CallDestroyHooks();
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_awoken) c->OnDestroy();
-    }
 }
 
 void Destroy(GameObject* object) {

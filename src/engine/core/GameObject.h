@@ -21,6 +21,9 @@ class RectTransform;
 
 class GameObject;
 void Destroy(GameObject* object);
+namespace detail {
+GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
+} // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -35,10 +38,11 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
 
     Transform* transform() const { return m_transform; }
-    RectTransform* rectTransform() const;
+    // The transform when it is a RectTransform (UI objects); none otherwise.
+    RectTransform* rectTransform() const { return m_rectTransform; }
 
     GameObject* parent() const { return m_parent; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
@@ -77,7 +81,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -85,9 +89,17 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
         return out;
+    }
+    // The component as a T, or none: by its family tag when T heads one, else by cast.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (HeadsComponentKind<T>)
+            return component->Is(T::kKind) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
     }
     // Depth-first, this object first.
     template <typename T>
@@ -103,7 +115,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
         for (auto& c : m_children)
             c->GetComponentsInChildren(out, includeInactive);
@@ -133,16 +145,14 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    friend class Component;
+    friend class detail::Lifecycle;
     friend void Destroy(GameObject*);
-    friend GameObject* detail::BuildObject(const nlohmann::json&, GameObject*, Scene*, int);
-    friend void detail::RunCreationHooks(GameObject*);
+    friend GameObject* detail::BuildCheckedObject(const nlohmann::json&, GameObject*, Scene*);
     GameObject(std::string name, bool rect);
 
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     void PropagateActive(bool wasActive);
     void MarkDestroyRequested();
-    void CallDestroyHooks();
 
     std::string m_name;
     int m_layer = 0;
@@ -151,6 +161,7 @@ private:
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr; // set on root objects only
     Transform* m_transform = nullptr;
+    RectTransform* m_rectTransform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
 };

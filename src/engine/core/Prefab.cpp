@@ -9,12 +9,53 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace eng {
 namespace {
-constexpr int kMaxTemplateDepth = 16; // guards against a template that includes itself
+
+// What a check of a tree has seen so far: the objects it would create and the templates
+// being expanded on the current path.
+struct TreeCheck {
+    std::size_t objects = 0;
+    std::vector<std::string> templates;
+    std::string error;
+};
+
+bool Check(const nlohmann::json& node, int depth, TreeCheck& check) {
+    if (!node.is_object()) return true;
+    if (depth >= detail::kMaxObjectDepth) {
+        check.error = fmt::format("objects nested deeper than {}", detail::kMaxObjectDepth);
+        return false;
+    }
+    auto children = node.find("children");
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+        const std::string& path = it->get_ref<const std::string&>();
+        if (std::find(check.templates.begin(), check.templates.end(), path) != check.templates.end()) {
+            check.error = fmt::format("template \"{}\" includes itself", path);
+            return false;
+        }
+        // A missing template is skipped when built (and reported there).
+        if (auto prefab = Resources::LoadPrefab(path)) {
+            check.templates.push_back(path);
+            const bool ok = Check(prefab->root(), depth, check);
+            check.templates.pop_back();
+            if (!ok) return false;
+        }
+    } else if (++check.objects > detail::kMaxObjectsPerLoad) {
+        check.error = fmt::format("more than {} objects", detail::kMaxObjectsPerLoad);
+        return false;
+    }
+    if (children != node.end() && children->is_array()) {
+        for (const auto& child : *children) {
+            if (!Check(child, depth + 1, check)) return false;
+        }
+    }
+    return true;
 }
+
+} // namespace
 
 const std::string& Prefab::name() const {
     static const std::string none;
@@ -24,16 +65,39 @@ const std::string& Prefab::name() const {
 
 namespace detail {
 
-GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth) {
+std::string CheckTree(const nlohmann::json& node) {
+    TreeCheck check;
+    return Check(node, 0, check) ? std::string() : check.error;
+}
+
+std::string CheckTreeList(const nlohmann::json& nodes) {
+    TreeCheck check;
+    if (!nodes.is_array()) return {};
+    for (const auto& node : nodes) {
+        if (!Check(node, 0, check)) return check.error;
+    }
+    return {};
+}
+
+GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene) {
+    if (std::string error = CheckTree(node); !error.empty()) {
+        Log::Error(
+            fmt::format("object \"{}\" not built: {}", json::Get<std::string>(node, "name", ""), error));
+        return nullptr;
+    }
+    return BuildCheckedObject(node, parent, scene);
+}
+
+GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene) {
     if (!node.is_object()) return nullptr;
     // A node that instantiates a template: build the template's root, then apply overrides.
     if (auto it = node.find("template"); it != node.end() && it->is_string()) {
-        auto prefab = depth < kMaxTemplateDepth ? Resources::LoadPrefab(it->get<std::string>()) : nullptr;
+        auto prefab = Resources::LoadPrefab(it->get<std::string>());
         if (!prefab) {
             Log::Error(fmt::format("missing template {}", it->get<std::string>()));
             return nullptr;
         }
-        GameObject* obj = BuildObject(prefab->root(), parent, scene, depth + 1);
+        GameObject* obj = BuildCheckedObject(prefab->root(), parent, scene);
         if (!obj) return nullptr;
         if (node.contains("name")) obj->SetName(json::Get<std::string>(node, "name", obj->name()));
         if (node.contains("active")) obj->SetActive(json::Get(node, "active", true));
@@ -41,7 +105,7 @@ GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* s
         if (auto t = node.find("transform"); t != node.end()) obj->transform()->Load(*t);
         if (auto ch = node.find("children"); ch != node.end() && ch->is_array()) {
             for (auto& c : *ch)
-                BuildObject(c, obj, nullptr, depth + 1);
+                BuildCheckedObject(c, obj, nullptr);
         }
         return obj;
     }
@@ -64,15 +128,12 @@ GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* s
                 Log::Error(fmt::format("unknown component type \"{}\" on {}", type, obj->name()));
                 continue;
             }
-            Component* raw = component.get();
-            raw->m_gameObject = obj;
-            obj->m_components.push_back(std::move(component));
-            raw->Load(c);
+            Lifecycle::Attach(obj, std::move(component))->Load(c);
         }
     }
     if (auto ch = node.find("children"); ch != node.end() && ch->is_array()) {
         for (auto& c : *ch)
-            BuildObject(c, obj, nullptr, depth);
+            BuildCheckedObject(c, obj, nullptr);
     }
     return obj;
 }
@@ -83,23 +144,15 @@ void RunCreationHooks(GameObject* root) {
     std::vector<Ref<GameObject>> objects;
     auto list = [&](auto&& self, GameObject* o) -> void {
         objects.emplace_back(o);
-        for (auto& child : o->m_children)
+        for (auto& child : o->children())
             self(self, child.get());
     };
     list(list, root);
     for (const Ref<GameObject>& ref : objects) {
         GameObject* o = ref.Get();
         if (!o) continue;
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) {
-            Component* c = o->m_components[i].get();
-            if (c->m_awoken) continue;
-            c->m_awoken = true;
-            c->Awake();
-            if (c->m_enabled && o->activeInHierarchy() && !c->m_enabledCalled && !c->IsBeingDestroyed()) {
-                c->m_enabledCalled = true;
-                c->OnEnable();
-            }
-        }
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            Lifecycle::Awaken(o->components()[i].get());
     }
 }
 

@@ -37,9 +37,21 @@ private:
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 
 namespace detail {
-// Builds a node and its subtree without running any hook. Exactly one of parent or
-// scene is given.
-GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene, int depth = 0);
+// Bounds of one load (a scene file, or one template instance with what it includes):
+// nesting depth (a template's root stands at the depth of the node naming it) and
+// objects created.
+inline constexpr int kMaxObjectDepth = 64;
+inline constexpr std::size_t kMaxObjectsPerLoad = 100000;
+// Checks a tree before it is built: the bounds above, and no template that includes
+// itself, directly or through others. The reason of a refusal, empty when it may be built.
+std::string CheckTree(const nlohmann::json& node);
+// The same for an array of trees built in one load (a scene file's objects).
+std::string CheckTreeList(const nlohmann::json& nodes);
+// Builds a node and its subtree without running any hook, after checking it; a refused
+// tree is reported and nothing of it is built. Exactly one of parent or scene is given.
+GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
+// The same for a tree that CheckTrees has accepted.
+GameObject* BuildCheckedObject(const nlohmann::json& node, GameObject* parent, Scene* scene);
 // Runs Awake, then OnEnable where active, for every component of the subtree.
 void RunCreationHooks(GameObject* root);
 } // namespace detail

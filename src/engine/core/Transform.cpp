@@ -46,11 +46,45 @@ Affine Transform::LocalMatrix() const {
         cs * m_localScale.x, sn * m_localScale.x, -sn * m_localScale.y, cs * m_localScale.y, p.x, p.y, p.z};
 }
 
-Affine Transform::LocalToWorldMatrix() const {
-    Affine m = LocalMatrix();
-    for (Transform* t = parent(); t; t = t->parent())
-        m = t->LocalMatrix() * m;
-    return m;
+void Transform::SetLocalPosition(Vec3 pos) {
+    if (pos == m_localPosition) return;
+    m_localPosition = pos;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == m_localScale) return;
+    m_localScale = scale;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == m_localRotation) return;
+    m_localRotation = degrees;
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    if (m_dirty) return;
+    m_dirty = true;
+    if (GameObject* go = gameObject()) {
+        for (auto& child : go->children())
+            child->transform()->MarkDirty();
+    }
+}
+
+void Transform::Clean() const {
+    if (!m_dirty) return;
+    const Transform* p = parent();
+    if (p) p->Clean();
+    CleanLayout();
+    m_world = p ? p->m_world * LocalMatrix() : LocalMatrix();
+    m_dirty = false;
+}
+
+const Affine& Transform::LocalToWorldMatrix() const {
+    Clean();
+    return m_world;
 }
 
 Vec3 Transform::position() const {
@@ -73,6 +107,7 @@ void Transform::Load(const nlohmann::json& data) {
     m_localPosition = json::Get(data, "position", m_localPosition);
     m_localScale = json::Get(data, "scale", m_localScale);
     m_localRotation = json::Get(data, "rotation", m_localRotation);
+    MarkDirty();
 }
 
 } // namespace eng

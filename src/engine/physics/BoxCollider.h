@@ -16,6 +16,9 @@ struct Bounds {
 
 class BoxCollider : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::BoxCollider;
+    using KindClass = BoxCollider;
+    BoxCollider() { AddKind(kKind); }
     // Size and centre in the object's local frame.
     Vec3 size() const { return m_size; }
     void SetSize(Vec3 size) { m_size = size; }

@@ -66,7 +66,7 @@ std::vector<BoxCastHit> Physics::BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 
     engine->ForEachObject([&](GameObject* object) {
         if (object->IsBeingDestroyed() || !object->activeInHierarchy()) return;
         for (const auto& component : object->components()) {
-            auto* collider = dynamic_cast<BoxCollider*>(component.get());
+            auto* collider = GameObject::As<BoxCollider>(component.get());
             if (!collider || !collider->enabled() || collider->IsBeingDestroyed()) continue;
             if (!PassesFilter(*collider, filter)) continue;
             const Bounds b = collider->bounds();

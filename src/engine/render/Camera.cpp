@@ -44,7 +44,7 @@ Camera* Camera::main() {
     engine->ForEachObject([&found](GameObject* o) {
         if (found || !o->activeInHierarchy()) return;
         for (auto& c : o->components()) {
-            auto* cam = dynamic_cast<Camera*>(c.get());
+            auto* cam = GameObject::As<Camera>(c.get());
             if (cam && cam->m_main && cam->enabled() && !cam->IsBeingDestroyed()) {
                 found = cam;
                 return;

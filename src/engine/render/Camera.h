@@ -17,6 +17,9 @@ enum class CameraClearFlags { SolidColor, Nothing };
 
 class Camera : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Camera;
+    using KindClass = Camera;
+    Camera() { AddKind(kKind); }
     float orthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight);
     float depth() const { return m_depth; }

@@ -12,6 +12,9 @@ namespace eng {
 
 class Drawable : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Drawable;
+    using KindClass = Drawable;
+    Drawable() { AddKind(kKind); }
     int sortingLayer() const { return m_sortingLayer; }
     std::string_view sortingLayerName() const;
     // An unknown name is the "Default" layer.

@@ -21,9 +21,9 @@ void RenderSystem::BuildDrawList() {
     m_list.Clear();
     Engine* engine = Engine::Current();
     if (!engine) return;
-    m_order.Build(*engine);
-    const auto& items = m_order.items();
-    for (const DrawOrder::Pass& pass : m_order.passes()) {
+    const DrawOrder& order = DrawOrder::Current(*engine);
+    const auto& items = order.items();
+    for (const DrawOrder::Pass& pass : order.passes()) {
         ScreenMap map = OverlayScreenMap();
         if (pass.camera) {
             map = pass.camera->screenMap();
@@ -39,18 +39,18 @@ void RenderSystem::BuildDrawList() {
         for (std::uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
             const DrawOrder::Item& item = items[i];
             if (!item.isCanvas) {
-                const DrawOrder::DrawableEntry& d = m_order.drawables()[item.index];
+                const DrawOrder::DrawableEntry& d = order.drawables()[item.index];
                 if (d.drawable) {
                     d.drawable->AppendDraw(m_list, map);
-                } else {
+                } else if (!d.particles->particles().empty()) {
                     AppendParticles(*d.particles, ParticleSprite(d.particles->settings().sprite), m_list,
                                     map);
                 }
                 continue;
             }
-            const DrawOrder::CanvasEntry& c = m_order.canvases()[item.index];
+            const DrawOrder::CanvasEntry& c = order.canvases()[item.index];
             for (std::uint32_t g = c.firstGraphic; g < c.firstGraphic + c.graphicCount; ++g)
-                m_order.graphics()[g]->AppendDraw(m_list, map);
+                order.graphics()[g]->AppendDraw(m_list, map);
         }
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the frame (the Render phase): gathers the loaded scenes in draw order (see
+// Draws the frame (the Render phase): takes the loaded scenes' draw order (see
 // DrawOrder), turns every camera clear, drawable and canvas graphic into draw commands
 // and hands the list to the current renderer, if any. The list is built either way.
 #include "engine/core/Engine.h"
@@ -14,17 +14,16 @@ namespace eng {
 
 class RenderSystem : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Rendering; }
     void Render() override;
     // Builds the list without submitting it.
     void BuildDrawList();
 
-    // The last frame's list and order (for tests and tools).
+    // The last frame's list (for tests and tools).
     const DrawList& drawList() const { return m_list; }
-    const DrawOrder& drawOrder() const { return m_order; }
 
 private:
     const Sprite* ParticleSprite(const std::string& name);
-    DrawOrder m_order;
     DrawList m_list;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> m_particleSprites;
 };

@@ -51,6 +51,7 @@ struct TextRun {
     std::uint32_t length = 0;
     Color color;
     float size = 0; // pixels
+    bool operator==(const TextRun&) const = default;
 };
 
 struct DrawCommand {
@@ -84,9 +85,16 @@ struct DrawCommand {
     std::uint32_t runBegin = 0, runCount = 0;
     const Font* font = nullptr; // none: the back end's default face
     float fontSize = 0;         // pixels (the size of text outside any run)
+    // The size to lay the text out at, in pixels, when it differs from fontSize: the
+    // back end lays it out (and keeps the layout) at this size and draws it scaled to
+    // fontSize, so a text whose scale animates is not laid out again every frame. 0:
+    // fontSize.
+    float layoutSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1; // a multiple of the font's line height
     bool wrap = true;      // break lines to the rectangle's width
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // One frame's commands. Cleared (not freed) every frame, so a steady frame allocates
@@ -104,6 +112,7 @@ struct DrawList {
     std::string_view TextOf(const DrawCommand& command) const {
         return std::string_view(text).substr(command.textBegin, command.textLength);
     }
+    bool operator==(const DrawList&) const = default;
 };
 
 // What a text measure needs. Sizes are in any one unit (texts measure in canvas units);
@@ -127,11 +136,11 @@ public:
 
     // The renderer frames go to; none draws nothing (the list is still built). Set by
     // the app at start-up and cleared before the renderer goes away.
-    static Renderer* Current() { return s_pCurrent; }
-    static void SetCurrent(Renderer* renderer) { s_pCurrent = renderer; }
+    static Renderer* Current() { return s_current; }
+    static void SetCurrent(Renderer* renderer) { s_current = renderer; }
 
 private:
-    static inline Renderer* s_pCurrent = nullptr;
+    static inline Renderer* s_current = nullptr;
 };
 
 // The estimate Renderer::MeasureText gives.

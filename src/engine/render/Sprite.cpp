@@ -9,8 +9,8 @@
 
 namespace eng {
 namespace {
-std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> g_oLooseSprites;
-std::set<std::string, std::less<>> g_oMissing;
+std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> g_looseSprites;
+std::set<std::string, std::less<>> g_missing;
 } // namespace
 
 Sprite::Sprite(std::string name, std::shared_ptr<const Texture> texture, PixelRect rect, Vec2 pivot,
@@ -25,7 +25,7 @@ const std::shared_ptr<const Sprite>& Sprite::White() {
 }
 
 std::shared_ptr<const Sprite> Sprite::LoadLoose(std::string_view path) {
-    if (auto it = g_oLooseSprites.find(path); it != g_oLooseSprites.end()) return it->second;
+    if (auto it = g_looseSprites.find(path); it != g_looseSprites.end()) return it->second;
     std::shared_ptr<const Sprite> sprite;
     if (Resources::Resolve(path, {".png"})) {
         if (auto texture = Texture::Load(std::string(path) + ".png")) {
@@ -35,7 +35,7 @@ std::shared_ptr<const Sprite> Sprite::LoadLoose(std::string_view path) {
                                                     std::array<float, 4>{}, 100.0f);
         }
     }
-    if (sprite) g_oLooseSprites.emplace(std::string(path), sprite);
+    if (sprite) g_looseSprites.emplace(std::string(path), sprite);
     return sprite;
 }
 
@@ -49,13 +49,13 @@ std::shared_ptr<const Sprite> Sprite::Find(std::string_view name) {
         sprite = SpriteAtlas::FindInAny(name);
         if (!sprite) sprite = LoadLoose(name);
     }
-    if (!sprite && g_oMissing.emplace(name).second) Log::Warning(fmt::format("no sprite named \"{}\"", name));
+    if (!sprite && g_missing.emplace(name).second) Log::Warning(fmt::format("no sprite named \"{}\"", name));
     return sprite;
 }
 
 void Sprite::ClearCache() {
-    g_oLooseSprites.clear();
-    g_oMissing.clear();
+    g_looseSprites.clear();
+    g_missing.clear();
 }
 
 } // namespace eng

@@ -12,12 +12,12 @@
 namespace eng {
 namespace {
 // Load order is kept so that a bare name resolves the same way in every run.
-std::vector<std::pair<std::string, std::shared_ptr<const SpriteAtlas>>> g_oAtlases;
-bool g_bScanned = false;
+std::vector<std::pair<std::string, std::shared_ptr<const SpriteAtlas>>> g_atlases;
+bool g_scanned = false;
 
 const std::shared_ptr<const SpriteAtlas>* FindCached(std::string_view path) {
-    auto it = std::find_if(g_oAtlases.begin(), g_oAtlases.end(), [&](auto& p) { return p.first == path; });
-    return it == g_oAtlases.end() ? nullptr : &it->second;
+    auto it = std::find_if(g_atlases.begin(), g_atlases.end(), [&](auto& p) { return p.first == path; });
+    return it == g_atlases.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<const Sprite> ReadSprite(const std::string& name, const nlohmann::json& data,
@@ -81,21 +81,21 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     std::shared_ptr<const SpriteAtlas> atlas = data ? FromJson(path, *data) : nullptr;
     if (!data) Log::Error(fmt::format("missing sprite atlas {}", path));
     // A failed load is remembered too, so that it is reported once.
-    g_oAtlases.emplace_back(std::string(path), atlas);
+    g_atlases.emplace_back(std::string(path), atlas);
     return atlas;
 }
 
 std::shared_ptr<const Sprite> SpriteAtlas::FindInAny(std::string_view name) {
     auto search = [&]() -> std::shared_ptr<const Sprite> {
-        for (auto& [path, atlas] : g_oAtlases) {
+        for (auto& [path, atlas] : g_atlases) {
             if (!atlas) continue;
             if (auto s = atlas->GetSprite(name)) return s;
         }
         return nullptr;
     };
     if (auto s = search()) return s;
-    if (g_bScanned) return nullptr;
-    g_bScanned = true;
+    if (g_scanned) return nullptr;
+    g_scanned = true;
     const std::filesystem::path root(Application::assetPath());
     std::error_code ec;
     std::vector<std::string> found;
@@ -113,8 +113,8 @@ std::shared_ptr<const Sprite> SpriteAtlas::FindInAny(std::string_view name) {
 }
 
 void SpriteAtlas::ClearCache() {
-    g_oAtlases.clear();
-    g_bScanned = false;
+    g_atlases.clear();
+    g_scanned = false;
 }
 
 } // namespace eng

@@ -9,8 +9,8 @@
 
 namespace eng {
 namespace {
-std::uint32_t g_nNextTextureId = 1;
-std::map<std::string, std::shared_ptr<const Texture>, std::less<>> g_oTextureCache;
+std::uint32_t g_nextTextureId = 1;
+std::map<std::string, std::shared_ptr<const Texture>, std::less<>> g_textureCache;
 
 std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
     auto b = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(bytes[at + i])); };
@@ -19,7 +19,7 @@ std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
 } // namespace
 
 Texture::Texture(std::filesystem::path file, ImageSize size)
-    : m_id(g_nNextTextureId++), m_file(std::move(file)), m_size(size) {}
+    : m_id(g_nextTextureId++), m_file(std::move(file)), m_size(size) {}
 
 std::optional<ImageSize> ReadPngSize(std::string_view bytes) {
     // Signature, then the IHDR chunk: length, type, width, height (big-endian).
@@ -35,7 +35,7 @@ std::optional<ImageSize> ReadPngSize(std::string_view bytes) {
 }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view assetFile) {
-    if (auto it = g_oTextureCache.find(assetFile); it != g_oTextureCache.end()) return it->second;
+    if (auto it = g_textureCache.find(assetFile); it != g_textureCache.end()) return it->second;
     if (!Resources::IsSafePath(assetFile)) {
         Log::Warning(fmt::format("refused texture path \"{}\"", assetFile));
         return nullptr;
@@ -50,12 +50,12 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view assetFile) {
         return nullptr;
     }
     auto texture = std::make_shared<const Texture>(std::move(file), *size);
-    g_oTextureCache.emplace(std::string(assetFile), texture);
+    g_textureCache.emplace(std::string(assetFile), texture);
     return texture;
 }
 
 void Texture::ClearCache() {
-    g_oTextureCache.clear();
+    g_textureCache.clear();
 }
 
 } // namespace eng

@@ -9,8 +9,8 @@
 
 namespace eng {
 namespace {
-std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> g_oJsonCache;
-std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> g_oPrefabCache;
+std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> g_jsonCache;
+std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> g_prefabCache;
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -52,7 +52,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
-    if (auto it = g_oJsonCache.find(path); it != g_oJsonCache.end()) return it->second;
+    if (auto it = g_jsonCache.find(path); it != g_jsonCache.end()) return it->second;
     std::shared_ptr<const nlohmann::json> result;
     if (auto file = Resolve(path, {".json"})) {
         if (auto text = ReadFile(*file)) {
@@ -64,22 +64,26 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
             }
         }
     }
-    if (result) g_oJsonCache.emplace(std::string(path), result);
+    if (result) g_jsonCache.emplace(std::string(path), result);
     return result;
 }
 
 std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
-    if (auto it = g_oPrefabCache.find(path); it != g_oPrefabCache.end()) return it->second;
+    if (auto it = g_prefabCache.find(path); it != g_prefabCache.end()) return it->second;
     auto data = LoadJson(path);
     if (!data || !data->is_object()) return nullptr;
     auto prefab = std::make_shared<const Prefab>(std::string(path), *data);
-    g_oPrefabCache.emplace(std::string(path), prefab);
+    g_prefabCache.emplace(std::string(path), prefab);
     return prefab;
 }
 
+void Resources::RegisterPrefab(std::string path, std::shared_ptr<const Prefab> prefab) {
+    g_prefabCache.insert_or_assign(std::move(path), std::move(prefab));
+}
+
 void Resources::ClearCache() {
-    g_oJsonCache.clear();
-    g_oPrefabCache.clear();
+    g_jsonCache.clear();
+    g_prefabCache.clear();
 }
 
 } // namespace eng

@@ -22,6 +22,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
     static std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
+    // Puts a template made in memory in the cache under a path (tests, tools).
+    static void RegisterPrefab(std::string path, std::shared_ptr<const Prefab> prefab);
     static void ClearCache();
     static bool IsSafePath(std::string_view path);
 };

@@ -23,7 +23,9 @@ int ParagraphLevel(std::span<const BidiClass> types) {
 
 void ResolveLevels(std::span<const BidiClass> in, int base, std::vector<std::uint8_t>& levels) {
     const std::size_t n = in.size();
-    std::vector<BidiClass> t(in.begin(), in.end());
+    // Working types, kept between calls so that laying out a new string allocates nothing.
+    static thread_local std::vector<BidiClass> t;
+    t.assign(in.begin(), in.end());
     const BidiClass sos = base ? BidiClass::R : BidiClass::L;
 
     // W1: a mark takes the type of the character before it.

@@ -9,13 +9,13 @@
 namespace eng {
 namespace {
 constexpr std::string_view kFolder = "Fonts/";
-std::map<std::string, std::shared_ptr<const Font>, std::less<>> g_oFonts; // by bare name; none = not listed
+std::map<std::string, std::shared_ptr<const Font>, std::less<>> g_fonts; // by bare name; none = not listed
 } // namespace
 
 std::shared_ptr<const Font> Font::Load(std::string_view name) {
     std::string_view bare = name.substr(0, kFolder.size()) == kFolder ? name.substr(kFolder.size()) : name;
     if (bare.empty()) return nullptr;
-    if (auto it = g_oFonts.find(bare); it != g_oFonts.end()) return it->second;
+    if (auto it = g_fonts.find(bare); it != g_fonts.end()) return it->second;
     std::shared_ptr<const Font> font;
     if (auto manifest = Resources::LoadJson("Fonts/manifest")) {
         auto fonts = manifest->find("fonts");
@@ -33,7 +33,7 @@ std::shared_ptr<const Font> Font::Load(std::string_view name) {
         }
     }
     if (!font) Log::Warning(fmt::format("font {} is not in the font manifest", name));
-    g_oFonts.emplace(std::string(bare), font);
+    g_fonts.emplace(std::string(bare), font);
     return font;
 }
 
@@ -45,7 +45,7 @@ std::shared_ptr<const Font> Font::Default() {
 }
 
 void Font::ClearCache() {
-    g_oFonts.clear();
+    g_fonts.clear();
 }
 
 } // namespace eng

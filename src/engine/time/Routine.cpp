@@ -8,12 +8,6 @@
 #include <exception>
 
 namespace eng {
-namespace {
-// Waits end once the remaining time is within this of zero, so that 9 frames of 1/60 s
-// end a 0.15 s wait despite rounding.
-constexpr double kTimeEpsilon = 1e-5;
-} // namespace
-
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
@@ -133,7 +127,7 @@ bool RoutineRunner::Advance(std::size_t entry, Routine::Handle h, bool endOfFram
     case Routine::Wait::RealTime:
         if (!endOfFrame && laterFrame) {
             p.remaining -= p.wait == Routine::Wait::GameTime ? dt : udt;
-            resume = p.remaining <= kTimeEpsilon;
+            resume = p.remaining <= kTimeTolerance;
         }
         break;
     case Routine::Wait::Child:

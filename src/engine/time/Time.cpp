@@ -5,20 +5,20 @@
 namespace eng {
 
 void Time::BeginFrame(float realDelta) {
-    ++s_nFrameCount;
-    s_fUnscaledDeltaTime = std::clamp(realDelta, 0.0f, s_fMaximumDeltaTime);
-    s_fDeltaTime = s_fUnscaledDeltaTime * s_fTimeScale;
-    s_dTime += s_fDeltaTime;
-    s_dUnscaledTime += s_fUnscaledDeltaTime;
+    ++s_frameCount;
+    s_unscaledDeltaTime = std::clamp(realDelta, 0.0f, s_maximumDeltaTime);
+    s_deltaTime = s_unscaledDeltaTime * s_timeScale;
+    s_time += s_deltaTime;
+    s_unscaledTime += s_unscaledDeltaTime;
 }
 
 void Time::Reset() {
-    s_fTimeScale = 1;
-    s_fDeltaTime = s_fUnscaledDeltaTime = 0;
-    s_dTime = s_dUnscaledTime = 0;
-    s_nFrameCount = 0;
-    s_nTargetFrameRate = 60;
-    s_fMaximumDeltaTime = 1.0f / 3.0f;
+    s_timeScale = 1;
+    s_deltaTime = s_unscaledDeltaTime = 0;
+    s_time = s_unscaledTime = 0;
+    s_frameCount = 0;
+    s_targetFrameRate = 60;
+    s_maximumDeltaTime = 1.0f / 3.0f;
 }
 
 } // namespace eng

@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-// Clock comparisons allow this much, so that 9 frames of 1/60 s make a 0.15 s interval
-// despite rounding.
-constexpr double kTimeEpsilon = 1e-5;
-} // namespace
-
 TimerSystem* TimerSystem::Current() {
     Engine* engine = Engine::Current();
     return engine ? &engine->timers() : nullptr;
@@ -21,8 +15,8 @@ TimerId TimerSystem::Add(Component* owner, float interval, std::uint32_t repeat,
                          std::function<void()> callback, TimerMode mode) {
     if (!owner || !callback || repeat == 0) return 0;
     Entry e;
-    e.id = s_nNextId++;
-    if (s_nNextId == 0) s_nNextId = 1;
+    e.id = s_nextId++;
+    if (s_nextId == 0) s_nextId = 1;
     e.owner = owner;
     e.interval = interval > 0 ? interval : 0;
     e.left = repeat;
@@ -79,10 +73,10 @@ void TimerSystem::PostUpdate() {
         const float step = e.mode == TimerMode::RealTime ? udt : dt;
         if (step <= 0) continue;
         e.elapsed += step;
-        if (e.elapsed + kTimeEpsilon < e.interval) continue;
+        if (e.elapsed + kTimeTolerance < e.interval) continue;
         // At most one call per frame: a backlog of more than one interval is dropped.
         e.elapsed -= e.interval;
-        if (e.elapsed + kTimeEpsilon >= e.interval) e.elapsed = 0;
+        if (e.elapsed + kTimeTolerance >= e.interval) e.elapsed = 0;
         if (e.left != kEndless && --e.left == 0) e.removed = true;
         e.callback();
     }

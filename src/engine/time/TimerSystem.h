@@ -50,6 +50,7 @@ public:
     bool IsActive(TimerId id) const;
     std::size_t Count() const;
 
+    SystemOrder order() const override { return SystemOrder::Timers; }
     void PostUpdate() override;
     // The application is quitting: every timer is dropped without a call.
     void OnQuit() override;
@@ -73,7 +74,7 @@ private:
     // callback runs.
     std::vector<Entry> m_added;
     bool m_ticking = false;
-    static inline TimerId s_nNextId = 1; // unique for the run, across engines
+    static inline TimerId s_nextId = 1; // unique for the run, across engines
 };
 
 } // namespace eng

@@ -3,12 +3,6 @@
 #include "engine/time/Time.h"
 
 namespace eng {
-namespace {
-// Clock comparisons allow this much, so that 9 frames of 1/60 s end a 0.15 s tween
-// despite rounding.
-constexpr double kTimeEpsilon = 1e-5;
-} // namespace
-
 TweenSystem::TweenSystem() = default;
 TweenSystem::~TweenSystem() = default;
 
@@ -27,8 +21,8 @@ std::uint32_t TweenSystem::Make(Kind kind) {
         m_records.emplace_back();
     }
     Record& r = m_records[slot];
-    r.serial = s_nNextSerial++;
-    if (s_nNextSerial == 0) s_nNextSerial = 1;
+    r.serial = s_nextSerial++;
+    if (s_nextSerial == 0) s_nextSerial = 1;
     r.kind = kind;
     r.alive = true;
     r.createdFrame = Time::frameCount();
@@ -103,12 +97,12 @@ bool TweenSystem::Advance(std::uint32_t slot, double time) {
     Record& r = m_records[slot];
     if (r.kind == Kind::Sequence) r.started = true; // no more parts can be added
     double local = time - r.delay;
-    if (local < -kTimeEpsilon) return false;
+    if (local < -kTimeTolerance) return false;
     if (local < 0) local = 0;
 
     if (r.kind != Kind::Sequence) {
         if (!r.started) ReadStart(r);
-        const bool end = r.duration <= 0 || local + kTimeEpsilon >= r.duration;
+        const bool end = r.duration <= 0 || local + kTimeTolerance >= r.duration;
         Apply(r, end ? 1.0f : static_cast<float>(local / r.duration));
         return end;
     }
@@ -119,7 +113,7 @@ bool TweenSystem::Advance(std::uint32_t slot, double time) {
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         Step& s = r.steps[k];
         if (s.done) continue;
-        if (local + kTimeEpsilon < s.start) {
+        if (local + kTimeTolerance < s.start) {
             allDone = false;
             continue;
         }
@@ -140,7 +134,7 @@ bool TweenSystem::Advance(std::uint32_t slot, double time) {
         }
         if (!IsActive(r)) return false;
     }
-    return allDone && local + kTimeEpsilon >= r.duration;
+    return allDone && local + kTimeTolerance >= r.duration;
 }
 
 void TweenSystem::Complete(std::uint32_t slot) {

@@ -21,6 +21,7 @@ public:
     // The running engine's system, or nullptr.
     static TweenSystem* Current();
 
+    SystemOrder order() const override { return SystemOrder::Tweens; }
     void PostUpdate() override;
     // The application is quitting: every tween stops without completing.
     void OnQuit() override;
@@ -97,7 +98,7 @@ private:
     std::vector<std::uint32_t> m_free;
     // Top-level tweens and sequences in the order they were made.
     std::vector<Running> m_running;
-    static inline std::uint32_t s_nNextSerial = 1; // unique for the run, across engines
+    static inline std::uint32_t s_nextSerial = 1; // unique for the run, across engines
 };
 
 } // namespace eng

@@ -15,11 +15,11 @@
 namespace eng {
 namespace {
 // The enabled canvases, for re-layout when the screen or a camera changes.
-std::vector<Canvas*> g_oLiveCanvases;
+std::vector<Canvas*> g_liveCanvases;
 
 void Forget(Canvas* canvas) {
-    g_oLiveCanvases.erase(std::remove(g_oLiveCanvases.begin(), g_oLiveCanvases.end(), canvas),
-                          g_oLiveCanvases.end());
+    g_liveCanvases.erase(std::remove(g_liveCanvases.begin(), g_liveCanvases.end(), canvas),
+                         g_liveCanvases.end());
 }
 } // namespace
 
@@ -133,13 +133,13 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshAll() {
-    for (std::size_t i = 0; i < g_oLiveCanvases.size(); ++i)
-        g_oLiveCanvases[i]->Refresh();
+    for (std::size_t i = 0; i < g_liveCanvases.size(); ++i)
+        g_liveCanvases[i]->Refresh();
 }
 
 void Canvas::OnEnable() {
-    if (std::find(g_oLiveCanvases.begin(), g_oLiveCanvases.end(), this) == g_oLiveCanvases.end())
-        g_oLiveCanvases.push_back(this);
+    if (std::find(g_liveCanvases.begin(), g_liveCanvases.end(), this) == g_liveCanvases.end())
+        g_liveCanvases.push_back(this);
     Refresh();
 }
 

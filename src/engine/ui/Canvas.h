@@ -30,6 +30,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    using KindClass = Canvas;
+    Canvas() { AddKind(kKind); }
     ~Canvas() override;
 
     RenderMode renderMode() const { return m_renderMode; }

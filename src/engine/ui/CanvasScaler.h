@@ -17,6 +17,9 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CanvasScaler;
+    using KindClass = CanvasScaler;
+    CanvasScaler() { AddKind(kKind); }
     CanvasScaleMode scaleMode() const { return m_scaleMode; }
     void SetScaleMode(CanvasScaleMode mode);
     Vec2 referenceResolution() const { return m_referenceResolution; }

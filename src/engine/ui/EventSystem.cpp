@@ -15,8 +15,9 @@ namespace {
 bool CanReceive(const GameObject* object) {
     if (!object || !object->activeInHierarchy() || object->IsBeingDestroyed()) return false;
     for (auto& c : object->components()) {
-        auto* s = dynamic_cast<const Selectable*>(c.get());
-        if (s && s->enabled() && !s->interactable()) return false;
+        if (!c->Is(ComponentKind::Selectable)) continue;
+        const auto* s = static_cast<const Selectable*>(c.get());
+        if (s->enabled() && !s->interactable()) return false;
     }
     return true;
 }
@@ -48,11 +49,11 @@ bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* objec
 
 EventSystem::EventSystem() {
     Input::Reset();
-    s_pCurrent = this;
+    s_current = this;
 }
 
 EventSystem::~EventSystem() {
-    if (s_pCurrent == this) s_pCurrent = nullptr;
+    if (s_current == this) s_current = nullptr;
 }
 
 template <typename H, typename F>
@@ -69,7 +70,6 @@ bool EventSystem::Deliver(GameObject* object, F call) {
         Component* c = m_receivers[i].Get();
         GameObject* owner = c ? c->gameObject() : nullptr;
         if (!c || !c->isActiveAndEnabled() || c->IsBeingDestroyed() || !CanReceive(owner)) continue;
-        m_orderStale = true;
         delivered = true;
         call(*dynamic_cast<H*>(c), std::as_const(m_event));
         Engine* engine = Engine::Current();
@@ -80,19 +80,16 @@ bool EventSystem::Deliver(GameObject* object, F call) {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) {
-    m_orderStale = true;
     return Hit(screen);
 }
 
 GameObject* EventSystem::Hit(Vec2 screen) {
     Engine* engine = Engine::Current();
     if (!engine || engine->hasQuit()) return nullptr;
-    if (m_orderStale) {
-        m_order.Build(*engine);
-        m_orderStale = false;
-    }
-    const auto& passes = m_order.passes();
-    const auto& items = m_order.items();
+    // The order drawing uses, brought up to date (handlers may have changed the tree).
+    const DrawOrder& order = DrawOrder::Current(*engine);
+    const auto& passes = order.passes();
+    const auto& items = order.items();
     for (auto p = passes.rbegin(); p != passes.rend(); ++p) {
         ScreenMap map = OverlayScreenMap();
         if (p->camera) {
@@ -102,9 +99,9 @@ GameObject* EventSystem::Hit(Vec2 screen) {
         for (std::uint32_t k = p->itemCount; k-- > 0;) {
             const DrawOrder::Item& item = items[p->firstItem + k];
             if (!item.isCanvas) continue;
-            const DrawOrder::CanvasEntry& c = m_order.canvases()[item.index];
+            const DrawOrder::CanvasEntry& c = order.canvases()[item.index];
             for (std::uint32_t g = c.graphicCount; g-- > 0;) {
-                const Graphic* graphic = m_order.graphics()[c.firstGraphic + g];
+                const Graphic* graphic = order.graphics()[c.firstGraphic + g];
                 if (graphic->raycastTarget() && graphic->HitTest(screen, map)) return graphic->gameObject();
             }
         }
@@ -201,8 +198,6 @@ void EventSystem::PointerUp(Vec2 pos) {
 }
 
 void EventSystem::PreUpdate() {
-    Input::BeginFrame();
-    m_orderStale = true;
     for (const InputEvent& e : Input::frameEvents()) {
         Engine* engine = Engine::Current();
         if (!engine || engine->hasQuit()) return;

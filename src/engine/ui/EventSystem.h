@@ -1,6 +1,6 @@
 #pragma once
-// Turns the frame's pointer input into pointer events on objects (the PreUpdate phase;
-// it also applies the frame's input, see Input). Each pointer position is ray-cast to the
+// Turns the frame's pointer input (applied by the engine just before, see Input) into
+// pointer events on objects, in the PreUpdate phase. Each pointer position is ray-cast to the
 // top-most raycast-target graphic: overlay canvases first, highest sorting order first,
 // then the canvases of each camera, the last-drawn first; within a canvas the last-drawn
 // graphic first. Events go to the handler components of the hit object or, failing it,
@@ -33,8 +33,9 @@ public:
     ~EventSystem() override;
 
     // The last event system made, while it lives.
-    static EventSystem* current() { return s_pCurrent; }
+    static EventSystem* current() { return s_current; }
 
+    SystemOrder order() const override { return SystemOrder::Input; }
     void PreUpdate() override;
 
     // Screen pixels the pointer must move from the press before a drag begins.
@@ -47,7 +48,7 @@ public:
     bool isPointerPressed() const { return m_pressed; }
 
 private:
-    // Raycast on the order gathered since the last handler ran.
+    // Raycast on the draw order (the one drawing uses, brought up to date).
     GameObject* Hit(Vec2 screen);
     void PointerDown(Vec2 pos);
     void PointerMove(Vec2 pos);
@@ -58,9 +59,7 @@ private:
     template <typename H, typename F>
     bool Deliver(GameObject* object, F call);
 
-    static inline EventSystem* s_pCurrent = nullptr;
-    DrawOrder m_order;
-    bool m_orderStale = true;
+    static inline EventSystem* s_current = nullptr;
     float m_dragThreshold = 10;
 
     PointerEvent m_event;

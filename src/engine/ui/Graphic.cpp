@@ -2,16 +2,20 @@
 
 #include "engine/base/JsonRead.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
 Canvas* Graphic::canvas() const {
+    if (m_canvasVersion == TreeVersion::current()) return m_canvas;
     Canvas* root = nullptr;
     for (GameObject* o = gameObject(); o; o = o->parent()) {
         if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
     }
+    m_canvas = root;
+    m_canvasVersion = TreeVersion::current();
     return root;
 }
 

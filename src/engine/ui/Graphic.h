@@ -11,12 +11,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScreenMap.h"
 
+#include <cstdint>
+
 namespace eng {
 
 class Canvas;
 
 class Graphic : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Graphic;
+    using KindClass = Graphic;
+    Graphic() { AddKind(kKind); }
     Color color() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     Color tint() const { return m_tint; }
@@ -24,7 +29,7 @@ public:
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
-    // The root canvas it draws on; none outside every canvas.
+    // The root canvas it draws on; none outside every canvas. Kept until the tree changes.
     Canvas* canvas() const;
 
     // Appends this graphic's commands to the list (nothing when it shows nothing).
@@ -42,6 +47,8 @@ protected:
     DrawCommand* BeginCommand(DrawList& list, const ScreenMap& map, DrawKind kind) const;
 
 private:
+    mutable Canvas* m_canvas = nullptr;
+    mutable std::uint64_t m_canvasVersion = 0; // the tree's version m_canvas was found at
     Color m_color = Color::White();
     Color m_tint = Color::White();
     bool m_raycastTarget = true;

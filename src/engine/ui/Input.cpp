@@ -7,7 +7,7 @@
 namespace eng {
 
 void Input::Push(InputEvent event) {
-    s_oPending.push_back(event);
+    s_pending.push_back(event);
 }
 
 void Input::PushPointerDown(Vec2 windowPixels, int pointerId) {
@@ -36,32 +36,32 @@ void Input::PushKeyUp(KeyCode key) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kDown);
+    return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kDown);
 }
 bool Input::GetKey(KeyCode key) {
-    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kHeld);
+    return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kHeld);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return std::size_t(key) < kKeys && (s_oKeys[std::size_t(key)] & kUp);
+    return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kUp);
 }
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && (s_nPointer & kDown);
+    return button == 0 && (s_pointer & kDown);
 }
 bool Input::GetMouseButton(int button) {
-    return button == 0 && (s_nPointer & kHeld);
+    return button == 0 && (s_pointer & kHeld);
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && (s_nPointer & kUp);
+    return button == 0 && (s_pointer & kUp);
 }
 
 void Input::BeginFrame() {
-    for (auto& k : s_oKeys)
+    for (auto& k : s_keys)
         k &= kHeld;
-    s_nPointer &= kHeld;
-    s_oFrameEvents.clear();
-    s_oFrameEvents.swap(s_oPending);
-    for (const InputEvent& e : s_oFrameEvents) {
-        auto& key = s_oKeys[std::min(std::size_t(e.key), kKeys - 1)];
+    s_pointer &= kHeld;
+    s_frameEvents.clear();
+    s_frameEvents.swap(s_pending);
+    for (const InputEvent& e : s_frameEvents) {
+        auto& key = s_keys[std::min(std::size_t(e.key), kKeys - 1)];
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
             if (e.key != KeyCode::None && !(key & kHeld)) key |= kHeld | kDown;
@@ -71,27 +71,27 @@ void Input::BeginFrame() {
             break;
         case InputEvent::Kind::PointerDown:
             if (e.pointerId != 0) break;
-            s_oPointerPosition = e.position;
-            if (!(s_nPointer & kHeld)) s_nPointer |= kHeld | kDown;
+            s_pointerPosition = e.position;
+            if (!(s_pointer & kHeld)) s_pointer |= kHeld | kDown;
             break;
         case InputEvent::Kind::PointerMove:
-            if (e.pointerId == 0) s_oPointerPosition = e.position;
+            if (e.pointerId == 0) s_pointerPosition = e.position;
             break;
         case InputEvent::Kind::PointerUp:
             if (e.pointerId != 0) break;
-            s_oPointerPosition = e.position;
-            if (s_nPointer & kHeld) s_nPointer = std::uint8_t((s_nPointer & ~kHeld) | kUp);
+            s_pointerPosition = e.position;
+            if (s_pointer & kHeld) s_pointer = std::uint8_t((s_pointer & ~kHeld) | kUp);
             break;
         }
     }
 }
 
 void Input::Reset() {
-    std::fill(std::begin(s_oKeys), std::end(s_oKeys), std::uint8_t(0));
-    s_nPointer = 0;
-    s_oPointerPosition = {};
-    s_oPending.clear();
-    s_oFrameEvents.clear();
+    std::fill(std::begin(s_keys), std::end(s_keys), std::uint8_t(0));
+    s_pointer = 0;
+    s_pointerPosition = {};
+    s_pending.clear();
+    s_frameEvents.clear();
 }
 
 } // namespace eng

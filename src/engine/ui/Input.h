@@ -1,7 +1,8 @@
 #pragma once
 // Keys and the pointer, as the back end reports them. The back end pushes events as they
-// arrive (window pixels, origin top-left, as windows report them); the event system
-// applies them at the start of the next frame (PreUpdate), in order, so a press pushed
+// arrive (window pixels, origin top-left, as windows report them); the engine applies
+// them at the start of the next frame (before the systems' PreUpdate), in order, with or
+// without an event system, so a press pushed
 // before a frame reads as GetKeyDown during that whole frame and no longer in the next.
 //
 // One pointer is followed (pointer 0: the mouse's left button, or the first finger);
@@ -103,16 +104,16 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     // The pointer's last position, screen pixels from the bottom-left.
-    static Vec2 mousePosition() { return s_oPointerPosition; }
-    static bool multiTouchEnabled() { return s_bMultiTouch; }
-    static void SetMultiTouchEnabled(bool enabled) { s_bMultiTouch = enabled; }
+    static Vec2 mousePosition() { return s_pointerPosition; }
+    static bool multiTouchEnabled() { return s_multiTouch; }
+    static void SetMultiTouchEnabled(bool enabled) { s_multiTouch = enabled; }
 
     // --- the frame (called by the event system)
     // Applies the pushed events to the key and button states and makes them this frame's
     // events.
     static void BeginFrame();
     // This frame's events, in the order they were pushed.
-    static const std::vector<InputEvent>& frameEvents() { return s_oFrameEvents; }
+    static const std::vector<InputEvent>& frameEvents() { return s_frameEvents; }
     // Forgets every state and pending event.
     static void Reset();
 
@@ -120,12 +121,12 @@ private:
     static void Push(InputEvent event);
     static constexpr std::size_t kKeys = std::size_t(KeyCode::Count);
     enum : std::uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
-    static inline std::uint8_t s_oKeys[kKeys] = {};
-    static inline std::uint8_t s_nPointer = 0;
-    static inline Vec2 s_oPointerPosition;
-    static inline bool s_bMultiTouch = false;
-    static inline std::vector<InputEvent> s_oPending;
-    static inline std::vector<InputEvent> s_oFrameEvents;
+    static inline std::uint8_t s_keys[kKeys] = {};
+    static inline std::uint8_t s_pointer = 0;
+    static inline Vec2 s_pointerPosition;
+    static inline bool s_multiTouch = false;
+    static inline std::vector<InputEvent> s_pending;
+    static inline std::vector<InputEvent> s_frameEvents;
 };
 
 } // namespace eng

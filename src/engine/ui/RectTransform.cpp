@@ -11,19 +11,22 @@ Rect RectTransform::ParentRect() const {
     return pr ? pr->rect() : Rect{};
 }
 
-Vec2 RectTransform::size() const {
+void RectTransform::CleanLayout() const {
     const Rect pr = ParentRect();
-    return Vec2{pr.w * (m_anchorMax.x - m_anchorMin.x), pr.h * (m_anchorMax.y - m_anchorMin.y)} + m_sizeDelta;
+    const Vec2 s =
+        Vec2{pr.w * (m_anchorMax.x - m_anchorMin.x), pr.h * (m_anchorMax.y - m_anchorMin.y)} + m_sizeDelta;
+    m_rect = {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 s = size();
-    return {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
+Vec2 RectTransform::size() const {
+    const Rect r = rect();
+    return {r.w, r.h};
 }
 
 void RectTransform::SetSize(Vec2 size) {
     const Rect pr = ParentRect();
-    m_sizeDelta = size - Vec2{pr.w * (m_anchorMax.x - m_anchorMin.x), pr.h * (m_anchorMax.y - m_anchorMin.y)};
+    Set(m_sizeDelta,
+        size - Vec2{pr.w * (m_anchorMax.x - m_anchorMin.x), pr.h * (m_anchorMax.y - m_anchorMin.y)});
 }
 
 Vec3 RectTransform::localPosition() const {
@@ -36,8 +39,11 @@ Vec3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 pos) {
     const Vec3 current = localPosition();
-    m_anchoredPosition += Vec2{pos.x - current.x, pos.y - current.y};
-    m_z = pos.z;
+    Set(m_anchoredPosition, m_anchoredPosition + Vec2{pos.x - current.x, pos.y - current.y});
+    if (pos.z != m_z) {
+        m_z = pos.z;
+        MarkDirty();
+    }
 }
 
 void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
@@ -63,6 +69,7 @@ void RectTransform::Load(const nlohmann::json& data) {
     m_pivot = json::Get(data, "pivot", m_pivot);
     m_anchoredPosition = json::Get(data, "anchoredPosition", m_anchoredPosition);
     m_sizeDelta = json::Get(data, "size", m_sizeDelta);
+    MarkDirty();
 }
 
 } // namespace eng

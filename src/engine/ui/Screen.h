@@ -19,25 +19,32 @@ struct Resolution {
 
 class Screen {
 public:
-    static int width() { return s_nWidth; }
-    static int height() { return s_nHeight; }
-    static Vec2 size() { return {float(s_nWidth), float(s_nHeight)}; }
+    static int width() { return s_width; }
+    static int height() { return s_height; }
+    static Vec2 size() { return {float(s_width), float(s_height)}; }
     // The whole screen unless the back end set a smaller area.
     static Rect safeArea();
-    static float dpi() { return s_fDpi; }
+    static float dpi() { return s_dpi; }
     // The display's own resolution and refresh rate (not the window's).
-    static const Resolution& currentResolution() { return s_oDisplay; }
-    static bool fullScreen() { return s_bFullScreen; }
+    static const Resolution& currentResolution() { return s_display; }
+    static bool fullScreen() { return s_fullScreen; }
     // -1: never sleep; -2 (the default): as the system is set.
-    static int sleepTimeout() { return s_nSleepTimeout; }
-    static void SetSleepTimeout(int seconds) { s_nSleepTimeout = seconds; }
+    static int sleepTimeout() { return s_sleepTimeout; }
+    static void SetSleepTimeout(int seconds) { s_sleepTimeout = seconds; }
 
     // --- set by the back end
-    // Sizes below one pixel are taken as one. Clears a safe area that no longer fits.
+    // Sizes below one pixel are taken as one. Clears a safe area rect that no longer fits.
     static void SetSize(int width, int height);
+    // A fixed safe area rect (drops the insets below).
     static void SetSafeArea(Rect area);
-    static void SetDpi(float dpi) { s_fDpi = dpi; }
-    static void SetCurrentResolution(Resolution display) { s_oDisplay = display; }
+    // Insets in pixels from the left, top, right and bottom edges: the safe area follows
+    // every later size, as a notched phone's does when it turns.
+    static void SetSafeAreaInsets(float left, float top, float right, float bottom);
+    // Counts changes of the size or the safe area; a layout compares it with the count it
+    // was made for.
+    static unsigned revision() { return s_revision; }
+    static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetCurrentResolution(Resolution display) { s_display = display; }
 
     // --- window requests from the game
     struct ResolutionRequest {
@@ -49,18 +56,23 @@ public:
     // The request not yet applied, once (the back end takes it).
     static std::optional<ResolutionRequest> TakeResolutionRequest();
 
-    // Back to the defaults: 720 x 1280 at 160 dpi, 60 Hz, no request.
+    // Back to the defaults: 720 x 1280 at 160 dpi, 60 Hz, the whole screen safe, no request.
     static void Reset();
 
 private:
-    static inline int s_nWidth = 720;
-    static inline int s_nHeight = 1280;
-    static inline std::optional<Rect> s_oSafeArea;
-    static inline float s_fDpi = 160;
-    static inline Resolution s_oDisplay{720, 1280, 60};
-    static inline bool s_bFullScreen = false;
-    static inline int s_nSleepTimeout = -2;
-    static inline std::optional<ResolutionRequest> s_oRequest;
+    static inline int s_width = 720;
+    static inline int s_height = 1280;
+    static inline std::optional<Rect> s_safeArea;
+    struct Insets {
+        float left, top, right, bottom;
+    };
+    static inline std::optional<Insets> s_insets;
+    static inline unsigned s_revision = 0;
+    static inline float s_dpi = 160;
+    static inline Resolution s_display{720, 1280, 60};
+    static inline bool s_fullScreen = false;
+    static inline int s_sleepTimeout = -2;
+    static inline std::optional<ResolutionRequest> s_request;
 };
 
 } // namespace eng

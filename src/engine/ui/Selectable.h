@@ -7,6 +7,9 @@ namespace eng {
 
 class Selectable : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Selectable;
+    using KindClass = Selectable;
+    Selectable() { AddKind(kKind); }
     bool interactable() const { return m_interactable; }
     virtual void SetInteractable(bool interactable) { m_interactable = interactable; }
 

@@ -2,9 +2,11 @@
 
 #include "engine/base/JsonRead.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <array>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -86,6 +88,14 @@ void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
     }
     cmd->font = m_font.get();
     cmd->fontSize = m_fontSize * pixelsPerUnit;
+    // While its scale animates the text keeps the layout of its size at rest on its canvas
+    // and is drawn scaled; once still it is laid out at the size it shows.
+    if (pixelsPerUnit != m_lastPixelsPerUnit) {
+        const Canvas* c = canvas();
+        const float rest = c ? m_fontSize * c->scaleFactor() : 0;
+        if (rest > 0 && std::abs(rest - cmd->fontSize) > 0.01f) cmd->layoutSize = rest;
+        m_lastPixelsPerUnit = pixelsPerUnit;
+    }
     cmd->alignment = m_alignment;
     cmd->lineSpacing = m_lineSpacing;
     cmd->wrap = m_wrap;

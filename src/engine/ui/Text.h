@@ -55,6 +55,9 @@ private:
     mutable bool m_parsed = false;
     mutable std::string m_plain;
     mutable std::vector<TextRun> m_runs;
+    // Window pixels per canvas unit when last drawn: a change from one frame to the next
+    // means the text's scale is animating.
+    mutable float m_lastPixelsPerUnit = 0;
 };
 
 // The alignment by name ("UpperLeft" ... "LowerRight"), or fallback.

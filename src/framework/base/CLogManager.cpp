@@ -1,6 +1,7 @@
 #include "framework/base/CLogManager.h"
 
 #include "engine/core/Application.h"
+#include "foundation/FuncReplaceFile.h"
 #include "foundation/KDefine.h"
 
 #include <fmt/chrono.h>
@@ -57,10 +58,14 @@ void CLogManager::OnReceiveLog(std::string_view a_oCondition, std::string_view a
                                     eng::ToString(a_eLogType), a_oCondition, a_oStackTrace);
     TrimToMaxLength(m_oStringBuilder, KDefine::U_MAX_LENGTH_LOG);
 
-    // A failed write is not reported: reporting would log an error and come back here.
+    // The whole buffer replaces the file as a whole, so a run killed while writing leaves the
+    // previous log. A failed write is not reported: reporting would log an error and come
+    // back here.
     const std::filesystem::path path = KDefine::B_DATA_PATH_LOG();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(m_oStringBuilder.data(), static_cast<std::streamsize>(m_oStringBuilder.size()));
+    try {
+        Func::ReplaceFile(path, m_oStringBuilder);
+    } catch (const std::system_error&) {
+    }
 }

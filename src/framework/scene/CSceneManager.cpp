@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ObjectPool.h"
+#include "engine/time/Time.h"
 #include "engine/time/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popup/CActivityIndicatorManager.h"
+#include "framework/popup/CPopup.h"
 #include "framework/resources/CResManager.h"
 #include "framework/scene/CNavigationManager.h"
+#include "framework/scene/CSceneLayout.h"
 #include "framework/scene/CSceneLoader.h"
 #include "framework/scene/FuncScene.h"
 #include "framework/scene/FuncScreen.h"
@@ -57,6 +60,16 @@ void ResetTransform(eng::GameObject* a_oObject, eng::Vec3 a_stScale, eng::Vec3 a
 } // namespace
 
 // --- run state
+
+float CSceneManager::TopPopupTimeScale() {
+    if (!CNavigationManager::IsCreated()) return 1;
+    const auto& stack = CNavigationManager::Instance()->ComponentInfoList();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* popup = dynamic_cast<CPopup*>(it->m_oComponent.Get());
+        if (popup && !popup->IsClose && !popup->IsBeingDestroyed()) return popup->ShowTimeScale;
+    }
+    return 1;
+}
 
 bool CSceneManager::IsBackKeyDown() {
     return eng::Input::GetKeyDown(eng::KeyCode::Escape);
@@ -108,6 +121,7 @@ void CSceneManager::ResetRunState() {
                       &ScreenTopmostUIRoot,
                       &ScreenAbsoluteUIRoot})
         *ref = nullptr;
+    CSceneLayout::Reset();
     CanvasSize = {};
     CanvasScale = {};
     LeftUIOffset = RightUIOffset = TopUIOffset = BottomUIOffset = 0;
@@ -316,10 +330,10 @@ void CSceneManager::SetupRootScene() {
     StartScreenFadeOutAnimation(FadeOutAnimationDuration());
     CScheduleManager::Instance()->AddComponent(this);
     CNavigationManager::Instance()->AddComponent(this);
-    for (const auto& root :
-         {ScreenBlindUIRoot, ScreenPopupUIRoot, ScreenTopmostUIRoot, ScreenAbsoluteUIRoot}) {
-        if (eng::GameObject* object = root.Get()) SetupCanvas(object->GetComponentInParent<eng::Canvas>());
-    }
+    // A load may have destroyed the popup that stopped game time without closing it: the
+    // time scale is the one of the popup still up, if any.
+    eng::Time::SetTimeScale(TopPopupTimeScale());
+    SetupScreenCanvases();
 }
 
 void CSceneManager::SetupSubScene() {
@@ -374,16 +388,21 @@ void CSceneManager::SetupSubScene() {
 void CSceneManager::SetupLights() {}
 
 void CSceneManager::SetupOffsets() {
-    eng::Canvas* canvas = UICanvas.Get();
-    if (canvas && canvas->drawingCamera()) {
-        canvas->Refresh();
-        CanvasSize = canvas->rectTransform()->size();
-        CanvasScale = canvas->transform()->localScale();
+    CSceneLayout::Compute(UICanvas.Get());
+}
+
+void CSceneManager::ApplyLayout() {
+    for (eng::Canvas* canvas : {SubUICanvas.Get(), SubObjectCanvas.Get()})
+        SetupCanvas(canvas);
+    SetupRootObjects();
+    if (IsRootScene()) SetupScreenCanvases();
+}
+
+void CSceneManager::SetupScreenCanvases() {
+    for (const auto& root :
+         {ScreenBlindUIRoot, ScreenPopupUIRoot, ScreenTopmostUIRoot, ScreenAbsoluteUIRoot}) {
+        if (eng::GameObject* object = root.Get()) SetupCanvas(object->GetComponentInParent<eng::Canvas>());
     }
-    LeftUIOffset = LeftObjectOffset = Func::GetLeftScreenScale() * CanvasSize.x;
-    RightUIOffset = RightObjectOffset = -Func::GetRightScreenScale() * CanvasSize.x;
-    TopUIOffset = TopObjectOffset = -Func::GetTopScreenScale() * CanvasSize.y;
-    BottomUIOffset = BottomObjectOffset = Func::GetBottomScreenScale() * CanvasSize.y;
 }
 
 void CSceneManager::SetupCamera() {
@@ -417,12 +436,12 @@ void SetupOrthographicCamera(eng::Camera* a_oCamera, bool a_bIsResetPos, float a
 
 void CSceneManager::SetupUICamera(eng::Camera* a_oCamera, bool a_bIsResetPos) {
     SetupOrthographicCamera(a_oCamera, a_bIsResetPos, PlaneDistance(), KDefine::U_RECT_UI_CAMERA,
-                            KDefine::U_DEPTH_UI_CAMERA);
+                            UICameraDepth());
 }
 
 void CSceneManager::SetupMainCamera(eng::Camera* a_oCamera, bool a_bIsResetPos) {
     SetupOrthographicCamera(a_oCamera, a_bIsResetPos, PlaneDistance(), KDefine::U_RECT_MAIN_CAMERA,
-                            KDefine::U_DEPTH_MAIN_CAMERA);
+                            MainCameraDepth());
 }
 
 void CSceneManager::SetupCanvas(eng::Canvas* a_oCanvas) {

@@ -164,7 +164,8 @@ public:
 
     // --- hooks
     // Creation: the first manager of a run records AwakeSceneName and, when the run began
-    // elsewhere, asks for "00.InitScene"; then the scene sets itself up (SetupScene).
+    // elsewhere, asks for "00.InitScene"; then the scene sets itself up (SetupScene). A
+    // root scene sets the time scale to TopPopupTimeScale().
     void Awake() override;
     // First frame: stops the activity indicator once.
     void Start() override;
@@ -185,10 +186,18 @@ public:
         SubFixObjRoot, SubLeftObjRoot, SubRightObjRoot, SubTopObjRoot, SubBottomObjRoot, SubObjectCanvasTop,
         SubObjectCanvasBase, SubObjectCanvasRoot;
 
+    // Lays this scene's canvases and roots out again for the present layout values (and,
+    // in the root scene, the screen-wide canvases); CSceneLayout calls it on every scene
+    // manager when the screen changes.
+    void ApplyLayout();
+
     // Whether the back key went down this frame.
     static bool IsBackKeyDown();
     // The main camera's world position (the origin without one).
     static eng::Vec3 MainCameraPosition();
+    // The show time scale of the top-most popup on the navigation stack that is not
+    // closing, or 1 without one.
+    static float TopPopupTimeScale();
 
 protected:
     std::map<std::string, std::shared_ptr<eng::ObjectPool>> m_oObjPoolList;
@@ -197,7 +206,8 @@ protected:
     virtual void SetupRootScene();
     virtual void SetupSubScene();
     virtual void SetupLights();
-    // The safe-area offsets, from the root UI canvas and the screen's insets.
+    // The safe-area offsets, from the root UI canvas and the screen's insets (see
+    // CSceneLayout, which makes them again when the screen changes).
     virtual void SetupOffsets();
     virtual void SetupRootObjects();
     virtual void SetupDefaultObjects();
@@ -205,4 +215,8 @@ protected:
     virtual void SetupCamera();
     virtual void SetupUICamera(eng::Camera* a_oCamera, bool a_bIsResetPos = true);
     virtual void SetupMainCamera(eng::Camera* a_oCamera, bool a_bIsResetPos = true);
+
+private:
+    // The four screen-wide canvases that live for the whole run.
+    void SetupScreenCanvases();
 };

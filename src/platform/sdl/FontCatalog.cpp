@@ -150,6 +150,14 @@ std::span<const FaceId> FontCatalog::Fallbacks(Script s, HanLocale l) const {
     return m_chains[ChainIndex(s, l)];
 }
 
+const std::string* FontCatalog::FileOf(FaceId face) const {
+    return face >= 0 && face < static_cast<FaceId>(m_faces.size()) ? &m_faces[face].file : nullptr;
+}
+
+int FontCatalog::FaceIndexOf(FaceId face) const {
+    return face >= 0 && face < static_cast<FaceId>(m_faces.size()) ? m_faces[face].index : 0;
+}
+
 TTF_Font* FontCatalog::Open(FaceId face, int size) {
     if (face < 0 || face >= static_cast<FaceId>(m_faces.size()) || size <= 0) return nullptr;
     const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint32_t>(size);

@@ -50,6 +50,9 @@ public:
     // The font of a face at a pixel size (em height); null when the file cannot be opened
     // (reported once per face).
     TTF_Font* Open(FaceId face, int pixelSize);
+    // The file and face index a face opens (none for an unknown face).
+    const std::string* FileOf(FaceId face) const;
+    int FaceIndexOf(FaceId face) const;
     bool Covers(FaceId face, char32_t c);
 
 private:

@@ -15,23 +15,18 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 namespace eng {
-
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view s) {
-    const auto x = s.find_first_of("xX");
-    if (x == std::string_view::npos) return std::nullopt;
-    int w = 0, h = 0;
-    const auto a = std::from_chars(s.data(), s.data() + x, w);
-    const auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
-    if (a.ec != std::errc() || a.ptr != s.data() + x || b.ec != std::errc() || b.ptr != s.data() + s.size() ||
-        w <= 0 || h <= 0)
-        return std::nullopt;
-    return std::pair{w, h};
-}
+namespace {
+// The most threads the software rasteriser is given (see Open).
+constexpr unsigned kRasteriserThreads = 4;
+} // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -71,6 +66,10 @@ bool SdlBackend::Open(const SdlOptions& options) {
         std::fprintf(stderr, "kestrova: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    // Mesa's software rasteriser starts a thread per core; a 2D game at 60 frames a second
+    // needs a few, and more only add overhead. A value set by the user is kept.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores / 2, 1u, kRasteriserThreads)).c_str(), 0);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -148,10 +147,25 @@ AudioDevice* SdlBackend::audio() {
     return m_nullAudio.get();
 }
 
+void SdlBackend::BeginFrames() {
+    // Frames that draw what the window already shows are not drawn nor shown again.
+    m_renderer->SetSkipUnchanged(true);
+    m_renderer->Invalidate();
+}
+
 void SdlBackend::EndFrame(bool show) {
-    m_texts->EndFrame();
+    const bool drawn = m_renderer->frameDrawn();
+    if (drawn) m_texts->EndFrame(); // a still screen keeps its texts
     // The last frame stays in the back buffer, unshown, for SaveScreenshot.
-    if (show) SDL_RenderPresent(m_sdlRenderer);
+    if (!show) {
+        if (!drawn) m_renderer->Redraw();
+        return;
+    }
+    if (drawn) SDL_RenderPresent(m_sdlRenderer);
+}
+
+void SdlBackend::EndFrames() {
+    m_renderer->SetSkipUnchanged(false);
 }
 
 void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
@@ -159,10 +173,14 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
     std::uint64_t last = SDL_GetPerformanceCounter();
     m_nextDeadline = 0;
     bool first = true;
+    BeginFrames();
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        const float dt = first ? 1.0f / rate : static_cast<float>((start - last) / freq);
+        // Without pacing (a screenshot run) frames step the game by a fixed period, as
+        // headless runs do: unchanged frames are not presented, so nothing would hold them
+        // to the display's rate and real-clock steps would leave game time standing still.
+        const float dt = first || !m_options.pace ? 1.0f / rate : static_cast<float>((start - last) / freq);
         first = false;
         last = start;
         const bool go = frame(dt) && !m_closed;
@@ -170,6 +188,7 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
         if (!go) break;
         WaitForNextFrame(start);
     }
+    EndFrames();
     if (finish) finish();
 }
 
@@ -185,8 +204,10 @@ void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
     for (;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (now >= m_nextDeadline) break;
+        // Sleeps, never spins: a frame ends at most about a millisecond late, and the
+        // next deadline still follows the schedule.
         const std::uint64_t ms = (m_nextDeadline - now) * 1000 / freq;
-        SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+        SDL_Delay(static_cast<Uint32>(std::max<std::uint64_t>(ms, 1)));
     }
 }
 
@@ -314,6 +335,10 @@ void SdlBackend::PollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateDrawableSize();
+                m_renderer->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_renderer->Invalidate();
                 break;
             default:
                 break;
@@ -351,6 +376,14 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!ok) Log::Error(fmt::format("Cannot write the screenshot {}: {}", path, SDL_GetError()));
     if (surface) SDL_FreeSurface(surface);
     return ok;
+}
+
+bool SdlBackend::OpenURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 } // namespace eng

@@ -44,6 +44,8 @@ public:
     // Writes the last frame as PNG: after Run, the frame that ended the run (it is left in
     // the back buffer, unshown); at any other time, what has been drawn since the last show.
     bool SaveScreenshot(const std::string& path) override;
+    bool OpenURL(const std::string& url) override;
+    bool SetClipboardText(const std::string& text) override;
 
     // The back buffer's pixels (the last frame, after Run), 0xAARRGGBB row by row from
     // the top.
@@ -65,8 +67,12 @@ public:
 protected:
     SdlBackend() = default;
     bool Open(const SdlOptions& options);
-    // After a frame: ends the text cache's frame and, unless it was the last, shows it.
+    // Around a run's frames: BeginFrames before the first, EndFrame after each (it ends the
+    // text cache's frame and, unless the frame was the last, shows it when it drew
+    // anything), EndFrames after the last.
+    void BeginFrames();
     void EndFrame(bool show);
+    void EndFrames();
     // Keeps Screen's size equal to the drawable size.
     void UpdateDrawableSize();
     void ApplyResolutionRequest();

@@ -1,5 +1,6 @@
 #pragma once
 // How the desktop back end opens its window, filled in by the app from the command line.
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,19 @@ struct SdlOptions {
     std::string assetDir;
 };
 
-// "720x1280" -> {720, 1280}; none when malformed or not positive.
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view s);
+// "720x1280" -> {720, 1280}; none when malformed or not positive. (Inline: the program
+// parses the command line before it loads the desktop back end.)
+inline std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    int w = 0, h = 0;
+    const auto a = std::from_chars(begin, begin + x, w);
+    const auto b = std::from_chars(begin + x + 1, end, h);
+    if (a.ec != std::errc() || a.ptr != begin + x || b.ec != std::errc() || b.ptr != end || w <= 0 || h <= 0)
+        return std::nullopt;
+    return std::pair{w, h};
+}
 
 } // namespace eng

@@ -21,7 +21,11 @@ float Quantize(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
-    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {}
+    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
+    SDL_RendererInfo info{};
+    m_triangleText =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) != "software";
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, tex] : m_textures)
@@ -54,6 +58,18 @@ sdl::FaceId SdlRenderer::FaceOf(const Font* font) const {
 }
 
 void SdlRenderer::Submit(const DrawList& list) {
+    m_drawn = !m_skipUnchanged || m_invalid || !(list == m_last);
+    if (!m_drawn) return;
+    m_invalid = false;
+    if (m_skipUnchanged) m_last = list; // keeps its storage: no allocation once warm
+    Draw(list);
+}
+
+void SdlRenderer::Redraw() {
+    Draw(m_last);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
         case DrawKind::Clear:
@@ -169,11 +185,19 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
     const Vec2 tl = cmd.corners[1], tr = cmd.corners[2], bl = cmd.corners[0];
     const float w = (tr - tl).Length(), h = (bl - tl).Length();
     const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
+    // A text laid out at another size than it shows (its scale is animating) is drawn
+    // scaled: the layout is kept while the size changes.
+    const float layoutSize = cmd.layoutSize > 0 ? cmd.layoutSize : cmd.fontSize;
+    const float scale = cmd.layoutSize > 0 ? cmd.fontSize / cmd.layoutSize : 1.0f;
 
     sdl::TextStyle st;
     st.face = FaceOf(cmd.font);
-    st.pixelSize = std::max(1, static_cast<int>(std::lround(cmd.fontSize)));
-    st.wrapWidth = cmd.wrap ? static_cast<int>(std::floor(w)) : 0;
+    st.pixelSize = std::max(1, static_cast<int>(std::lround(layoutSize)));
+    // (Scaled, the width in layout pixels is rounded: it stays the same while the rectangle
+    // scales with the text.)
+    st.wrapWidth = !cmd.wrap            ? 0
+                   : cmd.layoutSize > 0 ? static_cast<int>(std::lround(w / scale))
+                                        : static_cast<int>(std::floor(w));
     st.align = column == 0   ? sdl::TextAlign::Left
                : column == 1 ? sdl::TextAlign::Center
                              : sdl::TextAlign::Right;
@@ -186,28 +210,90 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         TextRun run = list.runs[cmd.runBegin + i];
         run.color = {Quantize(run.color.r), Quantize(run.color.g), Quantize(run.color.b),
                      Quantize(alpha > 0 ? run.color.a / alpha : 1)};
-        run.size = std::round(run.size);
+        run.size = std::round(run.size / scale);
         m_runs.push_back(run);
     }
     st.runs = m_runs;
-    const sdl::TextTexture& t = m_texts.Get(text, st);
-    if (!t.texture) return;
-    if (m_runs.empty())
-        SDL_SetTextureColorMod(t.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-    else
-        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.texture, Byte(alpha));
+    const sdl::TextTexture& t = m_texts.Prepare(text, st);
+    if (!t.composed && !t.texture) return;
+    const SDL_Color tint = m_runs.empty()
+                               ? SDL_Color{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), 255}
+                               : SDL_Color{255, 255, 255, 255};
 
     // Place the block in the rectangle as if unrotated, then turn it about the corner.
-    const float x = (w - t.width) * column * 0.5f, y = (h - t.height) * row * 0.5f;
-    const float angle = std::atan2(tr.y - tl.y, tr.x - tl.x) * 57.2957795f;
-    if (std::abs(angle) < 0.01f) {
-        const SDL_FRect dst{std::round(tl.x + x), std::round(tl.y + y), float(t.width), float(t.height)};
-        SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
-    } else {
-        const SDL_FRect dst{tl.x + x, tl.y + y, float(t.width), float(t.height)};
-        const SDL_FPoint pivot{-x, -y};
-        SDL_RenderCopyExF(m_renderer, t.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    const float bw = t.width * scale, bh = t.height * scale;
+    const float x = (w - bw) * column * 0.5f, y = (h - bh) * row * 0.5f;
+    const float angle = std::atan2(tr.y - tl.y, tr.x - tl.x);
+    const bool straight = std::abs(angle) < 0.01f / 57.2957795f;
+    if (!t.composed) {
+        SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t.texture, Byte(alpha));
+        if (straight && scale == 1.0f) {
+            const SDL_FRect dst{std::round(tl.x + x), std::round(tl.y + y), bw, bh};
+            SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
+        } else {
+            const SDL_FRect dst{tl.x + x, tl.y + y, bw, bh};
+            const SDL_FPoint pivot{-x, -y};
+            SDL_RenderCopyExF(m_renderer, t.texture, nullptr, &dst, angle * 57.2957795f, &pivot,
+                              SDL_FLIP_NONE);
+        }
+        return;
+    }
+    // Composed of glyphs, each in its run's colour times the text's: as triangles, one
+    // batch per atlas page, where the renderer blends textured triangles as it blends
+    // copies; else (SDL's software renderer) as one rectangle copy per glyph.
+    const Uint8 a = Byte(alpha);
+    const bool exact = straight && scale == 1.0f;
+    const float ox = exact ? std::round(tl.x + x) : tl.x + x, oy = exact ? std::round(tl.y + y) : tl.y + y;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    auto colorOf = [&](const sdl::PlacedGlyph& g) {
+        return SDL_Color{Uint8(g.color.r * tint.r / 255), Uint8(g.color.g * tint.g / 255),
+                         Uint8(g.color.b * tint.b / 255), Uint8(g.color.a * a / 255)};
+    };
+    if (m_triangleText) {
+        auto place = [&](float gx, float gy) { // block pixels to window pixels
+            if (straight) return SDL_FPoint{ox + gx * scale, oy + gy * scale};
+            const float px = x + gx * scale, py = y + gy * scale;
+            return SDL_FPoint{tl.x + px * cs - py * sn, tl.y + px * sn + py * cs};
+        };
+        for (std::size_t first = 0; first < t.glyphs.size();) {
+            SDL_Texture* page = t.glyphs[first].page;
+            m_vertices.clear();
+            m_indices.clear();
+            std::size_t i = first;
+            for (; i < t.glyphs.size() && t.glyphs[i].page == page; ++i) {
+                const sdl::PlacedGlyph& g = t.glyphs[i];
+                const SDL_Color c = colorOf(g);
+                constexpr float kPage = sdl::GlyphCache::kPageSize;
+                const float u0 = g.source.x / kPage, v0 = g.source.y / kPage;
+                const float u1 = (g.source.x + g.source.w) / kPage, v1 = (g.source.y + g.source.h) / kPage;
+                const float x0 = float(g.x), y0 = float(g.y), x1 = x0 + g.source.w, y1 = y0 + g.source.h;
+                const int base = static_cast<int>(m_vertices.size());
+                m_vertices.push_back({place(x0, y0), c, {u0, v0}});
+                m_vertices.push_back({place(x1, y0), c, {u1, v0}});
+                m_vertices.push_back({place(x1, y1), c, {u1, v1}});
+                m_vertices.push_back({place(x0, y1), c, {u0, v1}});
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    m_indices.push_back(base + k);
+            }
+            SDL_RenderGeometry(m_renderer, page, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                               m_indices.data(), static_cast<int>(m_indices.size()));
+            first = i;
+        }
+        return;
+    }
+    for (const sdl::PlacedGlyph& g : t.glyphs) {
+        const SDL_Color c = colorOf(g);
+        SDL_SetTextureColorMod(g.page, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(g.page, c.a);
+        const SDL_FRect dst{ox + g.x * scale, oy + g.y * scale, g.source.w * scale, g.source.h * scale};
+        if (straight) {
+            SDL_RenderCopyF(m_renderer, g.page, &g.source, &dst);
+        } else {
+            const SDL_FPoint pivot{-(x + g.x * scale), -(y + g.y * scale)};
+            SDL_RenderCopyExF(m_renderer, g.page, &g.source, &dst, angle * 57.2957795f, &pivot,
+                              SDL_FLIP_NONE);
+        }
     }
 }
 
@@ -218,7 +304,7 @@ Vec2 SdlRenderer::MeasureText(const TextMeasureRequest& req) const {
     st.pixelSize = std::max(1, static_cast<int>(std::lround(req.fontSize)));
     st.wrapWidth = req.wrapWidth > 0 ? static_cast<int>(std::floor(req.wrapWidth)) : 0;
     st.lineSpacing = req.lineSpacing;
-    const sdl::TextTexture& t = m_texts.Get(req.text, st);
+    const sdl::TextTexture& t = m_texts.Measure(req.text, st);
     return {float(t.width), float(t.height)};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the engine's draw lists with SDL_Renderer: images as their tessellated cells
 // (axis-aligned cells as tinted rectangle copies, the rest as tinted triangles), texts
-// as cached text textures placed in their layout rectangle by alignment, clears as
-// filled areas.
+// from the text cache (cached glyphs, or a texture of the whole string) placed in their
+// layout rectangle by alignment, clears as filled areas.
 // Textures are uploaded the first time a command uses them and kept for the run; the
 // order of the list is the drawing order (sorting is the engine's).
 #include "engine/render/QuadMesh.h"
@@ -30,11 +30,23 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Submit(const DrawList& list) override;
+    // Measured from the layout alone, in the entry drawing the same string uses.
     Vec2 MeasureText(const TextMeasureRequest& request) const override;
+
+    // With skipping on, a Submit whose list equals the last one drawn draws nothing (the
+    // window keeps showing that frame); off by default, turned on by the back end's loop.
+    void SetSkipUnchanged(bool skip) { m_skipUnchanged = skip; }
+    // Whether the last Submit drew (false: skipped as unchanged).
+    bool frameDrawn() const { return m_drawn; }
+    // The next Submit draws even if its list is unchanged (the window lost its content).
+    void Invalidate() { m_invalid = true; }
+    // Draws the last list drawn again (the back buffer after skipped frames is stale).
+    void Redraw();
 
     std::size_t textureCount() const { return m_textures.size(); }
 
 private:
+    void Draw(const DrawList& list);
     SDL_Texture* TextureOf(const Texture& texture);
     sdl::FaceId FaceOf(const Font* font) const;
     void Clear(const DrawCommand& cmd);
@@ -50,7 +62,13 @@ private:
     mutable std::unordered_map<const Font*, sdl::FaceId> m_faces;
     std::vector<MeshVertex> m_mesh;
     std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    bool m_triangleText = false; // glyphs as triangles (see DrawText)
     std::vector<TextRun> m_runs;
+    DrawList m_last; // the last list drawn while skipping is on
+    bool m_skipUnchanged = false;
+    bool m_drawn = false;
+    bool m_invalid = true;
 };
 
 } // namespace eng

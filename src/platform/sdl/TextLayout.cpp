@@ -43,7 +43,8 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
             if (m_cps[i].byte >= run.begin && m_cps[i].byte < run.begin + run.length) m_styles[i] = r;
     }
 
-    std::vector<int> lineWidths;
+    std::vector<int>& lineWidths = m_lineWidths;
+    lineWidths.clear();
     int y = 0;
     for (int p = 0;;) {
         int q = p;
@@ -262,6 +263,8 @@ void TextLayout::PlaceLine(int b, int e, const TextStyle& st, int& y, TextBlock&
         if (!font) continue;
         PlacedRun r;
         r.font = font;
+        r.face = s.face;
+        r.pixelSize = SizeOf(s.style);
         r.width = SegmentWidth(s);
         if (s.style >= 0) {
             const Color& c = st.runs[s.style].color;

@@ -35,6 +35,8 @@ struct TextStyle {
 // One piece of text shaped in one font and one direction, at its place in the block.
 struct PlacedRun {
     TTF_Font* font = nullptr;
+    FaceId face = 0;
+    int pixelSize = 0;
     std::string utf8;
     Script script = Script::Common;
     bool rtl = false;
@@ -91,6 +93,7 @@ private:
     std::vector<std::uint8_t> m_segLevels;
     std::vector<int> m_order;
     std::vector<std::pair<int, int>> m_lines;
+    std::vector<int> m_lineWidths;
     std::string m_scratch;
 };
 

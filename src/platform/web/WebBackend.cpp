@@ -85,6 +85,7 @@ void WebBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
     m_frame = std::move(frame);
     m_finish = std::move(finish);
     m_lastTick = 0;
+    BeginFrames();
     // Frame rate 0: the browser's animation frames; Run returns at once.
     emscripten_set_main_loop_arg(&WebBackend::Tick, this, 0, EM_FALSE);
 }
@@ -110,6 +111,7 @@ void WebBackend::Tick(void* arg) {
     if (go) return;
 
     emscripten_cancel_main_loop();
+    self->EndFrames();
     // The finish function may destroy this back end: nothing of it is used after the call.
     auto frameFn = std::move(self->m_frame);
     auto finishFn = std::move(self->m_finish);

@@ -29,7 +29,7 @@ public:
     void PollEvents(Engine& engine) override;
     // The browser's clipboard, where the page may write to it (a secure page, after a
     // touch); true when the browser took the request.
-    bool SetClipboardText(const std::string& text);
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     WebBackend();

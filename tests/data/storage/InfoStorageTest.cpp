@@ -6,6 +6,7 @@
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CSaveFileError.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "data/storage/FuncFile.h"
 #include "data/storage/KDataDefine.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -42,6 +44,7 @@ protected:
                             });
     }
     void TearDown() override {
+        CSaveQueue::Instance().Flush(); // before the folder goes
         eng::Log::Unsubscribe("InfoStorageTest");
         eng::Application::SetPersistentDataPath("");
     }
@@ -205,21 +208,51 @@ std::vector<STBadFile> BadFiles() {
     };
 }
 
-TEST_F(InfoStorageTest, UnreadableFilesAreResetWarnedAndRewritten) {
+// Loads the unreadable file at the path into a storage holding a changed record: the
+// storage warns with the decoder's error, resets and writes the fresh record over the file.
+class InfoStorageResetTest : public InfoStorageTest {
+protected:
+    void ExpectResetAndRewritten(const STStorageCase& a_stStorage, const std::string& a_oPath,
+                                 std::string_view a_oError) {
+        m_oWarnings.clear();
+        a_stStorage.m_oDirty();
+        a_stStorage.m_oLoad(a_oPath);
+        EXPECT_FALSE(a_stStorage.m_oIsDirty());
+        ASSERT_EQ(m_oWarnings.size(), 1u);
+        EXPECT_EQ(m_oWarnings[0], Warning(fmt::format(fmt::runtime(a_stStorage.m_pWarning), a_oError)));
+        EXPECT_EQ(ReadText(a_oPath), Base64Of(a_stStorage.m_oFreshBytes()));
+    }
+};
+
+TEST_F(InfoStorageResetTest, UnreadableFilesAreResetWarnedAndRewritten) {
     for (const STStorageCase& stStorage : StorageCases()) {
         for (const STBadFile& stFile : BadFiles()) {
             SCOPED_TRACE(std::string(stStorage.m_pName) + ": " + stFile.m_pName);
             const std::string oPath = stStorage.m_oPath();
             WriteText(oPath, stFile.m_oText);
-            m_oWarnings.clear();
-            stStorage.m_oDirty();
+            ExpectResetAndRewritten(stStorage, oPath, stFile.m_pError);
+        }
+    }
+}
 
-            stStorage.m_oLoad(oPath);
-            EXPECT_FALSE(stStorage.m_oIsDirty());
-            ASSERT_EQ(m_oWarnings.size(), 1u);
-            EXPECT_EQ(m_oWarnings[0],
-                      Warning(fmt::format(fmt::runtime(stStorage.m_pWarning), stFile.m_pError)));
-            EXPECT_EQ(ReadText(oPath), Base64Of(stStorage.m_oFreshBytes()));
+// A file far larger than any record is refused by its size, unread (here a sparse 8 GiB
+// file), with the storage's usual warning, reset and rewrite; one at the limit is read.
+TEST_F(InfoStorageResetTest, FilesOverTheSizeLimitAreResetUnread) {
+    for (const STStorageCase& stStorage : StorageCases()) {
+        const std::string oPath = stStorage.m_oPath();
+        struct STSizeCase {
+            std::uintmax_t m_nSize;
+            std::string m_oError;
+        };
+        for (const STSizeCase& stCase :
+             {STSizeCase{KDefine::B_MAX_SIZE_SAVE_FILE, "record: expected an array, found an integer"},
+              STSizeCase{8ull << 30, fmt::format("the file {0} is larger than 1048576 bytes", oPath)}}) {
+            SCOPED_TRACE(std::string(stStorage.m_pName) + " " + std::to_string(stCase.m_nSize));
+            WriteText(oPath, "AAAA"); // Base64 of zero bytes, however long
+            fs::resize_file(oPath, stCase.m_nSize);
+            std::ofstream(oPath, std::ios::in | std::ios::out | std::ios::binary)
+                << std::string(std::min<std::uintmax_t>(stCase.m_nSize, KDefine::B_MAX_SIZE_SAVE_FILE), 'A');
+            ExpectResetAndRewritten(stStorage, oPath, stCase.m_oError);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kFrame = 1 / 60.f;
 
 // A block face's controller: "Merge" swells the child "Face" and settles back in 0.2 s,
 // then returns to Idle; "Cancel" returns to Idle from anywhere. Cancel is listed first.
@@ -44,89 +44,84 @@ struct EventLog : eng::Component {
     }
 };
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineFixture {
 protected:
     void SetUp() override {
-        engine.RegisterSceneData("Anim", std::string(R"({"objects": [{"name": "Block", "components": [
+        m_oEngine.RegisterSceneData("Anim", std::string(R"({"objects": [{"name": "Block", "components": [
             {"type": "Animator", "updateMode": "unscaledTime", )") +
-                                             std::string(kController + 1) +
-                                             R"(], "children": [{"name": "Face"}]}]})");
-        engine.LoadSceneNow("Anim");
-        block = engine.Find("Block");
+                                                std::string(kController + 1) +
+                                                R"(], "children": [{"name": "Face"}]}]})");
+        m_oEngine.LoadSceneNow("Anim");
+        block = m_oEngine.Find("Block");
         animator = block->GetComponent<eng::Animator>();
         face = block->Find("Face")->transform();
         log = block->AddComponent<EventLog>();
-        engine.Step(kFrame); // Start
+        Step(); // Start
     }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kFrame);
-    }
-    eng::Engine engine;
-    eng::GameObject* block = nullptr;
-    eng::Animator* animator = nullptr;
-    eng::Transform* face = nullptr;
-    EventLog* log = nullptr;
+    eng::Ref<eng::GameObject> block = nullptr;
+    eng::Ref<eng::Animator> animator = nullptr;
+    eng::Ref<eng::Transform> face = nullptr;
+    eng::Ref<EventLog> log = nullptr;
 };
 
 TEST_F(AnimatorTest, TriggerPlaysTheStateAndItsEndReturnsToIdle) {
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->currentStateName(), "Idle");
     animator->SetTrigger("Merge");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Merge");
     EXPECT_FALSE(animator->IsTriggerSet("Merge")); // used up by the transition
     EXPECT_EQ(log->events, (std::vector<std::string>{"MergeBegin"}));
     for (int frame = 1; frame <= 11; ++frame) {
-        engine.Step(kFrame);
+        Step();
         const float t = frame * kFrame;
         const float want = t <= 0.1f ? 1 + 5 * t : 1.5f - 5 * (t - 0.1f);
         ASSERT_EQ(animator->currentStateName(), "Merge") << frame;
         EXPECT_NEAR(face->localScale().x, want, 1e-4) << frame;
         EXPECT_NEAR(face->localScale().z, 1, 1e-6) << frame; // an axis the key leaves out stays 1
     }
-    engine.Step(kFrame); // 0.2 s: the last pose is written, the end event sent, Idle entered
+    Step(); // 0.2 s: the last pose is written, the end event sent, Idle entered
     EXPECT_EQ(animator->currentStateName(), "Idle");
     EXPECT_NEAR(face->localScale().x, 1, 1e-6);
     EXPECT_EQ(log->events, (std::vector<std::string>{"MergeBegin", "MergeEnd"}));
 
     // Idle writes nothing: a value set by others stays.
     face->SetLocalScale({2, 2, 2});
-    Steps(5);
+    Step(5);
     EXPECT_EQ(face->localScale().x, 2);
 }
 
 TEST_F(AnimatorTest, PendingTriggersWaitForATransitionThatUsesThem) {
     animator->SetTrigger("Spin");
     animator->SetTrigger("Merge");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Merge"); // Merge comes first in the list; Spin waits
     EXPECT_TRUE(animator->IsTriggerSet("Spin"));      // no transition from Merge uses it
-    Steps(12);
+    Step(12);
     EXPECT_EQ(animator->currentStateName(), "Idle");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Spin");
 
     // A stop followed by a restart in one frame: Cancel then Merge on the next frame,
     // because one transition is taken per frame in list order.
     animator->SetTrigger("Merge");
     animator->SetTrigger("Cancel");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Idle");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Merge");
 
     // A cleared trigger is gone.
     animator->SetTrigger("Spin");
     animator->ResetTrigger("Spin");
-    Steps(30);
+    Step(30);
     EXPECT_EQ(animator->currentStateName(), "Idle");
 }
 
 TEST_F(AnimatorTest, LoopingStateWrapsAndRaisesItsEventEachCycle) {
     animator->SetTrigger("Spin");
-    engine.Step(kFrame);
-    Steps(50); // 0.833 s: past the event of the first cycle and of the second
+    Step();
+    Step(50); // 0.833 s: past the event of the first cycle and of the second
     EXPECT_EQ(animator->currentStateName(), "Spin");
     EXPECT_NEAR(animator->stateTime(), 50 * kFrame - 0.5f, 1e-4);
     EXPECT_NEAR(block->transform()->localRotation(), (50 * kFrame - 0.5f) * 360, 1e-2);
@@ -136,27 +131,27 @@ TEST_F(AnimatorTest, LoopingStateWrapsAndRaisesItsEventEachCycle) {
 TEST_F(AnimatorTest, TimeModeDecidesWhetherAStoppedClockHoldsIt) {
     eng::Time::SetTimeScale(0);
     animator->SetTrigger("Merge");
-    Steps(13);
+    Step(13);
     EXPECT_EQ(animator->currentStateName(), "Idle"); // unscaled: the popup-time animation ran
 
     animator->SetUseUnscaledTime(false);
     animator->SetTrigger("Merge");
-    Steps(30);
+    Step(30);
     EXPECT_EQ(animator->currentStateName(), "Merge");
     EXPECT_EQ(animator->stateTime(), 0);
     eng::Time::SetTimeScale(1);
-    Steps(13);
+    Step(13);
     EXPECT_EQ(animator->currentStateName(), "Idle");
 }
 
 TEST_F(AnimatorTest, ReenablingStartsOverInTheDefaultState) {
     animator->SetTrigger("Spin");
-    engine.Step(kFrame);
+    Step();
     block->SetActive(false);
     animator->SetTrigger("Merge"); // kept while inactive
     block->SetActive(true);
     EXPECT_EQ(animator->currentStateName(), "Idle");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(animator->currentStateName(), "Merge");
     EXPECT_FALSE(animator->Play("Nowhere"));
     EXPECT_TRUE(animator->Play("Spin"));

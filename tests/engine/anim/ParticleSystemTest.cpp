@@ -5,14 +5,14 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
 #include <string>
 
 namespace {
-
-constexpr float kFrame = 1 / 60.f;
 
 struct EndCounter : eng::Component {
     int ended = 0;
@@ -21,46 +21,42 @@ struct EndCounter : eng::Component {
     }
 };
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public EngineFixture {
 protected:
     // An object at (100, 50) with a system of the given settings, after its first frame
     // (Start, then the first step of a system that plays on awake).
     eng::ParticleSystem* Make(const std::string& text) {
-        engine.RegisterSceneData("P", R"({"objects": [{"name": "FX", "transform": {"position": [100, 50, 0]},
+        m_oEngine.RegisterSceneData("P",
+                                    R"({"objects": [{"name": "FX", "transform": {"position": [100, 50, 0]},
             "components": [)" + text + "]}]}");
-        engine.LoadSceneNow("P");
-        object = engine.Find("FX");
+        m_oEngine.LoadSceneNow("P");
+        object = m_oEngine.Find("FX");
         counter = object->AddComponent<EndCounter>();
         auto* ps = object->GetComponent<eng::ParticleSystem>();
-        engine.Step(kFrame);
+        Step();
         return ps;
     }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kFrame);
-    }
-    eng::Engine engine;
-    eng::GameObject* object = nullptr;
-    EndCounter* counter = nullptr;
+    eng::Ref<eng::GameObject> object = nullptr;
+    eng::Ref<EndCounter> counter = nullptr;
 };
 
 TEST_F(ParticleSystemTest, OneShotEndsOnceWhenItsLastParticleDies) {
     auto* ps = Make(R"({"type": "ParticleSystem", "playOnAwake": false, "duration": 0.2,
         "bursts": [{"time": 0, "count": 5}], "startLifetime": 0.5, "startSpeed": 0})");
     ps->Play();
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(ps->particles().size(), 5u);
     for (int frame = 2; frame <= 30; ++frame) {
-        engine.Step(kFrame);
+        Step();
         ASSERT_TRUE(ps->isPlaying()) << frame;
         ASSERT_EQ(ps->isEmitting(), frame < 12) << frame; // the 0.2 s cycle is over after 12 frames
         ASSERT_EQ(counter->ended, 0) << frame;
     }
-    engine.Step(kFrame); // particles born in frame 1 reach their 0.5 s in frame 31
+    Step(); // particles born in frame 1 reach their 0.5 s in frame 31
     EXPECT_TRUE(ps->particles().empty());
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_EQ(counter->ended, 1);
-    Steps(120);
+    Step(120);
     EXPECT_EQ(counter->ended, 1);
 }
 
@@ -69,7 +65,7 @@ TEST_F(ParticleSystemTest, LoopingNeverEndsByItselfButEndsAfterStop) {
         "bursts": [{"time": 0, "count": 3}, {"time": 0.1, "count": 1}], "startLifetime": 0.05})");
     int emptyFrames = 0;
     for (int frame = 1; frame <= 600; ++frame) {
-        engine.Step(kFrame);
+        Step();
         ASSERT_TRUE(ps->isPlaying()) << frame;
         emptyFrames += ps->particles().empty();
         // Each 15-frame cycle (the first began in frame 0) fires 3 particles of 3 frames'
@@ -86,7 +82,7 @@ TEST_F(ParticleSystemTest, LoopingNeverEndsByItselfButEndsAfterStop) {
 
     ps->Stop();
     while (!ps->particles().empty())
-        engine.Step(kFrame);
+        Step();
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_EQ(counter->ended, 1);
 }
@@ -94,13 +90,13 @@ TEST_F(ParticleSystemTest, LoopingNeverEndsByItselfButEndsAfterStop) {
 TEST_F(ParticleSystemTest, RestartAndClearingStop) {
     auto* ps = Make(R"({"type": "ParticleSystem", "duration": 1, "bursts": [{"time": 0, "count": 2}],
         "startLifetime": 5})");
-    Steps(9);
+    Step(9);
     ps->Play(); // already playing: nothing happens
     EXPECT_NEAR(ps->time(), 10 * kFrame, 1e-5);
     ps->Play(true);
     EXPECT_EQ(ps->time(), 0);
     EXPECT_TRUE(ps->particles().empty());
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(ps->particles().size(), 2u);
     EXPECT_EQ(counter->ended, 0); // a restart is not an end
 
@@ -113,14 +109,14 @@ TEST_F(ParticleSystemTest, RestartAndClearingStop) {
 
 TEST_F(ParticleSystemTest, DeactivationClearsSilentlyAndPlayOnAwakeRestarts) {
     auto* ps = Make(R"({"type": "ParticleSystem", "duration": 1, "bursts": [{"time": 0, "count": 2}]})");
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(ps->particles().size(), 2u);
     object->SetActive(false);
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_TRUE(ps->particles().empty());
     object->SetActive(true);
     EXPECT_TRUE(ps->isPlaying());
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(ps->particles().size(), 2u);
     EXPECT_EQ(counter->ended, 0);
 }
@@ -128,9 +124,9 @@ TEST_F(ParticleSystemTest, DeactivationClearsSilentlyAndPlayOnAwakeRestarts) {
 TEST_F(ParticleSystemTest, SteadyRateIsCappedByMaxParticles) {
     auto* ps = Make(R"({"type": "ParticleSystem", "duration": 2, "rateOverTime": 30, "startLifetime": 10,
         "maxParticles": 40})");
-    Steps(60);
+    Step(60);
     EXPECT_EQ(ps->particles().size(), 30u); // 30 a second, half a particle a frame
-    Steps(60);
+    Step(60);
     EXPECT_EQ(ps->particles().size(), 40u);
 }
 
@@ -140,7 +136,7 @@ TEST_F(ParticleSystemTest, ParticlesMoveFadeAndShrinkInTheObjectsSpace) {
         "startSize": 10, "endSizeScale": 0, "startColor": [1, 1, 1, 1], "endColor": [1, 0, 0, 0]})");
     ASSERT_EQ(ps->particles().size(), 1u);
     EXPECT_EQ(ps->particles()[0].position, (eng::Vec3{0, 0, 0}));
-    Steps(30);
+    Step(30);
     const eng::Particle& p = ps->particles()[0];
     EXPECT_NEAR(p.age, 0.5f, 1e-5);
     EXPECT_NEAR(p.position.x, 30, 1e-3);
@@ -160,9 +156,9 @@ TEST_F(ParticleSystemTest, UnscaledSystemsRunWhileGameTimeStands) {
     unscaled->settings() = scaled->settings();
     unscaled->settings().useUnscaledTime = true;
     unscaled->Play(true);
-    engine.Step(kFrame);
+    Step();
     eng::Time::SetTimeScale(0);
-    Steps(30);
+    Step(30);
     EXPECT_TRUE(scaled->isPlaying());
     EXPECT_FALSE(unscaled->isPlaying());
     EXPECT_EQ(counter->ended, 1); // both send to the same object; only the unscaled one ended

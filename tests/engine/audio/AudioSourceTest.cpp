@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 #include "platform/headless/NullAudio.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,14 +14,12 @@
 
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
-
 // A half-second clip: 30 frames at 60 frames per second.
 std::shared_ptr<const eng::AudioClip> HalfSecond() {
     return std::make_shared<const eng::AudioClip>("Half", 44100, 1, std::vector<std::int16_t>(22050));
 }
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public EngineFixture {
 protected:
     void SetUp() override {
         eng::AudioDevice::SetCurrent(&device);
@@ -28,27 +28,22 @@ protected:
         source->SetClip(HalfSecond());
     }
     void TearDown() override { eng::AudioDevice::SetCurrent(nullptr); }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kFrame);
-    }
 
-    eng::Engine engine;
     eng::NullAudio device;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source = nullptr;
 };
 
 TEST_F(AudioSourceTest, StopsPlayingOnceTheClipHasRunOut) {
-    engine.Step(kFrame);
+    Step();
     source->Play();
     const int voice = 1;
     ASSERT_NE(device.voice(voice), nullptr);
     for (int frame = 1; frame <= 29; ++frame) {
-        engine.Step(kFrame);
+        Step();
         ASSERT_TRUE(source->isPlaying()) << frame;
         EXPECT_NEAR(source->time(), frame * kFrame, 1e-5) << frame;
     }
-    engine.Step(kFrame);
+    Step();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0);
     EXPECT_EQ(device.voice(voice), nullptr); // the device's voice ended with it
@@ -57,19 +52,19 @@ TEST_F(AudioSourceTest, StopsPlayingOnceTheClipHasRunOut) {
 TEST_F(AudioSourceTest, PlaysInRealTimeWhateverTheTimeScale) {
     eng::Time::SetTimeScale(0);
     source->Play();
-    Steps(29);
+    Step(29);
     EXPECT_TRUE(source->isPlaying());
-    Steps(1);
+    Step(1);
     EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOn) {
     source->Play();
-    Steps(10);
+    Step(10);
     source->Pause();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(source->isPaused());
-    Steps(100); // far longer than the clip
+    Step(100); // far longer than the clip
     EXPECT_TRUE(source->isPaused());
     EXPECT_NEAR(source->time(), 10 * kFrame, 1e-5);
     ASSERT_NE(device.voice(1), nullptr);
@@ -77,9 +72,9 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOn) {
 
     source->UnPause();
     EXPECT_TRUE(source->isPlaying());
-    Steps(19);
+    Step(19);
     EXPECT_TRUE(source->isPlaying());
-    Steps(1);
+    Step(1);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(device.voice(1), nullptr);
 
@@ -94,7 +89,7 @@ TEST_F(AudioSourceTest, LoopKeepsPlayingUntilStopped) {
     source->SetLoop(true);
     source->Play();
     for (int frame = 1; frame <= 200; ++frame) {
-        engine.Step(kFrame);
+        Step();
         ASSERT_TRUE(source->isPlaying()) << frame;
         ASSERT_LT(source->time(), 0.5f) << frame;
     }
@@ -106,13 +101,13 @@ TEST_F(AudioSourceTest, LoopKeepsPlayingUntilStopped) {
 
 TEST_F(AudioSourceTest, PlayRestartsAndOnlyTheLatestVoiceSounds) {
     source->Play();
-    Steps(20);
+    Step(20);
     source->Play();
     EXPECT_EQ(device.voice(1), nullptr);
     ASSERT_NE(device.voice(2), nullptr);
-    Steps(29);
+    Step(29);
     EXPECT_TRUE(source->isPlaying()); // 49 frames after the first play, 29 after the second
-    Steps(1);
+    Step(1);
     EXPECT_FALSE(source->isPlaying());
 }
 
@@ -127,7 +122,7 @@ TEST_F(AudioSourceTest, MuteAndVolumeReachThePlayingVoice) {
     source->SetVolume(2);
     EXPECT_EQ(source->volume(), 1);
     EXPECT_EQ(device.voice(1)->volume, 1);
-    Steps(30);
+    Step(30);
     EXPECT_FALSE(source->isPlaying()); // a muted source still runs its clock
 }
 
@@ -143,7 +138,7 @@ TEST_F(AudioSourceTest, DeactivationStopsAndPlayOnAwakeStartsOnEnable) {
     source->gameObject()->SetActive(true);
     EXPECT_TRUE(source->isPlaying());
     eng::Destroy(source->gameObject());
-    engine.Step(kFrame);
+    Step();
     EXPECT_EQ(device.liveVoiceCount(), 0u);
 }
 
@@ -155,16 +150,16 @@ TEST_F(AudioSourceTest, OneShotsPlayBesideTheSourceState) {
     source->SetMute(true);
     source->PlayOneShot(HalfSecond());
     EXPECT_EQ(device.playCount(), 1);
-    Steps(30);
+    Step(30);
     EXPECT_EQ(device.liveVoiceCount(), 0u);
 }
 
 TEST_F(AudioSourceTest, RunsWithoutAnyDevice) {
     eng::AudioDevice::SetCurrent(nullptr);
     source->Play();
-    Steps(29);
+    Step(29);
     EXPECT_TRUE(source->isPlaying());
-    Steps(1);
+    Step(1);
     EXPECT_FALSE(source->isPlaying());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,24 +14,23 @@
 
 namespace {
 
-std::vector<std::string> g_oCalls;
+std::vector<std::string> g_calls;
 
 class Recorder : public eng::Component {
 public:
     std::string tag = "r";
-    void Awake() override { g_oCalls.push_back(tag + ".Awake"); }
-    void OnEnable() override { g_oCalls.push_back(tag + ".OnEnable"); }
-    void Start() override { g_oCalls.push_back(tag + ".Start"); }
-    void Update() override { g_oCalls.push_back(tag + ".Update"); }
-    void LateUpdate() override { g_oCalls.push_back(tag + ".LateUpdate"); }
-    void OnDisable() override { g_oCalls.push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { g_oCalls.push_back(tag + ".OnDestroy"); }
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
 };
 
-class GameObjectTest : public ::testing::Test {
+class GameObjectTest : public EngineFixture {
 protected:
-    void SetUp() override { g_oCalls.clear(); }
-    eng::Engine engine;
+    void SetUp() override { g_calls.clear(); }
 };
 
 // Flips its own object's activity once, from inside OnEnable or OnDisable.
@@ -64,15 +65,15 @@ public:
 TEST_F(GameObjectTest, HooksRunInEngineOrder) {
     auto* go = eng::GameObject::Create("A");
     go->AddComponent<Recorder>();
-    engine.Step(1 / 60.f);
-    engine.Step(1 / 60.f);
+    Step();
+    Step();
     eng::Destroy(go);
-    EXPECT_EQ(g_oCalls.size(), 7u); // not yet destroyed: deferred to the end of the frame
-    engine.Step(1 / 60.f);
+    EXPECT_EQ(g_calls.size(), 7u); // not yet destroyed: deferred to the end of the frame
+    Step();
     // An object whose destroy is pending gets no further updates.
     std::vector<std::string> want = {"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",   "r.LateUpdate",
                                      "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
-    EXPECT_EQ(g_oCalls, want);
+    EXPECT_EQ(g_calls, want);
 }
 
 TEST_F(GameObjectTest, WeakHandleReadsNoneAfterDestroy) {
@@ -81,7 +82,7 @@ TEST_F(GameObjectTest, WeakHandleReadsNoneAfterDestroy) {
     eng::Destroy(go);
     EXPECT_TRUE(ref); // still alive until the end of the frame
     EXPECT_TRUE(ref->IsBeingDestroyed());
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
 }
@@ -110,27 +111,27 @@ TEST_F(GameObjectTest, DestroyAndCreateDuringUpdateKeepIterationValid) {
         c->spawn = i == 0;
         if (i > 0) c->victim = objs[i - 1];
     }
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(updates, 4);
-    ASSERT_EQ(engine.activeScene()->rootObjects().size(), 1u);
-    EXPECT_EQ(engine.activeScene()->rootObjects()[0]->name(), "Spawned");
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"})); // tag is set after Awake
-    engine.Step(1 / 60.f);
-    EXPECT_EQ(g_oCalls.back(), "s.LateUpdate");
+    ASSERT_EQ(m_oEngine.activeScene()->rootObjects().size(), 1u);
+    EXPECT_EQ(m_oEngine.activeScene()->rootObjects()[0]->name(), "Spawned");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"})); // tag is set after Awake
+    Step();
+    EXPECT_EQ(g_calls.back(), "s.LateUpdate");
 }
 
 TEST_F(GameObjectTest, DeactivationPropagatesToChildren) {
     auto* parent = eng::GameObject::Create("P");
     auto* child = eng::GameObject::Create("C", parent);
     child->AddComponent<Recorder>()->tag = "c";
-    g_oCalls.clear();
+    g_calls.clear();
     parent->SetActive(false);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     child->SetActive(false); // already inactive in the hierarchy: no hook
     parent->SetActive(true);
     child->SetActive(true);
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
 TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePaired) {
@@ -141,24 +142,24 @@ TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePair
     auto* flip = go->AddComponent<Flipper>();
     flip->tag = "f";
     go->AddComponent<Recorder>();
-    g_oCalls.clear();
+    g_calls.clear();
 
     flip->flipInEnable = true;
     go->SetActive(true);
     EXPECT_FALSE(go->activeSelf());
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "f.OnDisable"}));
-    g_oCalls.clear();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"f.OnEnable", "f.OnDisable"}));
+    g_calls.clear();
     go->SetActive(true);
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnEnable", "r.OnEnable"}));
-    g_oCalls.clear();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"f.OnEnable", "r.OnEnable"}));
+    g_calls.clear();
 
     flip->flipInDisable = true;
     go->SetActive(false);
     EXPECT_TRUE(go->activeSelf());
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "f.OnEnable"}));
-    g_oCalls.clear();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"f.OnDisable", "f.OnEnable"}));
+    g_calls.clear();
     go->SetActive(false);
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"f.OnDisable", "r.OnDisable"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"f.OnDisable", "r.OnDisable"}));
 }
 
 TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
@@ -166,7 +167,7 @@ TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
     eng::ComponentFactory::Register<Recorder>("TestRecorder");
     for (const char* on : {"awake", "enable"}) {
         SCOPED_TRACE(on);
-        g_oCalls.clear();
+        g_calls.clear();
         auto tree = nlohmann::json::parse(R"({"name": "P", "active": false, "children": [
             {"name": "Mover", "components": [{"type": "TestMover"}]},
             {"name": "Sibling", "components": [{"type": "TestRecorder"}]}]})");
@@ -174,24 +175,24 @@ TEST_F(GameObjectTest, ChildMovedAwayInsideItsHookLeavesNoSiblingWithoutHooks) {
         eng::GameObject* p = eng::Instantiate(eng::Prefab("Test/Tree", tree));
         p->SetActive(true);
         EXPECT_EQ(p->childCount(), 1u);
-        EXPECT_EQ(g_oCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     }
 }
 
 TEST_F(GameObjectTest, SystemsHearOfEveryObjectOfADestroyedTreeBeforeItsHooks) {
     struct Listener : eng::EngineSystem {
         void OnObjectDestroyed(eng::GameObject* object) override {
-            g_oCalls.push_back("destroyed " + object->name());
+            g_calls.push_back("destroyed " + object->name());
         }
     } listener;
-    engine.AddSystem(&listener);
+    m_oEngine.AddSystem(&listener);
     auto* parent = eng::GameObject::Create("P");
     eng::GameObject::Create("C", parent)->AddComponent<Recorder>();
-    g_oCalls.clear();
+    g_calls.clear();
     eng::Destroy(parent);
-    engine.Step(1 / 60.f);
-    engine.RemoveSystem(&listener);
-    EXPECT_EQ(g_oCalls,
+    Step();
+    m_oEngine.RemoveSystem(&listener);
+    EXPECT_EQ(g_calls,
               (std::vector<std::string>{"destroyed P", "destroyed C", "r.OnDisable", "r.OnDestroy"}));
 }
 
@@ -208,41 +209,41 @@ TEST_F(GameObjectTest, FindIsDepthFirstObjectFirst) {
 }
 
 TEST_F(GameObjectTest, SurvivesSingleSceneLoad) {
-    engine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
+    m_oEngine.RegisterSceneData("Next", R"({"objects": [{"name": "Fresh"}]})");
     auto* keep = eng::GameObject::Create("Keep");
     eng::GameObject::Create("Lose");
-    engine.DontDestroyOnLoad(keep);
-    engine.LoadScene("Next");
-    engine.Step(1 / 60.f);
-    EXPECT_NE(engine.Find("Keep"), nullptr);
-    EXPECT_EQ(engine.Find("Lose"), nullptr);
-    EXPECT_NE(engine.Find("Fresh"), nullptr);
-    EXPECT_EQ(engine.activeScene()->name(), "Next");
+    m_oEngine.DontDestroyOnLoad(keep);
+    m_oEngine.LoadScene("Next");
+    Step();
+    EXPECT_NE(m_oEngine.Find("Keep"), nullptr);
+    EXPECT_EQ(m_oEngine.Find("Lose"), nullptr);
+    EXPECT_NE(m_oEngine.Find("Fresh"), nullptr);
+    EXPECT_EQ(m_oEngine.activeScene()->name(), "Next");
 }
 
 // Counts its builds; while fewer than five, its Awake asks for its own scene again.
 class Reloader : public eng::Component {
 public:
-    static inline int s_nBuilds = 0;
+    static inline int s_builds = 0;
     void Awake() override {
-        if (++s_nBuilds < 5) eng::Engine::Current()->LoadScene("Loop");
+        if (++s_builds < 5) eng::Engine::Current()->LoadScene("Loop");
     }
-    void Start() override { g_oCalls.push_back("Start " + std::to_string(s_nBuilds)); }
+    void Start() override { g_calls.push_back("Start " + std::to_string(s_builds)); }
 };
 
 TEST_F(GameObjectTest, LoadAskedWhileASceneIsBuiltWaitsForTheNextFrame) {
     // Every scene gets its first frame before it is replaced; a scene that reloads
     // itself from Awake does not lock the frame.
     eng::ComponentFactory::Register<Reloader>("TestReloader");
-    engine.RegisterSceneData("Loop",
-                             R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
-    Reloader::s_nBuilds = 0;
-    engine.LoadScene("Loop");
-    engine.Step(1 / 60.f);
-    EXPECT_EQ(Reloader::s_nBuilds, 1);
-    engine.Step(1 / 60.f);
-    EXPECT_EQ(Reloader::s_nBuilds, 2);
-    EXPECT_EQ(g_oCalls, (std::vector<std::string>{"Start 1"}));
+    m_oEngine.RegisterSceneData("Loop",
+                                R"({"objects": [{"name": "R", "components": [{"type": "TestReloader"}]}]})");
+    Reloader::s_builds = 0;
+    m_oEngine.LoadScene("Loop");
+    Step();
+    EXPECT_EQ(Reloader::s_builds, 1);
+    Step();
+    EXPECT_EQ(Reloader::s_builds, 2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Start 1"}));
 }
 
 // Asks for a scene to be loaded when it is destroyed.
@@ -253,17 +254,17 @@ public:
 
 TEST_F(GameObjectTest, UnloadWhoseHooksAskForALoadCompletesFirst) {
     eng::ComponentFactory::Register<LoadOnDestroy>("TestLoadOnDestroy");
-    engine.RegisterSceneData(
+    m_oEngine.RegisterSceneData(
         "Before", R"({"objects": [{"name": "B", "components": [{"type": "TestLoadOnDestroy"}]}]})");
-    engine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
-    engine.LoadSceneNow("Before");
-    auto op = engine.UnloadSceneAsync("Before");
-    engine.Step(1 / 60.f);
+    m_oEngine.RegisterSceneData("After", R"({"objects": [{"name": "A"}]})");
+    m_oEngine.LoadSceneNow("Before");
+    auto op = m_oEngine.UnloadSceneAsync("Before");
+    Step();
     EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(engine.GetSceneByName("Before"), nullptr);
-    EXPECT_EQ(engine.GetSceneByName("After"), nullptr);
-    engine.Step(1 / 60.f);
-    EXPECT_NE(engine.GetSceneByName("After"), nullptr);
+    EXPECT_EQ(m_oEngine.GetSceneByName("Before"), nullptr);
+    EXPECT_EQ(m_oEngine.GetSceneByName("After"), nullptr);
+    Step();
+    EXPECT_NE(m_oEngine.GetSceneByName("After"), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "platform/headless/NullRenderer.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,11 +18,11 @@ namespace {
 
 using eng::Vec2;
 
-class RenderSystemTest : public ::testing::Test {
+class RenderSystemTest : public EngineFixture {
 protected:
     void SetUp() override {
         eng::Renderer::SetCurrent(&renderer);
-        engine.AddSystem(&render);
+        m_oEngine.AddSystem(&render);
     }
     void TearDown() override { eng::Renderer::SetCurrent(nullptr); }
 
@@ -48,7 +50,6 @@ protected:
     }
 
     uitest::ScreenGuard screen;
-    eng::Engine engine;
     eng::RenderSystem render;
     eng::NullRenderer renderer;
 };
@@ -77,7 +78,7 @@ TEST_F(RenderSystemTest, DrawOrderFollowsLayersOrdersAndHierarchy) {
     auto* top = uitest::MakeCanvas("TopmostUI", nullptr, 1);
     uitest::MakeImage("T", top->gameObject(), {0, 0}, {10, 10});
 
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"clear", "Bg", "Cell", "Block1", "Block2", "Ready", "Coin",
                                                  "Next", "Ui1", "Ui2", "P", "T", "B"}));
     EXPECT_EQ(renderer.framesSubmitted(), 1);
@@ -85,7 +86,7 @@ TEST_F(RenderSystemTest, DrawOrderFollowsLayersOrdersAndHierarchy) {
 
     // A camera whose object is inactive draws nothing, and nor do the canvases it carries.
     cam->gameObject()->SetActive(false);
-    engine.Step(1 / 60.f);
+    Step();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"P", "T", "B"}));
 }
 
@@ -220,7 +221,7 @@ TEST_F(RenderSystemTest, ParticlesDrawAtTheirSystemsSortingPlace) {
         "startSpeed": 0, "startSize": 0.5, "sortingLayer": "Overground", "sortingOrder": 2})"));
     Sprite("Back", "Default", 9);
     ps->Play();
-    engine.Step(1 / 60.f);
+    Step();
     ASSERT_EQ(ps->particles().size(), 3u);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Back", "FX", "FX", "FX", "Front"}));
     // A half-unit square about the system's position: 50 pixels wide.

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,12 +13,10 @@
 
 namespace {
 
-constexpr float kDt = 1 / 60.f;
-
-std::vector<std::string> g_oLog;
+std::vector<std::string> g_log;
 
 void Note(const std::string& s) {
-    g_oLog.push_back(s + "@" + std::to_string(eng::Time::frameCount()));
+    g_log.push_back(s + "@" + std::to_string(eng::Time::frameCount()));
 }
 
 // Logs each Render, to tell when the end-of-frame waits resume.
@@ -24,17 +24,12 @@ struct RenderLog : eng::EngineSystem {
     void Render() override { Note("render"); }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public EngineFixture {
 protected:
-    void SetUp() override { g_oLog.clear(); }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kDt);
-    }
+    void SetUp() override { g_log.clear(); }
     using Log = std::vector<std::string>;
 
-    eng::Engine engine;
-    eng::Component* owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
+    eng::Ref<eng::Component> owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
 };
 
 TEST_F(RoutineTest, WaitForSecondsResumesAfterExactlyNineFrames) {
@@ -44,7 +39,7 @@ TEST_F(RoutineTest, WaitForSecondsResumesAfterExactlyNineFrames) {
         Note("resumed");
     }());
     Step(12);
-    EXPECT_EQ(g_oLog, (Log{"start@0", "resumed@9"}));
+    EXPECT_EQ(g_log, (Log{"start@0", "resumed@9"}));
 }
 
 TEST_F(RoutineTest, RealTimeWaitGoesOnAtTimeScaleZeroWhileGameTimeWaitStands) {
@@ -58,15 +53,15 @@ TEST_F(RoutineTest, RealTimeWaitGoesOnAtTimeScaleZeroWhileGameTimeWaitStands) {
     }());
     eng::Time::SetTimeScale(0);
     Step(10);
-    EXPECT_EQ(g_oLog, (Log{"real@3"}));
+    EXPECT_EQ(g_log, (Log{"real@3"}));
     eng::Time::SetTimeScale(1);
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"real@3", "game@13"}));
+    EXPECT_EQ(g_log, (Log{"real@3", "game@13"}));
 }
 
 TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
     RenderLog render;
-    engine.AddSystem(&render);
+    m_oEngine.AddSystem(&render);
     struct Starter : eng::Component {
         void Update() override {
             if (eng::Time::frameCount() != 2) return;
@@ -83,9 +78,9 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrame) {
     };
     owner->gameObject()->AddComponent<Starter>();
     Step(4);
-    engine.RemoveSystem(&render);
-    EXPECT_EQ(g_oLog, (Log{"render@1", "begin@2", "render@2", "end-of-frame@2", "next@3", "render@3",
-                           "next@4", "render@4"}));
+    m_oEngine.RemoveSystem(&render);
+    EXPECT_EQ(g_log, (Log{"render@1", "begin@2", "render@2", "end-of-frame@2", "next@3", "render@3", "next@4",
+                          "render@4"}));
 }
 
 eng::Routine Child(int n) {
@@ -103,8 +98,8 @@ TEST_F(RoutineTest, NestedRoutinesRunAsChildren) {
         Note("parent done");
     }());
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"parent@0", "child 1@0", "child done 1@1", "between@1", "child 2@1",
-                           "child done 2@2", "parent done@2"}));
+    EXPECT_EQ(g_log, (Log{"parent@0", "child 1@0", "child done 1@1", "between@1", "child 2@1",
+                          "child done 2@2", "parent done@2"}));
 }
 
 TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
@@ -123,8 +118,8 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
     Step(3);
     owner->gameObject()->SetActive(true); // does not bring the routine back
     Step(2);
-    EXPECT_EQ(g_oLog, (Log{"a@0", "b@0", "a@1", "b@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(g_log, (Log{"a@0", "b@0", "a@1", "b@1"}));
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
@@ -139,7 +134,7 @@ TEST_F(RoutineTest, DeactivationEndsTheRoutinesOfADisabledComponentToo) {
     owner->gameObject()->SetActive(false);
     owner->gameObject()->SetActive(true); // within the same frame
     Step(2);
-    EXPECT_EQ(g_oLog, (Log{"tick@0", "tick@1"}));
+    EXPECT_EQ(g_log, (Log{"tick@0", "tick@1"}));
 }
 
 TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
@@ -149,7 +144,7 @@ TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
         Note("first");
         co_await eng::NextFrame();
         Note("never");
-    }(owner));
+    }(owner.Get()));
     // From a child: the parent stays where it waits.
     owner->StartRoutine([](eng::Component* self) -> eng::Routine {
         auto child = [](eng::Component* s) -> eng::Routine {
@@ -160,10 +155,10 @@ TEST_F(RoutineTest, StopAskedWhileARoutineRunsHoldsAtItsNextWait) {
         eng::Routine routine = child(self);
         co_await routine;
         Note("never");
-    }(owner));
+    }(owner.Get()));
     Step(3);
-    EXPECT_EQ(g_oLog, (Log{"first@0", "child ends@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(g_log, (Log{"first@0", "child ends@1"}));
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
@@ -175,10 +170,10 @@ TEST_F(RoutineTest, StopRoutineFromInsideRunsOnlyToTheNextWait) {
         Note("still here");
         co_await eng::NextFrame();
         Note("never");
-    }(owner, &id));
+    }(owner.Get(), &id));
     Step(4);
-    EXPECT_EQ(g_oLog, (Log{"stopping@1", "still here@1"}));
-    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(g_log, (Log{"stopping@1", "still here@1"}));
+    EXPECT_EQ(m_oEngine.routines().Count(), 0u);
 }
 
 // Counts the frames freed: a local of a routine is destroyed with the routine's frame.
@@ -205,7 +200,7 @@ TEST_F(RoutineTest, EndingARoutineFreesTheChildItWaitsOn) {
     owner->StopRoutine(stopped);
     Step();
     EXPECT_EQ(freed, 2);
-    engine.Quit(); // ends the other one with the run
+    m_oEngine.Quit(); // ends the other one with the run
     EXPECT_EQ(freed, 4);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenSystem.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +14,8 @@
 
 namespace {
 
-constexpr float kDt = 1 / 60.f;
-
-class SequenceTest : public ::testing::Test {
+class SequenceTest : public EngineFixture {
 protected:
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kDt);
-    }
     eng::Vec3 Pos() const { return obj->transform()->localPosition(); }
     eng::Tween MoveX(float x, float seconds) {
         return eng::Tween::LocalMove(obj->transform(), {x, Pos().y, 0}, seconds).SetEase(eng::Ease::Linear);
@@ -28,9 +24,8 @@ protected:
         return [this, s] { log.push_back(s + "@" + std::to_string(frame)); };
     }
 
-    eng::Engine engine;
-    eng::GameObject* obj = eng::GameObject::Create("Target");
-    eng::GameObject* other = eng::GameObject::Create("Other");
+    eng::Ref<eng::GameObject> obj = eng::GameObject::Create("Target");
+    eng::Ref<eng::GameObject> other = eng::GameObject::Create("Other");
     std::vector<std::string> log;
     int frame = 0;
 };
@@ -93,7 +88,7 @@ TEST_F(SequenceTest, CallbackKillingItsOwnSequenceStopsTheRestAtOnce) {
     EXPECT_EQ(log, std::vector<std::string>{"kill"});
     EXPECT_EQ(Pos().x, 3.0f);
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(m_oEngine.tweens().ActiveCount(), 0u);
 }
 
 TEST_F(SequenceTest, KillCompletingPlaysEveryRemainingPartInOrder) {
@@ -118,7 +113,7 @@ TEST_F(SequenceTest, EndsQuietlyWhenAnAnimatedObjectIsGone) {
                    .AppendCallback(Note("call"))
                    .OnComplete(Note("done"));
     Step();
-    eng::Destroy(other);
+    eng::Destroy(other.Get());
     Step(10);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(seq.IsActive());
@@ -134,7 +129,7 @@ TEST_F(SequenceTest, PartsCannotBeAddedOnceItHasBegunNorRunOnTheirOwn) {
     EXPECT_TRUE(part.IsActive());
     Step(3);
     EXPECT_EQ(Pos().x, 0.0f); // not run on its own while the sequence waits
-    EXPECT_EQ(engine.tweens().ActiveCount(), 1u);
+    EXPECT_EQ(m_oEngine.tweens().ActiveCount(), 1u);
     seq.AppendCallback(Note("late")).Append(MoveX(9, 0.05f)); // ignored: the sequence has begun
     seq.Kill(true);
     EXPECT_TRUE(log.empty());

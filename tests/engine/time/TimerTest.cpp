@@ -3,6 +3,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/TimerSystem.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,10 +12,9 @@
 
 namespace {
 
-constexpr float kDt = 1 / 60.f;
 constexpr float kSmallest = std::numeric_limits<float>::denorm_min(); // 1.4e-45: every frame
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public EngineFixture {
 protected:
     // Steps n frames and returns the frame numbers (1-based, counted by this fixture) in
     // which `calls` grew.
@@ -21,23 +22,22 @@ protected:
         std::vector<int> frames;
         for (int i = 0; i < n; ++i) {
             const int before = calls;
-            engine.Step(kDt);
+            Step();
             ++frame;
             if (calls != before) frames.push_back(frame);
         }
         return frames;
     }
 
-    eng::Engine engine;
-    eng::TimerSystem& timers = engine.timers();
-    eng::Component* owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
+    eng::TimerSystem& timers = m_oEngine.timers();
+    eng::Ref<eng::Component> owner = eng::GameObject::Create("Owner")->AddComponent<eng::Component>();
     int frame = 0;
 };
 
 TEST_F(TimerTest, RepeatCountEndsTheTimer) {
     int calls = 0;
     // 0.05 s is 3 frames.
-    eng::TimerId id = timers.Add(owner, 0.05f, 3, [&] { ++calls; });
+    eng::TimerId id = timers.Add(owner.Get(), 0.05f, 3, [&] { ++calls; });
     EXPECT_EQ(FramesWithCalls(12, calls), (std::vector<int>{3, 6, 9}));
     EXPECT_FALSE(timers.IsActive(id));
     EXPECT_EQ(timers.Count(), 0u);
@@ -45,14 +45,14 @@ TEST_F(TimerTest, RepeatCountEndsTheTimer) {
 
 TEST_F(TimerTest, IntervalOfNineFramesFiresOnTheNinth) {
     int calls = 0;
-    timers.Add(owner, 0.15f, 2, [&] { ++calls; });
+    timers.Add(owner.Get(), 0.15f, 2, [&] { ++calls; });
     EXPECT_EQ(FramesWithCalls(20, calls), (std::vector<int>{9, 18}));
 }
 
 TEST_F(TimerTest, EndlessSmallestIntervalTicksEveryFrameUntilRemovedFromItsOwnCallback) {
     int calls = 0;
     eng::TimerId id = 0;
-    id = timers.Add(owner, kSmallest, eng::TimerSystem::kEndless, [&] {
+    id = timers.Add(owner.Get(), kSmallest, eng::TimerSystem::kEndless, [&] {
         if (++calls == 5) timers.Remove(id);
     });
     EXPECT_EQ(FramesWithCalls(8, calls), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -61,14 +61,14 @@ TEST_F(TimerTest, EndlessSmallestIntervalTicksEveryFrameUntilRemovedFromItsOwnCa
 
 TEST_F(TimerTest, RealTimeGoesOnAtTimeScaleZeroWhileGameTimeStands) {
     int game = 0, real = 0;
-    timers.Add(owner, kSmallest, eng::TimerSystem::kEndless, [&] { ++game; });
+    timers.Add(owner.Get(), kSmallest, eng::TimerSystem::kEndless, [&] { ++game; });
     timers.Add(
-        owner, 0.05f, eng::TimerSystem::kEndless, [&] { ++real; }, eng::TimerMode::RealTime);
+        owner.Get(), 0.05f, eng::TimerSystem::kEndless, [&] { ++real; }, eng::TimerMode::RealTime);
     eng::Time::SetTimeScale(0);
     EXPECT_EQ(FramesWithCalls(6, real), (std::vector<int>{3, 6}));
     EXPECT_EQ(game, 0);
     eng::Time::SetTimeScale(1);
-    engine.Step(kDt);
+    Step();
     EXPECT_EQ(game, 1);
 }
 
@@ -76,13 +76,13 @@ TEST_F(TimerTest, DestroyedOwnerEndsTheTimerAndInactiveOwnerPausesIt) {
     int dead = 0, paused = 0;
     auto* other = eng::GameObject::Create("Other")->AddComponent<eng::Component>();
     eng::TimerId deadId = timers.Add(other, 0.05f, 10, [&] { ++dead; });
-    timers.Add(owner, 0.05f, 10, [&] { ++paused; });
-    engine.Step(kDt);
+    timers.Add(owner.Get(), 0.05f, 10, [&] { ++paused; });
+    Step();
     eng::Destroy(other->gameObject());
     owner->gameObject()->SetActive(false);
-    engine.Step(kDt);
-    engine.Step(kDt);
-    engine.Step(kDt);
+    Step();
+    Step();
+    Step();
     EXPECT_EQ(dead, 0);
     EXPECT_FALSE(timers.IsActive(deadId));
     EXPECT_EQ(paused, 0);
@@ -109,15 +109,15 @@ TEST_F(TimerTest, TimerAddedDuringAFrameDoesNotCountThatFrame) {
 
 TEST_F(TimerTest, NothingIsScheduledWithoutOwnerCallbackOrCount) {
     EXPECT_EQ(timers.Add(nullptr, 1, 1, [] {}), 0u);
-    EXPECT_EQ(timers.Add(owner, 1, 1, nullptr), 0u);
-    EXPECT_EQ(timers.Add(owner, 1, 0, [] {}), 0u);
+    EXPECT_EQ(timers.Add(owner.Get(), 1, 1, nullptr), 0u);
+    EXPECT_EQ(timers.Add(owner.Get(), 1, 0, [] {}), 0u);
     EXPECT_EQ(timers.Count(), 0u);
 }
 
 TEST_F(TimerTest, QuitDropsTimersWithoutCalls) {
     int calls = 0;
-    eng::TimerId id = timers.Add(owner, kSmallest, eng::TimerSystem::kEndless, [&] { ++calls; });
-    engine.Quit();
+    eng::TimerId id = timers.Add(owner.Get(), kSmallest, eng::TimerSystem::kEndless, [&] { ++calls; });
+    m_oEngine.Quit();
     EXPECT_FALSE(timers.IsActive(id));
     EXPECT_EQ(calls, 0);
 }

@@ -5,14 +5,14 @@
 #include "engine/time/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr float kDt = 1 / 60.f;
 
 // Anything with the colour accessors a colour tween asks for.
 class Tinted : public eng::Component {
@@ -24,16 +24,11 @@ private:
     eng::Color m_color = eng::Color::White();
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineFixture {
 protected:
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(kDt);
-    }
     float X() const { return obj->transform()->localPosition().x; }
 
-    eng::Engine engine;
-    eng::GameObject* obj = eng::GameObject::Create("Target");
+    eng::Ref<eng::GameObject> obj = eng::GameObject::Create("Target");
     std::vector<std::string> log;
 };
 
@@ -52,7 +47,7 @@ TEST_F(TweenTest, LinearMoveAdvancesEachFrameAndCompletesOnTheLast) {
     EXPECT_FALSE(t.IsActive());
     Step(3);
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(m_oEngine.tweens().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, DelayHoldsThenStartsFromTheValueAtThatMoment) {
@@ -136,11 +131,11 @@ TEST_F(TweenTest, TargetDestroyedMidTweenEndsQuietly) {
     auto t =
         eng::Tween::LocalMove(obj->transform(), {9, 0, 0}, 0.15f).OnComplete([&] { log.push_back("done"); });
     Step(3);
-    eng::Destroy(obj);
+    eng::Destroy(obj.Get());
     Step(20);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(m_oEngine.tweens().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, CallbacksRunInCreationOrderAndMayKillOrStartTweens) {
@@ -185,7 +180,7 @@ TEST_F(TweenTest, KillTweensOfStopsOnlyThatTarget) {
     auto theirs = eng::Tween::LocalMove(other->transform(), {9, 0, 0}, 0.15f);
     auto linked = eng::Tween::To([] { return 0.0f; }, [](float) {}, 1, 0.15f).LinkTo(obj->transform());
     Step();
-    EXPECT_EQ(engine.tweens().KillTweensOf(obj->transform()), 3);
+    EXPECT_EQ(m_oEngine.tweens().KillTweensOf(obj->transform()), 3);
     EXPECT_FALSE(mine.IsActive());
     EXPECT_FALSE(mineToo.IsActive());
     EXPECT_FALSE(linked.IsActive());
@@ -196,7 +191,7 @@ TEST_F(TweenTest, QuitStopsEveryTweenWithoutCallbacks) {
     auto t =
         eng::Tween::LocalMove(obj->transform(), {9, 0, 0}, 0.15f).OnComplete([&] { log.push_back("done"); });
     Step();
-    engine.Quit();
+    m_oEngine.Quit();
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(log.empty());
 }

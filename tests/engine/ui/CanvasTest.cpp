@@ -125,12 +125,12 @@ TEST_F(CanvasTest, CameraCanvasWithoutItsCameraLaysOutAsOverlay) {
 // Reads the UI canvas's layout from the creation hook of the scene's first object, as a
 // scene manager does.
 struct LayoutProbe : eng::Component {
-    static inline Vec2 s_oSize;
-    static inline float s_fScale = 0;
+    static inline Vec2 s_size;
+    static inline float s_scale = 0;
     void Awake() override {
         eng::GameObject* canvas = eng::Engine::Current()->Find("Canvas");
-        s_oSize = canvas->rectTransform()->size();
-        s_fScale = canvas->transform()->localScale().x;
+        s_size = canvas->rectTransform()->size();
+        s_scale = canvas->transform()->localScale().x;
     }
 };
 
@@ -147,9 +147,9 @@ TEST_F(CanvasTest, SceneFileCanvasIsLaidOutBeforeCreationHooks) {
                 {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize",
                  "referenceResolution": [720, 1280], "screenMatchMode": "Expand"}]}]}]})");
     ASSERT_TRUE(engine.LoadSceneNow("UI"));
-    EXPECT_NEAR(LayoutProbe::s_oSize.x, 720, 1e-3);
-    EXPECT_NEAR(LayoutProbe::s_oSize.y, 1600, 1e-3);
-    EXPECT_NEAR(LayoutProbe::s_fScale, 0.008f, 1e-7);
+    EXPECT_NEAR(LayoutProbe::s_size.x, 720, 1e-3);
+    EXPECT_NEAR(LayoutProbe::s_size.y, 1600, 1e-3);
+    EXPECT_NEAR(LayoutProbe::s_scale, 0.008f, 1e-7);
     auto* canvas = engine.Find("Canvas")->GetComponent<eng::Canvas>();
     EXPECT_EQ(canvas->sortingLayerName(), "DefaultUI");
     EXPECT_EQ(canvas->drawingCamera(), engine.Find("Main Camera")->GetComponent<eng::Camera>());

@@ -3,6 +3,8 @@
 #include "engine/UiTestUtil.h"
 #include "engine/ui/Button.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,7 @@ namespace {
 
 using eng::Vec2;
 
-std::vector<std::string> g_oLog;
+std::vector<std::string> g_log;
 
 struct Recorder : eng::Component,
                   eng::PointerDownHandler,
@@ -23,7 +25,7 @@ struct Recorder : eng::Component,
                   eng::BeginDragHandler,
                   eng::DragHandler,
                   eng::EndDragHandler {
-    void Log(const char* what) { g_oLog.push_back(gameObject()->name() + "." + what); }
+    void Log(const char* what) { g_log.push_back(gameObject()->name() + "." + what); }
     void OnPointerDown(const eng::PointerEvent&) override { Log("Down"); }
     void OnPointerUp(const eng::PointerEvent&) override { Log("Up"); }
     void OnPointerClick(const eng::PointerEvent&) override { Log("Click"); }
@@ -46,14 +48,13 @@ Vec2 Window(Vec2 screen) {
     return {screen.x, float(eng::Screen::height()) - screen.y};
 }
 
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public EngineFixture {
 protected:
     void SetUp() override {
-        g_oLog.clear();
-        engine.AddSystem(&events);
+        g_log.clear();
+        m_oEngine.AddSystem(&events);
         canvas = uitest::MakeCanvas("Overlay", nullptr, 0);
     }
-    void Frame() { engine.Step(1 / 60.f); }
     void Down(Vec2 p) { eng::Input::PushPointerDown(Window(p)); }
     void Move(Vec2 p) { eng::Input::PushPointerMove(Window(p)); }
     void Up(Vec2 p) { eng::Input::PushPointerUp(Window(p)); }
@@ -66,9 +67,8 @@ protected:
     }
 
     uitest::ScreenGuard screen;
-    eng::Engine engine;
     eng::EventSystem events;
-    eng::Canvas* canvas = nullptr;
+    eng::Ref<eng::Canvas> canvas = nullptr;
 };
 
 TEST_F(EventSystemTest, RaycastOrderAcrossCanvases) {
@@ -102,11 +102,11 @@ TEST_F(EventSystemTest, RaycastOrderAcrossCanvases) {
 TEST_F(EventSystemTest, PressAndReleaseOverTheObjectClicks) {
     Target("A", {200, 200});
     Down({200, 200});
-    Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down"}));
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down"}));
     Up({210, 190});
-    Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"}));
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"}));
 }
 
 TEST_F(EventSystemTest, ReleaseOutsideGivesUpButNoClick) {
@@ -116,26 +116,26 @@ TEST_F(EventSystemTest, ReleaseOutsideGivesUpButNoClick) {
     Down({200, 200});
     Move({500, 200});
     Up({500, 200});
-    Frame(); // all three in one frame are taken in order
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.Exit", "B.Enter", "A.Up", "B.Exit"}));
+    Step(); // all three in one frame are taken in order
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.Exit", "B.Enter", "A.Up", "B.Exit"}));
 }
 
 TEST_F(EventSystemTest, DragBeginsPastTheThreshold) {
     auto* a = Target("A", {200, 200}, {400, 100});
     Down({200, 200});
-    Frame();
+    Step();
     Move({205, 200}); // within 10 px: no drag yet
-    Frame();
-    EXPECT_EQ(g_oLog.back(), "A.Down");
+    Step();
+    EXPECT_EQ(g_log.back(), "A.Down");
     Move({230, 200});
-    Frame();
-    EXPECT_EQ(g_oLog.back(), "A.Drag");
+    Step();
+    EXPECT_EQ(g_log.back(), "A.Drag");
     EXPECT_EQ(a->lastDelta, Vec2(25, 0));
     Move({260, 210});
     Up({260, 210});
-    Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"A.Enter", "A.Down", "A.BeginDrag", "A.Drag", "A.Drag",
-                                                "A.Up", "A.Click", "A.EndDrag", "A.Exit"}));
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Enter", "A.Down", "A.BeginDrag", "A.Drag", "A.Drag", "A.Up",
+                                               "A.Click", "A.EndDrag", "A.Exit"}));
 }
 
 TEST_F(EventSystemTest, DraggingAParentCancelsTheChildsPress) {
@@ -146,22 +146,22 @@ TEST_F(EventSystemTest, DraggingAParentCancelsTheChildsPress) {
     button->AddComponent<eng::Button>()->onClick().AddListener([&] { ++clicks; });
     panel->SetEnabled(false); // only the panel's drag handlers are wanted here
     struct Dragger : eng::Component, eng::BeginDragHandler, eng::DragHandler, eng::EndDragHandler {
-        void OnBeginDrag(const eng::PointerEvent&) override { g_oLog.push_back("Panel.BeginDrag"); }
+        void OnBeginDrag(const eng::PointerEvent&) override { g_log.push_back("Panel.BeginDrag"); }
         void OnDrag(const eng::PointerEvent&) override {}
-        void OnEndDrag(const eng::PointerEvent&) override { g_oLog.push_back("Panel.EndDrag"); }
+        void OnEndDrag(const eng::PointerEvent&) override { g_log.push_back("Panel.EndDrag"); }
     };
     panel->gameObject()->AddComponent<Dragger>();
     Down({360, 640});
-    Frame();
+    Step();
     EXPECT_TRUE(button->GetComponent<eng::Button>()->isPressed());
     Move({360, 700});
-    Frame();
+    Step();
     EXPECT_FALSE(button->GetComponent<eng::Button>()->isPressed());
     Move({360, 640});
     Up({360, 640});
-    Frame();
+    Step();
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Panel.BeginDrag", "Panel.EndDrag"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Panel.BeginDrag", "Panel.EndDrag"}));
 }
 
 TEST_F(EventSystemTest, EventsGoUpToTheNearestHandler) {
@@ -169,9 +169,9 @@ TEST_F(EventSystemTest, EventsGoUpToTheNearestHandler) {
     uitest::MakeImage("Label", parent->gameObject(), {0, 0}, {50, 50}); // no handler of its own
     Down({200, 200});
     Up({200, 200});
-    Frame();
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Parent.Enter", "Parent.Down", "Parent.Up", "Parent.Click",
-                                                "Parent.Exit"}));
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.Enter", "Parent.Down", "Parent.Up", "Parent.Click",
+                                               "Parent.Exit"}));
 }
 
 TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
@@ -180,10 +180,10 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     int clicks = 0;
     button->onClick().AddListener([&] { ++clicks; });
     Down({360, 640});
-    Frame();
+    Step();
     EXPECT_EQ(img->tint(), button->pressedColor());
     Up({360, 640});
-    Frame();
+    Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(img->tint(), button->normalColor());
 
@@ -191,7 +191,7 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     EXPECT_EQ(img->tint(), button->disabledColor());
     Down({360, 640});
     Up({360, 640});
-    Frame();
+    Step();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -204,11 +204,11 @@ TEST_F(EventSystemTest, ClickThatDestroysItsButtonEndsCleanly) {
     Up({360, 640});
     Down({360, 640}); // the next press, same frame
     Up({360, 640});
-    Frame();
+    Step();
     // From the destroy on, the object takes nothing: not the recorder's click, nor the
     // exit, nor the second press.
-    EXPECT_EQ(g_oLog, (std::vector<std::string>{"Btn.Enter", "Btn.Down", "Btn.Up"}));
-    EXPECT_EQ(engine.Find("Btn"), nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Btn.Enter", "Btn.Down", "Btn.Up"}));
+    EXPECT_EQ(m_oEngine.Find("Btn"), nullptr);
 }
 
 TEST_F(EventSystemTest, InactiveObjectsAndDisabledHandlersGetNothing) {
@@ -216,14 +216,14 @@ TEST_F(EventSystemTest, InactiveObjectsAndDisabledHandlersGetNothing) {
     a->SetEnabled(false);
     Down({200, 200});
     Up({200, 200});
-    Frame();
-    EXPECT_TRUE(g_oLog.empty());
+    Step();
+    EXPECT_TRUE(g_log.empty());
     a->SetEnabled(true);
     a->gameObject()->SetActive(false);
     Down({200, 200});
     Up({200, 200});
-    Frame();
-    EXPECT_TRUE(g_oLog.empty());
+    Step();
+    EXPECT_TRUE(g_log.empty());
 }
 
 } // namespace

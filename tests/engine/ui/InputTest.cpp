@@ -3,6 +3,8 @@
 #include "engine/UiTestUtil.h"
 #include "engine/ui/EventSystem.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,27 +21,25 @@ struct KeyProbe : eng::Component {
     }
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public EngineFixture {
 protected:
     void SetUp() override {
-        engine.AddSystem(&events);
+        m_oEngine.AddSystem(&events);
         probe = eng::GameObject::Create("Probe")->AddComponent<KeyProbe>();
     }
-    void Frame() { engine.Step(1 / 60.f); }
     uitest::ScreenGuard screen;
-    eng::Engine engine;
     eng::EventSystem events;
-    KeyProbe* probe = nullptr;
+    eng::Ref<KeyProbe> probe = nullptr;
 };
 
 TEST_F(InputTest, KeyDownLastsTheFrameAfterThePress) {
-    Frame();
+    Step();
     eng::Input::PushKeyDown(eng::KeyCode::Escape);
-    Frame();
-    Frame();
+    Step();
+    Step();
     eng::Input::PushKeyUp(eng::KeyCode::Escape);
-    Frame();
-    Frame();
+    Step();
+    Step();
     EXPECT_EQ(probe->down, (std::vector<int>{0, 1, 0, 0, 0}));
     EXPECT_EQ(probe->held, (std::vector<int>{0, 1, 1, 0, 0}));
     EXPECT_EQ(probe->up, (std::vector<int>{0, 0, 0, 1, 0}));
@@ -49,26 +49,26 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillReadAsDown) {
     eng::Input::PushKeyDown(eng::KeyCode::Escape);
     eng::Input::PushKeyUp(eng::KeyCode::Escape);
     eng::Input::PushKeyDown(eng::KeyCode::Escape); // a repeat while held is not a new press
-    Frame();
-    Frame();
+    Step();
+    Step();
     EXPECT_EQ(probe->down, (std::vector<int>{1, 0}));
     EXPECT_EQ(probe->held, (std::vector<int>{1, 1}));
 }
 
 TEST_F(InputTest, PointerReadsInScreenPixelsFromTheBottomLeft) {
     eng::Input::PushPointerDown({100, 1000}); // window pixels: 1000 down from the top
-    Frame();
+    Step();
     EXPECT_TRUE(eng::Input::GetMouseButtonDown(0));
     EXPECT_TRUE(eng::Input::GetMouseButton(0));
     EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(100, 280));
     eng::Input::PushPointerDown({5, 5}, 1); // a second finger is not followed
     eng::Input::PushPointerUp({120, 1010});
-    Frame();
+    Step();
     EXPECT_FALSE(eng::Input::GetMouseButtonDown(0));
     EXPECT_FALSE(eng::Input::GetMouseButton(0));
     EXPECT_TRUE(eng::Input::GetMouseButtonUp(0));
     EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(120, 270));
-    Frame();
+    Step();
     EXPECT_FALSE(eng::Input::GetMouseButtonUp(0));
 }
 

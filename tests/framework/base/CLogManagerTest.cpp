@@ -4,10 +4,12 @@
 #include "foundation/Func.h"
 #include "framework/base/CLogManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,26 @@ TEST_F(CLogManagerTest, EarlierFileContentIsKeptAndDestructionUnsubscribes) {
     const std::string before = ReadLog();
     Func::ShowLogError("after");
     EXPECT_EQ(ReadLog(), before);
+}
+
+// The file is replaced as a whole, never rewritten in place: a second name for the old file
+// keeps the old text, so a run killed while writing cannot leave a cut log behind.
+TEST_F(CLogManagerTest, EachWriteReplacesTheFileAsAWhole) {
+    const fs::path path = m_oDir / "Kestrova" / "Log.txt";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "earlier\n";
+    fs::create_hard_link(path, m_oDir / "Kestrova" / "old-name");
+    CLogManager::Create();
+    Func::ShowLogError("new");
+
+    std::ifstream old(m_oDir / "Kestrova" / "old-name", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "earlier\n");
+    EXPECT_NE(ReadLog().find("new"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Log.txt", "old-name"}));
 }
 
 TEST(CLogManagerTrimTest, DropsTheOldestCharacters) {

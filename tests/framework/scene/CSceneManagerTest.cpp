@@ -5,6 +5,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popup/CActivityIndicatorManager.h"
+#include "framework/popup/CPopup.h"
+#include "framework/popup/FuncCreate.h"
 #include "framework/resources/FuncObjPool.h"
 #include "framework/sound/CSndManager.h"
 
@@ -13,6 +15,55 @@ namespace {
 using nlohmann::json;
 
 class CSceneManagerTest : public SceneFixture {};
+
+// The overlay scene's manager keeps its cameras above the root scene's.
+class OverlaySceneManager : public TestSceneManager {
+public:
+    float UICameraDepth() const override { return 51; }
+    float MainCameraDepth() const override { return 52; }
+};
+
+// A popup that stops game time while it is up.
+class TimeStopPopup : public CPopup {};
+
+TEST_F(CSceneManagerTest, CameraDepthsComeFromTheManagersOverrides) {
+    eng::ComponentFactory::Register<OverlaySceneManager>("OverlaySceneManager");
+    RegisterScene("A");
+    std::string overlay = SceneJson("20.TopStateScene");
+    overlay.replace(overlay.find("TestSceneManager"), std::string("TestSceneManager").size(),
+                    "OverlaySceneManager");
+    m_oEngine.RegisterSceneData("20.TopStateScene", overlay);
+    m_oEngine.LoadSceneNow("A");
+    m_oEngine.LoadSceneNow("20.TopStateScene", eng::LoadSceneMode::Additive);
+    TestSceneManager *a = ManagerOf("A"), *top = ManagerOf("20.TopStateScene");
+    ASSERT_TRUE(a && top);
+    EXPECT_EQ(a->SubUICamera->depth(), KDefine::U_DEPTH_UI_CAMERA);
+    EXPECT_EQ(a->SubMainCamera->depth(), KDefine::U_DEPTH_MAIN_CAMERA);
+    EXPECT_EQ(top->SubUICamera->depth(), 51);
+    EXPECT_EQ(top->SubMainCamera->depth(), 52);
+}
+
+TEST_F(CSceneManagerTest, ARootSceneTakesTheTimeScaleOfThePopupStillUp) {
+    eng::ComponentFactory::Register<TimeStopPopup>("TimeStopPopup");
+    const nlohmann::json popupNode = {
+        {"name", "Popup"},
+        {"rect", {{"size", {720, 1280}}}},
+        {"components", {{{"type", "TimeStopPopup"}}}},
+        {"children", {{{"name", "Contents"}, {"rect", {{"size", {400, 300}}}}}}}};
+    const eng::Prefab prefab("Prefabs/Test/TimeStopPopup", popupNode);
+    RegisterScene("A");
+    RegisterScene("B");
+    m_oEngine.LoadSceneNow("A");
+    Step();
+
+    // A popup of scene A is up when a load replaces A: destroyed without closing.
+    ASSERT_TRUE(Func::CreatePopup<TimeStopPopup>("Retry", &prefab, ManagerOf("A")->SubPopupUIRoot.Get(), {}));
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    m_oEngine.LoadScene("B");
+    Step();
+    ASSERT_TRUE(ManagerOf("B"));
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+}
 
 TEST_F(CSceneManagerTest, RunBeginningElsewhereRecordsItAndGoesThroughInitScene) {
     CSceneManager::IsAwake = false;

@@ -18,12 +18,12 @@ namespace {
 using eng::SdlBackend;
 using eng::SdlOptions;
 
-std::vector<std::string> g_oHooks;
+std::vector<std::string> g_hooks;
 
 class HookRecorder : public eng::Component {
 public:
-    void OnApplicationPause(bool pause) override { g_oHooks.push_back(pause ? "pause" : "resume"); }
-    void OnApplicationQuit() override { g_oHooks.push_back("quit"); }
+    void OnApplicationPause(bool pause) override { g_hooks.push_back(pause ? "pause" : "resume"); }
+    void OnApplicationQuit() override { g_hooks.push_back("quit"); }
 };
 
 TEST(SdlWindowSize, ParsesWidthByHeight) {
@@ -63,7 +63,7 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-        g_oHooks.clear();
+        g_hooks.clear();
         SdlOptions o;
         o.windowWidth = 480;
         o.windowHeight = 640;
@@ -95,7 +95,7 @@ TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
     SDL_PushEvent(&quit);
     backend->PollEvents(engine);
     backend->PollEvents(engine);
-    EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "quit"}));
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"pause", "quit"}));
     EXPECT_TRUE(backend->closed());
     EXPECT_TRUE(engine.hasQuit());
     // The loop ends after the frame in which the window closed, whatever the frame says.
@@ -110,24 +110,24 @@ TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
 }
 
 TEST_F(SdlBackendTest, HidingAndShowingTheWindowPauseAndResumeOnce) {
-    EXPECT_TRUE(g_oHooks.empty()); // opening the window paused nothing
+    EXPECT_TRUE(g_hooks.empty()); // opening the window paused nothing
     SDL_HideWindow(backend->window());
     backend->PollEvents(engine);
     EXPECT_TRUE(backend->paused());
     // An event that does not match the window's state changes nothing.
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     backend->PollEvents(engine);
-    EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"pause"}));
     SDL_ShowWindow(backend->window());
     backend->PollEvents(engine);
-    EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"pause", "resume"}));
     // Closing while hidden quits without a second pause.
     SDL_HideWindow(backend->window());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     backend->PollEvents(engine);
-    EXPECT_EQ(g_oHooks, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
 }
 
 TEST_F(SdlBackendTest, MouseIsTheTouchAndEscapeAndBackAreTheBackKey) {

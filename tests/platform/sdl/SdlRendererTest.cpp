@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 using namespace eng;
@@ -173,10 +174,13 @@ TEST_P(SdlRendererTest, SteadyFramesReuseTextTextures) {
         backend->renderer()->Submit(list);
     }
     EXPECT_EQ(backend->texts().rendered(), rendered);
+    // A new string is composed of the glyphs seen: only its new digit is rasterised.
+    const auto glyphs = backend->texts().glyphs().rasterised();
     list.Clear();
     AddText("Score 1235", {0, 0, 400, 100}, TextAnchor::UpperLeft, {1, 1, 1, 1});
     backend->renderer()->Submit(list);
-    EXPECT_EQ(backend->texts().rendered(), rendered + 1);
+    EXPECT_EQ(backend->texts().rendered(), rendered);
+    EXPECT_EQ(backend->texts().glyphs().rasterised(), glyphs + 1);
 }
 
 TEST_P(SdlRendererTest, StyledRunsKeepTheirColours) {
@@ -197,6 +201,137 @@ TEST_P(SdlRendererTest, StyledRunsKeepTheirColours) {
     ASSERT_GT(red, 50);
     ASSERT_GT(green, 50);
     EXPECT_LT(redX / red + 20, greenX / green); // A (red) left of B (green)
+}
+
+// Strings drawn from cached glyphs show the same pixels as the string rasterised whole;
+// strings that need more than one glyph per character at the pen (a ligature, Arabic,
+// Devanagari) are rasterised whole.
+TEST_P(SdlRendererTest, ComposedTextMatchesTheWholeRaster) {
+    struct Sample {
+        const char* text;
+        bool composed;
+    };
+    const Sample samples[] = {
+        {"Score 123456", true},        {"AVATAR To Wa", true},     {"+25", true},
+        {"Объединяйте блоки!", true},  {"블록을 합치세요!", true}, {"ブロックを合わせよう！", true},
+        {"Blöcke verbinden!", true},   {"office fling", false},    {"ادمج الكتل واربح!", false},
+        {"ब्लॉक मिलाएँ और जीतें!", false},
+    };
+    for (const Sample& s : samples) {
+        for (float size : {24.0f, 41.0f}) {
+            SCOPED_TRACE(testing::Message() << s.text << " at " << size);
+            list.Clear();
+            AddText(s.text, {20, 40, 380, 200}, TextAnchor::UpperLeft, {1, 0.5f, 0.25f, 1}, size);
+            list.commands.back().wrap = false;
+            const auto rendered = backend->texts().rendered();
+            Draw();
+            EXPECT_EQ(backend->texts().rendered() == rendered, s.composed);
+            const std::vector<std::uint32_t> composed = pixels;
+            // The same string, rasterised whole, copied to the same place.
+            sdl::TextStyle st;
+            st.face = backend->fonts().defaultFace();
+            st.pixelSize = int(size);
+            const sdl::TextTexture& t = backend->texts().Get(s.text, st);
+            ASSERT_NE(t.texture, nullptr);
+            SDL_Renderer* r = backend->sdlRenderer();
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_SetTextureColorMod(t.texture, 255, 128, 64);
+            SDL_SetTextureAlphaMod(t.texture, 255);
+            const SDL_Rect dst{20, 40, t.width, t.height};
+            SDL_RenderCopy(r, t.texture, nullptr, &dst);
+            ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+            int differ = 0;
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                if ((pixels[i] & 0xFFFFFF) != (composed[i] & 0xFFFFFF)) ++differ;
+            EXPECT_LE(differ, 2);
+        }
+    }
+}
+
+// A changed number draws from the glyphs already cached: nothing is rasterised.
+TEST_P(SdlRendererTest, ChangedNumberRasterisesNothing) {
+    AddText("Score 1234567890", {0, 0, 400, 100}, TextAnchor::MiddleCenter, {1, 1, 1, 1});
+    Draw();
+    const auto rendered = backend->texts().rendered();
+    const auto glyphs = backend->texts().glyphs().rasterised();
+    for (const char* text : {"Score 1243", "Score 98765", "Score 0"}) {
+        list.Clear();
+        AddText(text, {0, 0, 400, 100}, TextAnchor::MiddleCenter, {1, 1, 1, 1});
+        Draw();
+        EXPECT_GT(Ink()[2], Ink()[0]) << text;
+    }
+    EXPECT_EQ(backend->texts().rendered(), rendered);
+    EXPECT_EQ(backend->texts().glyphs().rasterised(), glyphs);
+}
+
+// Measuring lays the string out without rasterising it, and a centred draw of the same
+// string uses the layout measured.
+TEST_P(SdlRendererTest, MeasuringDoesNotRasterise) {
+    const char* text = "office fling"; // rasterised whole when drawn (a ligature)
+    const auto rendered = backend->texts().rendered();
+    const auto laidOut = backend->texts().laidOut();
+    const Vec2 size = backend->renderer()->MeasureText({text, nullptr, 32, 1, 0});
+    EXPECT_GT(size.x, 100);
+    EXPECT_GT(size.y, 30);
+    EXPECT_EQ(backend->texts().rendered(), rendered);
+    EXPECT_EQ(backend->texts().laidOut(), laidOut + 1);
+    AddText(text, {0, 0, 400, 100}, TextAnchor::MiddleCenter, {1, 1, 1, 1});
+    list.commands.back().wrap = false;
+    Draw();
+    EXPECT_EQ(backend->texts().rendered(), rendered + 1);
+    const auto ink = Ink();
+    EXPECT_NEAR(ink[2] - ink[0], size.x, 6);
+    EXPECT_EQ(backend->renderer()->MeasureText({text, nullptr, 32, 1, 0}), size);
+    EXPECT_EQ(backend->texts().laidOut(), laidOut + 2); // measured, then laid out to draw
+}
+
+// A text whose size animates is drawn from one layout, scaled.
+TEST_P(SdlRendererTest, AnimatedSizeKeepsOneLayout) {
+    const auto laidOut = backend->texts().laidOut();
+    int previousWidth = 0;
+    for (float size : {20.0f, 26.0f, 31.5f, 37.0f, 40.0f}) {
+        list.Clear();
+        AddText("+125", {0, 0, 400, 200}, TextAnchor::UpperLeft, {1, 1, 1, 1}, size);
+        list.commands.back().layoutSize = 40;
+        list.commands.back().wrap = false;
+        Draw();
+        const auto ink = Ink();
+        EXPECT_GT(ink[2] - ink[0], previousWidth) << size;
+        previousWidth = ink[2] - ink[0];
+    }
+    EXPECT_EQ(backend->texts().laidOut(), laidOut + 1);
+}
+
+// With skipping on (the back end's loop), a list equal to the last one drawn draws
+// nothing; any change, or an invalidation, draws again; Redraw restores the last frame.
+TEST_P(SdlRendererTest, UnchangedFramesAreSkipped) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(backend->renderer());
+    renderer->SetSkipUnchanged(true);
+    list.commands.push_back(Quad(10, 10, 100, 50, {0, 1, 0, 1}));
+    Draw();
+    EXPECT_TRUE(renderer->frameDrawn());
+    EXPECT_EQ(At(60, 35), 0x00FF00u);
+    SDL_SetRenderDrawColor(backend->sdlRenderer(), 0, 0, 0, 255);
+    SDL_RenderClear(backend->sdlRenderer());
+    renderer->Submit(list);
+    EXPECT_FALSE(renderer->frameDrawn());
+    ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+    EXPECT_EQ(At(60, 35), 0u); // nothing drawn over the clear
+    renderer->Redraw();
+    ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+    EXPECT_EQ(At(60, 35), 0x00FF00u);
+    list.commands.back().color = {1, 0, 0, 1};
+    renderer->Submit(list);
+    EXPECT_TRUE(renderer->frameDrawn());
+    renderer->Submit(list);
+    EXPECT_FALSE(renderer->frameDrawn());
+    renderer->Invalidate();
+    renderer->Submit(list);
+    EXPECT_TRUE(renderer->frameDrawn());
+    renderer->SetSkipUnchanged(false);
+    renderer->Submit(list);
+    EXPECT_TRUE(renderer->frameDrawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlRendererTest, ::testing::Values("", "software"),

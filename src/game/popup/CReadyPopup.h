@@ -1,0 +1,31 @@
+#pragma once
+// A full-screen layer that waits for a touch: its "Text" pulses on real time until the
+// player touches the content's "TouchResponder" (resized to the whole canvas), which
+// answers. Shows and closes at once; the back key does nothing here.
+#include "engine/time/Sequence.h"
+#include "engine/ui/Text.h"
+#include "framework/popup/CPopup.h"
+
+#include <functional>
+
+class CReadyPopup : public CPopup {
+public:
+    using ReadyCallback = std::function<void(CReadyPopup*)>;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The callback runs for each touch that ends on the responder until the popup closes.
+    virtual void Init(ReadyCallback a_oCallback);
+
+protected:
+    eng::Sequence CreateShowAnimation() override;
+    eng::Sequence CreateCloseAnimation() override;
+
+    eng::Sequence m_oAnimation;
+    ReadyCallback m_oCallback;
+    eng::Ref<eng::Text> m_oText;
+
+private:
+    void StartPulse();
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Loading and saving the four records from the scenes and menus, where a file error must
+// never stop the game: errors are logged, and a file that cannot be read at all is moved
+// aside and started afresh.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Func {
+
+// Loads a record through its storage. A file whose text cannot be read is copied to the
+// backup folder and replaced by a fresh record, with an error in the log; a fresh record
+// that cannot be written is logged too.
+void LoadRecord(std::string_view a_oName, const std::function<void()>& a_oLoad,
+                const std::function<void()>& a_oReset, const std::function<void()>& a_oSave,
+                const std::string& a_oFilepath);
+// LoadRecord for each record, from its file in the writable folder.
+void LoadAppRecord();
+void LoadUserRecord();
+void LoadGameRecord();
+void LoadBoardRecord();
+
+// Saves the record to its file; false (logged as an error) when it cannot be written.
+bool SaveAppRecord();
+bool SaveUserRecord();
+bool SaveGameRecord();
+bool SaveBoardRecord();
+
+} // namespace Func

@@ -1,0 +1,290 @@
+// The game scene's life: creation, set-up of a new or a saved game, the pause hook and
+// the end hook.
+#include "game/scene/CGameSceneManager.h"
+
+#include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CBoardInfoStorage.h"
+#include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CUserInfoStorage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/ObjectPool.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/resources/CResManager.h"
+#include "framework/resources/FuncObjPool.h"
+#include "framework/scene/CSceneLoader.h"
+#include "framework/scene/FuncScene.h"
+#include "framework/touch/CTouchDispatcher.h"
+#include "game/base/FuncGame.h"
+#include "game/block/FuncBlock.h"
+#include "services/FuncServices.h"
+#include "services/LogFunc.h"
+#include "tables/CLanguage.h"
+#include "tables/CValueTable.h"
+#include "tables/KTableDefine.h"
+
+namespace {
+
+eng::GameObject* FindUnder(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
+    eng::GameObject* root = a_oRoot.Get();
+    return root ? root->Find(a_oName, false) : nullptr;
+}
+
+template <typename T>
+T* FindUnder(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
+    eng::GameObject* object = FindUnder(a_oRoot, a_oName);
+    return object ? object->GetComponentInChildren<T>(true) : nullptr;
+}
+
+eng::Text* ChildText(eng::Button* a_oButton) {
+    if (!a_oButton) return nullptr;
+    eng::GameObject* object = a_oButton->gameObject()->Find(KDefine::GS_OBJ_NAME_NUMBER_TEXT, false);
+    return object ? object->GetComponent<eng::Text>() : nullptr;
+}
+
+} // namespace
+
+void CGameSceneManager::Awake() {
+    CSceneManager::Awake();
+    SetupAwake();
+}
+
+void CGameSceneManager::Start() {
+    CSceneManager::Start();
+    if (m_bIsSetup) SetupStart();
+}
+
+void CGameSceneManager::OnDestroy() {
+    CSceneManager::OnDestroy();
+    if (!m_bIsSetup || IsAppQuit) return;
+    m_oBoostItemAAnimation.Kill();
+    m_oBoostItemBAnimation.Kill();
+    for (STMergeInfo& info : m_oMergeInfoList)
+        info.m_oAnimation.Kill();
+    CGameInfoStorage* game = CGameInfoStorage::Instance();
+    game->IsBuyBoostItemA = false;
+    game->IsBuyBoostItemB = false;
+}
+
+void CGameSceneManager::OnApplicationQuit() {
+    // Completions that the quit runs (tweens are completed on the way out) start nothing.
+    IsAppQuit = true;
+    CSceneManager::OnApplicationQuit();
+}
+
+void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {
+    CSceneManager::OnApplicationPause(a_bIsPause);
+    if (!IsAlive()) return;
+    // The leaderboard hears the score whenever the game leaves or regains the foreground.
+    Func::UpdateScore(Score);
+    if (!a_bIsPause) return;
+    SaveGameInfo();
+    if (GameState == EGameState::PLAY || GameState == EGameState::SHOOT || GameState == EGameState::MERGE)
+        ShowPausePopup();
+}
+
+void CGameSceneManager::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
+    if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN) {
+        if (IsAlive() && GameState != EGameState::FINISH) OnTouchPauseMenuBtn();
+        return;
+    }
+    CSceneManager::OnReceiveNavigationEvent(a_eEventType);
+}
+
+// --- set-up
+
+void CGameSceneManager::SetupRootScene() {
+    if (CanvasSize.x <= 0 || CanvasSize.y <= 0) SetupOffsets();
+    CSceneManager::SetupRootScene();
+}
+
+void CGameSceneManager::SetupAwake() {
+    if (!IsInit) return;
+    m_bIsSetup = true;
+    LogFunc::SendISceneLog(RootSceneName());
+    GameState = EGameState::READY;
+    const std::string overlay(KDefine::B_SCENE_NAME_TOP_STATE);
+    if (eng::Resources::Resolve("Scenes/" + overlay, {".json"}) &&
+        !GetSubSceneManager<CSceneManager>(overlay))
+        Func::LoadAdditiveScene(overlay);
+    m_oBlockTypeList = {EBlockType::BLOCK_TYPE_A, EBlockType::BLOCK_TYPE_B, EBlockType::BLOCK_TYPE_C,
+                        EBlockType::BLOCK_TYPE_D, EBlockType::BLOCK_TYPE_E};
+    NumBoardBlocksOnCol = KDefine::GS_DEF_NUM_BOARD_BLOCKS_ON_COL;
+    TotalWidth = KDefine::GS_DEF_TOTAL_WIDTH;
+    TotalHeight = KDefine::GS_DEF_TOTAL_HEIGHT;
+
+    m_oBoardRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_BOARD_ROOT);
+    m_oReadyRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_READY_ROOT);
+    m_oBGRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_BG_ROOT);
+    m_oReadyBlockPos = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_READY_BLOCK_POS);
+    m_oFX_CriticalHit = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_FX_CRITICAL_HIT);
+    if (eng::GameObject* panel = FindUnder(SubUIRoot, KDefine::GS_OBJ_NAME_TEST_PANEL))
+        panel->SetActive(false);
+}
+
+void CGameSceneManager::SetupStart() {
+    UpdateCoinUIState();
+    SetupObjPools();
+    SetupBGBlocks();
+    SetupBoardBlocks();
+
+    // The HUD.
+    m_oNextBlockImg = FindUnder<eng::Image>(SubObjectCanvasRoot, KDefine::GS_OBJ_NAME_NEXT_BLOCK_IMG);
+    if (auto* pause = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_PAUSE_BTN))
+        pause->onClick().AddListener([self = eng::Ref<CGameSceneManager>(this)] {
+            if (CGameSceneManager* manager = self.Get(); manager && manager->IsAlive())
+                manager->OnTouchPauseMenuBtn();
+        });
+    m_oAdsBtn = FindUnder<eng::Button>(SubTopUIRoot, KDefine::GS_OBJ_NAME_ADS_BTN);
+    m_oCoinBtn = FindUnder<eng::Button>(SubTopUIRoot, KDefine::GS_OBJ_NAME_COIN_BTN);
+    m_oGameItemABtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_A_BTN);
+    m_oGameItemBBtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_B_BTN);
+    if (eng::Text* price = ChildText(m_oCoinBtn.Get()))
+        price->SetText(fmt::format(
+            "{0}", CValueTable::Instance()->GetInt(std::string(KDefine::VT_KEY_BOOST_ITEM_B_PRICE), 0)));
+    m_oScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_SCORE_TEXT);
+    m_oBestScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_TEXT);
+    m_oBestScoreNoticeText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_NOTICE_TEXT);
+    if (eng::Text* notice = m_oBestScoreNoticeText.Get()) notice->gameObject()->SetActive(false);
+    m_oNumGameItemsAText = ChildText(m_oGameItemABtn.Get());
+    m_oNumGameItemsBText = ChildText(m_oGameItemBBtn.Get());
+    SetupGameItemBtns();
+    m_oPrevGameItemATextFont = m_oNumGameItemsAText ? m_oNumGameItemsAText->font() : nullptr;
+    m_oPrevGameItemBTextFont = m_oNumGameItemsBText ? m_oNumGameItemsBText->font() : nullptr;
+
+    // The touch area of the board.
+    if (auto* responder = FindUnder<CTouchDispatcher>(SubUIRoot, KDefine::GS_OBJ_NAME_TOUCH_RESPONDER)) {
+        m_oTouchResponder = responder;
+        eng::Ref<CGameSceneManager> self(this);
+        responder->BeganCallback = [self](CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent) {
+            if (CGameSceneManager* manager = self.Get()) manager->OnTouchBegan(a_oSender, a_rEvent);
+        };
+        responder->MovedCallback = [self](CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent) {
+            if (CGameSceneManager* manager = self.Get()) manager->OnTouchMoved(a_oSender, a_rEvent);
+        };
+        responder->EndedCallback = [self](CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent) {
+            if (CGameSceneManager* manager = self.Get()) manager->OnTouchEnded(a_oSender, a_rEvent);
+        };
+    }
+
+    CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
+    LogFunc::SendIScenePlayLog(user.NumCoins());
+    if (IsEnableContinue()) {
+        // The saved game is taken over; its files stay until the next save replaces them.
+        RestoreGameInfo();
+        SetupDefBlocks();
+        ShowPausePopup();
+    } else {
+        user.SetSumPlayTimes(user.SumPlayTimes() + 1);
+        Func::SaveUserInfo();
+        PlayTimes = {0, 0, 0};
+        ResetSavedGameInfo();
+        ShowBoostItemPopup();
+    }
+    m_bIsBestScore = Score >= user.BestScore();
+    ResetLocalize();
+    UpdateScoreUIState();
+}
+
+void CGameSceneManager::SetupObjPools() {
+    CResManager* resources = CResManager::Instance();
+    struct STPoolInfo {
+        std::string_view m_oKey;
+        std::string_view m_oPath;
+        int m_nNumObjs;
+    };
+    const STPoolInfo pools[] = {
+        {KDefine::GS_KEY_TEXT_OBJ_POOL, KDefine::GS_OBJ_PATH_TEXT, KDefine::GS_DEF_NUM_TEXT_OBJ},
+        {KDefine::GS_KEY_BLOCK_OBJ_POOL, KDefine::GS_OBJ_PATH_BLOCK, KDefine::GS_DEF_NUM_BLOCK_OBJ},
+        {KDefine::GS_KEY_DROP_PARTICLE_OBJ_POOL, KDefine::GS_OBJ_PATH_DROP_PARTICLE,
+         KDefine::GS_DEF_NUM_DROP_PARTICLE_OBJ},
+    };
+    for (const STPoolInfo& info : pools)
+        AddObjPool(
+            std::string(info.m_oKey),
+            Func::CreateObjPool(resources->GetPrefab(std::string(info.m_oPath)), nullptr, info.m_nNumObjs));
+}
+
+void CGameSceneManager::SetupBGBlocks() {
+    for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
+        CBlock* block = CreateBlock(m_oBGRoot.Get(), EBlockType::BG, EBlockKinds::NORMAL,
+                                    {Func::GetBlockBoardPosX(col, TotalWidth), 0, 0}, KDefine::B_SCALE_NORMAL,
+                                    KDefine::GS_SORTING_INFO_BG_BLOCK);
+        if (!block) continue;
+        block->RemovePhysicsComponents();
+        m_oBGBlockList.emplace_back(block);
+    }
+}
+
+void CGameSceneManager::SetupBoardBlocks() {
+    eng::GameObject* board = m_oBoardRoot.Get();
+    for (int row = 0; row < KDefine::GS_MAX_NUM_BLOCKS_ON_COL; ++row) {
+        for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
+            CBlock* cell =
+                CreateBlock(board, EBlockType::BOARD, EBlockKinds::NORMAL,
+                            {Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(row), 0},
+                            KDefine::B_SCALE_NORMAL, KDefine::GS_SORTING_INFO_BOARD_BLOCK);
+            if (!cell) continue;
+            cell->SetEnableBlind(row == KDefine::GS_MAX_NUM_BLOCKS_ON_COL - 1);
+            cell->SetEnableOutline(true);
+            cell->RemovePhysicsComponents();
+        }
+    }
+    for (int floor = 0; floor < NumBoardBlocksOnCol; ++floor) {
+        for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
+            CBlock* cell = CreateBlock(
+                board, EBlockType::BOARD, EBlockKinds::NORMAL,
+                {Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(-1 - floor), 0},
+                KDefine::B_SCALE_NORMAL, KDefine::GS_SORTING_INFO_BOARD_BG_BLOCK);
+            if (!cell) continue;
+            cell->SetEnableOutline(false);
+            cell->RemovePhysicsComponents();
+            // The floor reads as ground under the board, not as a row to play on.
+            if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
+                face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
+            m_oBoardBlockList.emplace_back(cell);
+        }
+    }
+    if (IsEnableContinue()) RestoreBoardBlocks(CBoardInfoStorage::Instance()->BoardInfo());
+    SortBoardBlocks();
+}
+
+void CGameSceneManager::SetupDefBlocks() {
+    CBlock* ready = CreateReadyBlock();
+    if (!ready) return;
+    m_oReadyBlock = ready;
+    ready->RemovePhysicsComponents();
+    ready->transform()->SetLocalScale({KDefine::GS_SCALE_READY_BLOCK, KDefine::GS_SCALE_READY_BLOCK, 1});
+    ready->gameObject()->SetActive(CGameInfoStorage::Instance()->IsBuyBoostItemB);
+    ResetBlock(ready, ready->BlockKinds, true);
+    CBlock* shot = CreateShootBlock({KDefine::GS_POS_X_FIRST_SHOOT_BLOCK, GetLaunchHeight(), 0});
+    if (shot && !CGameInfoStorage::Instance()->IsBuyBoostItemA) {
+        shot->transform()->SetLocalScale({0, 0, 1});
+        eng::Tween::LocalScale(shot->transform(), KDefine::B_SCALE_NORMAL,
+                               KDefine::GS_DURATION_SHOOT_BLOCK_SCALE_ANIMATION)
+            .SetEase(eng::Ease::OutBack)
+            .SetUnscaled();
+    }
+    m_stShootBlockVelocity = KDefine::GS_DEF_VELOCITY_SHOOT_BLOCK + m_stShootBlockExtraVelocity;
+    ResetBlock(ready, ready->BlockKinds, false);
+}
+
+void CGameSceneManager::ResetLocalize() {
+    const bool isThai = CAppInfoStorage::Instance()->AppInfo().Language() == CLanguage::THAI;
+    std::shared_ptr<const eng::Font> thai =
+        isThai ? CResManager::Instance()->GetFont(std::string(KDefine::G_FONT_PATH_THAI)) : nullptr;
+    if (eng::Text* text = m_oNumGameItemsAText.Get()) text->SetFont(isThai ? thai : m_oPrevGameItemATextFont);
+    if (eng::Text* text = m_oNumGameItemsBText.Get()) text->SetFont(isThai ? thai : m_oPrevGameItemBTextFont);
+    UpdateGameItemUIState();
+}
+
+void CGameSceneManager::OnMessage(std::string_view a_oName, const std::any& a_oArg) {
+    CSceneManager::OnMessage(a_oName, a_oArg);
+    if (a_oName == KDefine::U_FUNC_NAME_RESET_LOCALIZE && m_bIsSetup) ResetLocalize();
+}

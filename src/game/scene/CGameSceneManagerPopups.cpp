@@ -1,0 +1,406 @@
+// The game scene manager's side of the popups: the continue offer and its removal, the
+// game over, the celebration, the ready popup, the pause popups and the boost choice
+// with its two presentations.
+//
+// Each popup answers through a handler here, which closes the popup before it opens the
+// next one, so the next popup becomes the top of the navigation stack and keeps game
+// time stopped. Completions that run after the application began to quit, or after the
+// scene began to go, start nothing new.
+#include "game/scene/CGameSceneManager.h"
+
+#include "data/storage/CGameInfoStorage.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Tween.h"
+#include "foundation/CExtension.h"
+#include "framework/popup/FuncCreate.h"
+#include "framework/resources/CResManager.h"
+#include "framework/scene/CSceneLoader.h"
+#include "framework/schedule/FuncTimed.h"
+#include "framework/sound/CSndManager.h"
+#include "game/menu/CMainMenuController.h"
+#include "game/menu/FuncMenu.h"
+#include "game/popup/CBoostItemPopup.h"
+#include "game/popup/CCelebrationPopup.h"
+#include "game/popup/CGameOverPopup.h"
+#include "game/popup/CPauseMenuPopup.h"
+#include "game/popup/CPausePopup.h"
+#include "game/popup/CReadyPopup.h"
+#include "game/popup/CRetryPopup.h"
+#include "game/popup/GameServices.h"
+#include "game/popup/KGamePopupDefine.h"
+
+namespace {
+
+// The popup from its template at the centre of the reference screen under the root.
+template <typename T>
+T* CreateGamePopup(std::string_view a_oName, std::string_view a_oTemplate,
+                   const eng::Ref<eng::GameObject>& a_oRoot) {
+    auto prefab = CResManager::Instance()->GetPrefab(std::string(a_oTemplate));
+    return Func::CreatePopup<T>(std::string(a_oName), prefab.get(), a_oRoot.Get(),
+                                KDefine::B_POS_MIDDLE_CENTER);
+}
+
+bool HasChild(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
+    eng::GameObject* root = a_oRoot.Get();
+    if (!root) return false;
+    for (std::size_t i = 0; i < root->childCount(); ++i) {
+        eng::GameObject* child = root->child(i);
+        if (child->name() == a_oName && !child->IsBeingDestroyed()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Lets the popups read the running game (score, best block, play times) and refresh the
+// coin counter while this manager lives.
+static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
+    GameServices::SetGamePlayInfoProvider([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        GameServices::STGamePlayInfo info;
+        if (CGameSceneManager* manager = self.Get()) {
+            info.m_nScore = manager->Score;
+            info.m_nBestBlockType = static_cast<int>(manager->BestBlockType);
+            info.m_fPlayTime = manager->PlayTime;
+            info.m_oPlayTimes = manager->PlayTimes;
+        }
+        return info;
+    });
+    GameServices::SetCoinUIUpdater([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        if (CGameSceneManager* manager = self.Get()) manager->UpdateCoinUIState();
+    });
+    Func::SetMainBtnScoreGetter([self = eng::Ref<CGameSceneManager>(a_oManager)]() -> std::int64_t {
+        CGameSceneManager* manager = self.Get();
+        return manager ? manager->Score : 0;
+    });
+    // Leaving a running game for the title through the menu pays its bonus and reports it.
+    CMainMenuController::SetExitGameHandler([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+        CGameSceneManager* manager = self.Get();
+        if (!manager) return;
+        const int bonus = GameServices::NumBonusCoins(manager->Score);
+        if (bonus > 0) GameServices::AddCoins(bonus);
+        GameServices::LogSceneResult();
+    });
+}
+
+// --- continue
+
+void CGameSceneManager::ShowRetryPopup() {
+    if (!IsAlive()) return;
+    InstallGamePlayInfo(this);
+    GameState = EGameState::PAUSE;
+    UpdateCoinUIState();
+    auto* popup = CreateGamePopup<CRetryPopup>(KDefine::GS_OBJ_NAME_RETRY_POPUP,
+                                               KDefine::GS_OBJ_PATH_RETRY_POPUP, PopupUIRoot);
+    if (!popup) return;
+    eng::Ref<CGameSceneManager> self(this);
+    popup->Init(m_nRetryTimes, [self](CRetryPopup* a_oSender, ERetryPopupCallbackType a_eType) {
+        if (CGameSceneManager* manager = self.Get()) manager->OnReceiveRetryPopupCallback(a_oSender, a_eType);
+    });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CGameSceneManager::OnReceiveRetryPopupCallback(CRetryPopup* a_oSender,
+                                                    ERetryPopupCallbackType a_eCallbackType) {
+    if (a_oSender) a_oSender->ClosePopup();
+    if (!IsAlive()) return;
+    if (a_eCallbackType == ERetryPopupCallbackType::CANCEL) {
+        ShowGameOverPopup();
+        return;
+    }
+    if (a_eCallbackType != ERetryPopupCallbackType::ADS && a_eCallbackType != ERetryPopupCallbackType::COIN)
+        return;
+    BlockList blocks = FindRemoveableBoardBlock();
+    UpdateCoinUIState();
+    for (const auto& block : blocks) {
+        if (CBlock* b = block.Get()) b->SetEnableRemove(true);
+    }
+    // Game time: the removal begins once the offer has let go of the clock.
+    Func::LateCallFunc(this, KDefine::GS_DELAY_RETRY_REMOVE,
+                       [blocks](CComponent* a_oComponent, const Func::TimedParams&) {
+                           auto* manager = static_cast<CGameSceneManager*>(a_oComponent);
+                           if (manager->IsAlive()) manager->HandleRetryPopupCallback(blocks);
+                       });
+}
+
+CGameSceneManager::BlockList CGameSceneManager::FindRemoveableBoardBlock() {
+    BlockList blocks;
+    const int end = std::min(GetBoardEndIndex(), static_cast<int>(m_oBoardBlockList.size()));
+    for (int i = 0; i < end; ++i) {
+        CBlock* block = m_oBoardBlockList[std::size_t(i)].Get();
+        if (!block) continue;
+        const float y = block->Pos().y;
+        if (y > KDefine::GS_MIN_HEIGHT_REMOVE_BLOCK ||
+            CExtension::ExIsEquals(y, KDefine::GS_MIN_HEIGHT_REMOVE_BLOCK)) {
+            block->IsRemoving = true;
+            blocks.emplace_back(block);
+        }
+    }
+    return blocks;
+}
+
+void CGameSceneManager::HandleRetryPopupCallback(const BlockList& a_oBlockList) {
+    CSndManager::Instance()->PlayFXSnd(std::string(KDefine::GS_SND_PATH_GAME_ITEM_USE));
+    StartBlockRemoveAnimation(a_oBlockList, [a_oBlockList](CGameSceneManager* a_oManager) {
+        a_oManager->PlayTime = 0;
+        a_oManager->ResumePlayState();
+        a_oManager->m_nRetryTimes += 1;
+        // Saved with the continue just used, so a resumed game keeps the right count.
+        a_oManager->SaveGameInfo();
+        a_oManager->OnCompleteRemoveAnimation(a_oBlockList);
+    });
+}
+
+void CGameSceneManager::StartBlockRemoveAnimation(const BlockList& a_oBlockList, RemoveCallback a_oCallback) {
+    for (const auto& block : a_oBlockList) {
+        if (CBlock* b = block.Get()) b->StartRemoveAnimation();
+    }
+    Func::LateCallFunc(
+        this, KDefine::GS_DELAY_BLOCK_REMOVE,
+        [a_oBlockList, callback = std::move(a_oCallback)](CComponent* a_oComponent,
+                                                          const Func::TimedParams&) {
+            auto* manager = static_cast<CGameSceneManager*>(a_oComponent);
+            if (!manager->IsAlive()) return;
+            for (const auto& block : a_oBlockList) {
+                if (CBlock* b = block.Get()) manager->DespawnBlock(b);
+            }
+            manager->SortBoardBlocks();
+            for (const auto& block : manager->FindDropableBoardBlocks()) {
+                if (CBlock* b = block.Get()) manager->StartDropBlock(b);
+            }
+            if (callback) callback(manager);
+        },
+        true);
+}
+
+void CGameSceneManager::OnCompleteRemoveAnimation(const BlockList& a_oBlockList) {
+    for (const auto& block : a_oBlockList) {
+        CBlock* b = block.Get();
+        if (!b) continue;
+        if (b->BlockKinds == EBlockKinds::COIN && m_oSpecialBlock.Get() == b) m_oSpecialBlock = nullptr;
+        DespawnBlock(b);
+    }
+}
+
+// --- game over
+
+void CGameSceneManager::ShowGameOverPopup() {
+    if (GameState == EGameState::FINISH || !IsAlive()) return;
+    InstallGamePlayInfo(this);
+    GameState = EGameState::FINISH;
+    ResetSavedGameInfo();
+    UpdateCoinUIState();
+    Func::LateCallFunc(this, [](CComponent* a_oComponent, const Func::TimedParams&) {
+        auto* manager = static_cast<CGameSceneManager*>(a_oComponent);
+        if (!manager->IsAlive()) return;
+        auto* popup = CreateGamePopup<CGameOverPopup>(KDefine::GS_OBJ_NAME_GAME_OVER_POPUP,
+                                                      KDefine::GS_OBJ_PATH_GAME_OVER_POPUP, TopmostUIRoot);
+        if (!popup) return;
+        popup->Init(manager->Score);
+        popup->ShowPopup(nullptr, nullptr);
+    });
+}
+
+// --- celebration and ready
+
+void CGameSceneManager::ShowCelebrationPopup(EBlockType a_eBlockType) {
+    if (!IsAlive()) return;
+    InstallGamePlayInfo(this);
+    auto* popup = CreateGamePopup<CCelebrationPopup>(KDefine::GS_OBJ_NAME_CELEBRATION_POPUP,
+                                                     KDefine::GS_OBJ_PATH_CELEBRATION_POPUP, TopmostUIRoot);
+    if (!popup) return;
+    popup->Init(Score, a_eBlockType,
+                [self = eng::Ref<CGameSceneManager>(this)](CCelebrationPopup* a_oSender) {
+                    if (CGameSceneManager* manager = self.Get())
+                        manager->OnReceiveCelebrationPopupCallback(a_oSender);
+                });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CGameSceneManager::OnReceiveCelebrationPopupCallback(CCelebrationPopup* a_oSender) {
+    m_fLeftCelebrationTime = KDefine::GS_DELTA_TIME_CELEBRATION;
+    if (a_oSender) a_oSender->ClosePopup();
+    if (IsAlive()) ShowReadyPopup();
+}
+
+void CGameSceneManager::ShowReadyPopup() {
+    if (!IsAlive()) return;
+    auto* popup = CreateGamePopup<CReadyPopup>(KDefine::GS_OBJ_NAME_READY_POPUP,
+                                               KDefine::GS_OBJ_PATH_READY_POPUP, PopupUIRoot);
+    if (!popup) return;
+    popup->Init([self = eng::Ref<CGameSceneManager>(this)](CReadyPopup* a_oSender) {
+        if (CGameSceneManager* manager = self.Get()) manager->OnReceiveReadyPopupCallback(a_oSender);
+    });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CGameSceneManager::OnReceiveReadyPopupCallback(CReadyPopup* a_oSender) {
+    if (IsAlive()) ResumePlayState();
+    if (a_oSender) a_oSender->ClosePopup();
+}
+
+// --- pause popups
+
+void CGameSceneManager::ShowPausePopup() {
+    if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
+        PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
+    if (!IsAlive() || !IsEnableShowPausePopup()) return;
+    InstallGamePlayInfo(this);
+    auto* popup = CreateGamePopup<CPausePopup>(KDefine::GS_OBJ_NAME_PAUSE_POPUP,
+                                               KDefine::GS_OBJ_PATH_PAUSE_POPUP, PopupUIRoot);
+    if (!popup) return;
+    popup->Init(
+        [self = eng::Ref<CGameSceneManager>(this)](CPausePopup* a_oSender, EPausePopupCallbackType a_eType) {
+            if (CGameSceneManager* manager = self.Get())
+                manager->OnReceivePausePopupCallback(a_oSender, a_eType);
+        });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+bool CGameSceneManager::IsEnableShowPausePopup() const {
+    // A game that is over has nothing to pause (its result has paid the bonus already).
+    if (GameState == EGameState::FINISH) return false;
+    for (std::string_view name :
+         {KDefine::GS_OBJ_NAME_READY_POPUP, KDefine::GS_OBJ_NAME_PAUSE_POPUP,
+          KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP, KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
+          KDefine::GS_OBJ_NAME_GAME_ITEM_USE_POPUP, KDefine::GS_OBJ_NAME_GAME_ITEM_STORE_POPUP}) {
+        if (HasChild(PopupUIRoot, name)) return false;
+    }
+    return !HasChild(TopmostUIRoot, KDefine::GS_OBJ_NAME_CELEBRATION_POPUP);
+}
+
+void CGameSceneManager::OnTouchPauseMenuBtn() {
+    if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
+        PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
+    if (!IsAlive() || GameState == EGameState::FINISH) return;
+    InstallGamePlayInfo(this);
+    auto* popup = CreateGamePopup<CPauseMenuPopup>(KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP,
+                                                   KDefine::GS_OBJ_PATH_PAUSE_MENU_POPUP, PopupUIRoot);
+    if (!popup) return;
+    popup->Init(Score, [self = eng::Ref<CGameSceneManager>(this)](CPausePopup* a_oSender,
+                                                                  EPausePopupCallbackType a_eType) {
+        if (CGameSceneManager* manager = self.Get()) manager->OnReceivePausePopupCallback(a_oSender, a_eType);
+    });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CGameSceneManager::OnReceivePausePopupCallback(CPausePopup* a_oSender,
+                                                    EPausePopupCallbackType a_eCallbackType) {
+    if (a_eCallbackType == EPausePopupCallbackType::CONTINUE) {
+        if (a_oSender) a_oSender->ClosePopup();
+        // A resumed game that nobody touched yet goes on through the ready popup.
+        if (IsAlive() && GameState == EGameState::READY) ShowReadyPopup();
+        return;
+    }
+    if (a_oSender) a_oSender->ClosePopup();
+    if (!IsAlive()) return;
+    GameState = EGameState::PAUSE;
+    ResetSavedGameInfo();
+    const std::string_view scene = a_eCallbackType == EPausePopupCallbackType::RETRY
+                                       ? KDefine::B_SCENE_NAME_GAME
+                                       : KDefine::B_SCENE_NAME_TITLE;
+    CSceneLoader::Instance()->LoadScene(std::string(scene));
+}
+
+// --- boost choice and presentations
+
+void CGameSceneManager::ShowBoostItemPopup() {
+    if (!IsAlive()) return;
+    InstallGamePlayInfo(this);
+    auto* popup = CreateGamePopup<CBoostItemPopup>(KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
+                                                   KDefine::GS_OBJ_PATH_BOOST_ITEM_POPUP, PopupUIRoot);
+    if (!popup) {
+        OnReceiveBoostItemPopupCallback(nullptr);
+        return;
+    }
+    popup->Init([self = eng::Ref<CGameSceneManager>(this)](CBoostItemPopup* a_oSender) {
+        if (CGameSceneManager* manager = self.Get()) manager->OnReceiveBoostItemPopupCallback(a_oSender);
+    });
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CGameSceneManager::OnReceiveBoostItemPopupCallback(CBoostItemPopup*) {
+    // The popup answers from its destruction: not when the whole scene is going.
+    if (!IsAlive() || gameObject()->IsBeingDestroyed() || GameState != EGameState::READY) return;
+    GameState = EGameState::PLAY;
+    SetupDefBlocks();
+    if (CBlock* ready = m_oReadyBlock.Get()) ready->gameObject()->SetActive(false);
+    const CGameInfoStorage* storage = CGameInfoStorage::Instance();
+    if (storage->IsBuyBoostItemA)
+        StartBoostItemAAnimation();
+    else if (storage->IsBuyBoostItemB)
+        StartBoostItemBAnimation();
+}
+
+void CGameSceneManager::StartBoostItemAAnimation() {
+    CBlock* shot = m_oShootBlock.Get();
+    if (!shot || !IsAlive()) return;
+    GameState = EGameState::PAUSE;
+    eng::Transform* transform = shot->gameObject()->transform();
+    const eng::Vec3 pos = transform->localPosition();
+    transform->SetLocalScale({0, 0, 0});
+    transform->SetPosition({0, 0, transform->position().z});
+    const float duration = KDefine::U_DEF_DURATION_ANIMATION;
+    const eng::Vec3 peak = KDefine::B_SCALE_NORMAL * 1.25f;
+    m_oBoostItemAAnimation.Kill();
+    m_oBoostItemAAnimation =
+        eng::Sequence::Create()
+            .AppendInterval(duration)
+            .Append(eng::Tween::LocalScale(transform, peak, duration).SetEase(eng::Ease::OutBack))
+            .AppendInterval(duration)
+            .SetUnscaled()
+            .OnComplete([self = eng::Ref<CGameSceneManager>(this), pos] {
+                CGameSceneManager* manager = self.Get();
+                CBlock* block = manager ? manager->m_oShootBlock.Get() : nullptr;
+                if (!manager || !manager->IsAlive()) return;
+                if (!block) {
+                    manager->OnCompleteBoostItemAAnimation();
+                    return;
+                }
+                eng::Transform* shot = block->gameObject()->transform();
+                manager->m_oBoostItemAAnimation.Kill();
+                manager->m_oBoostItemAAnimation =
+                    eng::Sequence::Create()
+                        .Append(eng::Tween::LocalScale(shot, KDefine::B_SCALE_NORMAL,
+                                                       2 * KDefine::U_DEF_DURATION_ANIMATION))
+                        .Join(eng::Tween::LocalMove(shot, pos, 2 * KDefine::U_DEF_DURATION_ANIMATION))
+                        .SetUnscaled()
+                        .OnComplete([self] {
+                            if (CGameSceneManager* m = self.Get(); m && m->IsAlive())
+                                m->OnCompleteBoostItemAAnimation();
+                        });
+            });
+}
+
+void CGameSceneManager::OnCompleteBoostItemAAnimation() {
+    m_oBoostItemAAnimation.Kill();
+    if (CGameInfoStorage::Instance()->IsBuyBoostItemB)
+        StartBoostItemBAnimation();
+    else
+        ResumePlayState();
+}
+
+void CGameSceneManager::StartBoostItemBAnimation() {
+    CBlock* ready = m_oReadyBlock.Get();
+    if (!ready || !IsAlive()) return;
+    GameState = EGameState::PAUSE;
+    ready->gameObject()->SetActive(true);
+    eng::Transform* transform = ready->gameObject()->transform();
+    const eng::Vec3 scale = transform->localScale();
+    transform->SetLocalScale({0, 0, 0});
+    m_oBoostItemBAnimation.Kill();
+    m_oBoostItemBAnimation =
+        eng::Sequence::Create()
+            .AppendInterval(KDefine::U_DEF_DURATION_ANIMATION)
+            .Append(eng::Tween::LocalScale(transform, scale, KDefine::U_DEF_DURATION_ANIMATION)
+                        .SetEase(eng::Ease::OutBack))
+            .SetUnscaled()
+            .OnComplete([self = eng::Ref<CGameSceneManager>(this)] {
+                if (CGameSceneManager* manager = self.Get(); manager && manager->IsAlive())
+                    manager->OnCompleteBoostItemBAnimation();
+            });
+}
+
+void CGameSceneManager::OnCompleteBoostItemBAnimation() {
+    m_oBoostItemBAnimation.Kill();
+    ResumePlayState();
+}

@@ -1,0 +1,67 @@
+#include "scenes/title/CTopStateSceneManager.h"
+
+#include "data/storage/CUserInfoStorage.h"
+#include "framework/popup/FuncCreate.h"
+#include "framework/resources/CResManager.h"
+#include "game/item/KGameItemDefine.h"
+#include "scenes/title/CLanguagePopup.h"
+#include "services/KServicesDefine.h"
+#include "services/LogFunc.h"
+
+void CTopStateSceneManager::Awake() {
+    CSceneManager::Awake();
+    eng::GameObject* top = SubTopUIRoot.Get();
+    eng::GameObject* coins = top ? top->Find(KDefine::TSS_OBJ_NAME_NUM_COINS_UI) : nullptr;
+    if (!coins) return;
+    m_oNumCoinsUI = coins;
+    const bool isGame = RootSceneName() == KDefine::G_SCENE_NAME_GAME;
+    eng::Vec3 pos = isGame ? KDefine::TSS_POS_GAME_NUM_COINS_UI : KDefine::TSS_POS_NUM_COINS_UI;
+    if (isGame) pos.y += TopUIRootOffset;
+    if (eng::RectTransform* rect = coins->rectTransform())
+        rect->SetAnchoredPosition(pos.xy());
+    else
+        coins->transform()->SetLocalPosition(pos);
+    if (eng::GameObject* text = coins->Find(KDefine::TSS_OBJ_NAME_NUM_COINS_TEXT))
+        m_oNumCoinsText = text->GetComponent<eng::Text>();
+}
+
+void CTopStateSceneManager::Start() {
+    CSceneManager::Start();
+    UpdateUIState();
+}
+
+void CTopStateSceneManager::OnMessage(std::string_view a_oName, const std::any& a_oArg) {
+    CSceneManager::OnMessage(a_oName, a_oArg);
+    if (a_oName == KDefine::GS_FUNC_NAME_UPDATE_UI_STATE) {
+        UpdateUIState();
+    } else if (a_oName == KDefine::GS_FUNC_NAME_SET_ENABLE_UI) {
+        if (const bool* isEnable = std::any_cast<bool>(&a_oArg)) SetEnableUI(*isEnable);
+    }
+}
+
+void CTopStateSceneManager::UpdateUIState() {
+    if (!CUserInfoStorage::IsCreated()) return;
+    if (eng::Text* text = m_oNumCoinsText.Get())
+        text->SetText(std::to_string(CUserInfoStorage::Instance()->UserInfo().NumCoins()));
+}
+
+void CTopStateSceneManager::SetEnableUI(bool a_bIsEnable) {
+    if (eng::GameObject* coins = m_oNumCoinsUI.Get()) coins->SetActive(a_bIsEnable);
+}
+
+void CTopStateSceneManager::OnTouchLanguageBtn() {
+    eng::GameObject* parent = TopmostUIRoot.Get();
+    if (!parent) return;
+    if (parent->Find(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP)) return;
+    const std::string root = RootSceneName();
+    if (root == KDefine::G_SCENE_NAME_TITLE)
+        LogFunc::SendCSceneHomeLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
+    else if (root == KDefine::G_SCENE_NAME_GAME)
+        LogFunc::SendCSceneResultLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
+    auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::TSS_OBJ_PATH_LANGUAGE_POPUP));
+    auto* popup = Func::CreatePopup<CLanguagePopup>(std::string(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP),
+                                                    prefab.get(), parent, KDefine::B_POS_MIDDLE_CENTER);
+    if (!popup) return;
+    popup->Init();
+    popup->ShowPopup(nullptr, nullptr);
+}

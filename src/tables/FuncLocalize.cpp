@@ -1,0 +1,55 @@
+#include "tables/FuncLocalize.h"
+
+#include "foundation/Func.h"
+#include "tables/CLanguage.h"
+#include "tables/CStringTable.h"
+#include "tables/CTableError.h"
+#include "tables/KTableDefine.h"
+
+#include <regex>
+
+namespace {
+bool TryLoad(const std::string& a_oLanguage) {
+    CStringTable* table = CStringTable::Instance();
+    table->Reset();
+    try {
+        table->LoadStringsFromRes(CLanguage::GetLocalizedStringTablePath(a_oLanguage));
+        table->LoadStringsFromRes(std::string(KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE));
+        return true;
+    } catch (const CTableError& e) {
+        Func::ShowLogError("the string table of {0} cannot be loaded: {1}", a_oLanguage, e.what());
+        return false;
+    }
+}
+} // namespace
+
+std::string Func::LoadLocalizedStringTable(const std::string& a_oLanguage) {
+    if (CLanguage::IsKnownLanguage(a_oLanguage) && TryLoad(a_oLanguage)) return a_oLanguage;
+    const std::string english(CLanguage::ENGLISH);
+    if (a_oLanguage != english) TryLoad(english);
+    return english;
+}
+
+std::string Func::ToFmtFormat(std::string_view a_oFormat) {
+    static const std::regex zeros(R"(\{(\d+):(0+)\})");
+    std::string out;
+    std::string text(a_oFormat);
+    auto begin = std::sregex_iterator(text.begin(), text.end(), zeros);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        out += text.substr(last, std::size_t(it->position()) - last);
+        out += fmt::format("{{{}:0{}}}", (*it)[1].str(), (*it)[2].length());
+        last = std::size_t(it->position() + it->length());
+    }
+    out += text.substr(last);
+    return out;
+}
+
+std::string Func::DoFormatString(std::string_view a_oFormat, fmt::format_args a_oArgs) {
+    try {
+        return fmt::vformat(ToFmtFormat(a_oFormat), a_oArgs);
+    } catch (const fmt::format_error& e) {
+        Func::ShowLogError("bad text format \"{0}\": {1}", a_oFormat, e.what());
+        return std::string(a_oFormat);
+    }
+}

@@ -1,0 +1,246 @@
+// The game scene manager in-process: the board's queries, merges (factors, chains and
+// their sounds), the coin block's exception to shooting, saves (what a save in the middle
+// of a merge or a fall holds, a save that cannot be written), a scene opened before the
+// application is set up, completions while quitting, handles of blocks back in the pool.
+#include "support/GameHarness.h"
+
+#include "data/storage/CBoardInfoStorage.h"
+#include "data/storage/CSaveQueue.h"
+#include "engine/base/Log.h"
+#include "framework/sound/CSndManager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr EBlockType V(int a_nValue) {
+    return static_cast<EBlockType>(a_nValue);
+}
+
+// Collects the errors logged while it lives.
+class ErrorLog {
+public:
+    ErrorLog() {
+        eng::Log::Subscribe("test", [this](std::string_view a_oText, std::string_view, eng::LogType a_eType) {
+            if (a_eType == eng::LogType::Error) m_oText += std::string(a_oText) + "\n";
+        });
+    }
+    ~ErrorLog() { eng::Log::Unsubscribe("test"); }
+    const std::string& text() const { return m_oText; }
+
+private:
+    std::string m_oText;
+};
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest()
+        : m_oHarness(::testing::UnitTest::GetInstance()->current_test_info()->name()),
+          m_pGame(m_oHarness.OpenNewGame()) {}
+
+    CBlock* Put(int a_nCol, int a_nRow, int a_nValue, EBlockKinds a_eKinds = EBlockKinds::NORMAL) {
+        return GameHarness::PutBlock(m_pGame, a_nCol, a_nRow, V(a_nValue), a_eKinds);
+    }
+    // Merges the block as a landing would and steps until the board is at rest.
+    void MergeAndSettle(CBlock* a_oBlock) {
+        m_pGame->GameState = EGameState::MERGE;
+        m_pGame->MergeBoardBlock(a_oBlock, KDefine::GS_DELAY_MERGE_ANIMATION);
+        m_oHarness.StepUntil([this] { return m_pGame->GameState == EGameState::PLAY; }, 600);
+        ASSERT_EQ(m_pGame->GameState, EGameState::PLAY);
+    }
+    CBlock* At(int a_nCol, int a_nRow) const {
+        return m_pGame->FindBoardBlock(
+            {Func::GetBlockBoardPosX(a_nCol, m_pGame->TotalWidth), Func::GetBlockBoardPosY(a_nRow), 0});
+    }
+
+    GameHarness m_oHarness;
+    CGameSceneManager* m_pGame;
+};
+
+TEST(GameGeometryTest, ColumnsAndFaces) {
+    const struct {
+        float x;
+        int col;
+    } columns[] = {{186.9f, 0}, {187, 1}, {-500, 0}, {5000, 4}, {421, 3}, {537.9f, 3}, {538, 4}};
+    for (const auto& c : columns)
+        EXPECT_EQ(Func::GetBlockBoardIndex({c.x, 0, 0}, KDefine::GS_DEF_TOTAL_WIDTH), c.col) << c.x;
+    EXPECT_FLOAT_EQ(Func::GetBlockBoardPosY(-2), -175.5f);
+    const struct {
+        int value;
+        EBlockKinds kind;
+        const char* sprite;
+    } faces[] = {
+        {524288, EBlockKinds::NORMAL, "GS_Block_Max"}, {262144, EBlockKinds::NORMAL, "GS_Block_262144"},
+        {1, EBlockKinds::NORMAL, "GS_Block_BG"},       {0, EBlockKinds::NORMAL, "GS_Block_BG"},
+        {8, EBlockKinds::COIN, "GS_Block_Coin"},       {2, EBlockKinds::NORMAL, "GS_Block_2"}};
+    for (const auto& f : faces)
+        EXPECT_EQ(Func::GetBlockSpriteName(V(f.value), f.kind), f.sprite) << f.value;
+}
+
+TEST_F(GameSceneTest, QueriesOfTheBoard) {
+    ASSERT_TRUE(m_pGame);
+    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::NONE);
+    EXPECT_EQ(m_pGame->GetBoardHeight(), 0);
+    CBlock* coin = Put(4, 2, 1, EBlockKinds::COIN);
+    EXPECT_EQ(m_pGame->GetBoardHeight(), 0) << "a coin block never counts for the overflow";
+    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::NONE);
+    EXPECT_FLOAT_EQ(m_pGame->GetBoardColHeight(4), coin->Pos().y);
+    CBlock* low = Put(1, 0, 16);
+    EXPECT_FALSE(m_pGame->IsEnableDropBlock(low)) << "row 0 stands on the floor";
+    EXPECT_EQ(m_pGame->FindBoardBlock({Func::GetBlockBoardPosX(1, m_pGame->TotalWidth), 117, 0}), nullptr)
+        << "the gap between two cells";
+    Put(2, 0, 4);
+    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::BLOCK_TYPE_B);
+}
+
+// Merges and chains: the merged value, the combo and its sounds in order.
+TEST_F(GameSceneTest, ChainPlaysRisingComboSounds) {
+    Put(0, 0, 16);
+    Put(1, 0, 8);
+    CBlock* landed = Put(1, 1, 8);
+    MergeAndSettle(landed);
+    EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_E);
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(m_pGame->Score, 16 + 32);
+    std::set<std::string> clips;
+    CSndManager::Instance()->EnumerateFXSnds(
+        [&](const std::string& a_oPath, CSnd*) { clips.insert(a_oPath); });
+    EXPECT_TRUE(clips.count("Sounds/GameScene/GS_Combo_01"));
+    EXPECT_TRUE(clips.count("Sounds/GameScene/GS_Combo_02"));
+    EXPECT_FALSE(clips.count("Sounds/GameScene/GS_Combo_03"));
+}
+
+// Factors are table data: a bad one is logged and replaced; results stay block values.
+TEST_F(GameSceneTest, MergeFactorsAreCheckedAndClamped) {
+    CValueTable* values = CValueTable::Instance();
+    values->RemoveInt("SCORE_MULTIPLY_VALUE_01");
+    values->AddInt("SCORE_MULTIPLY_VALUE_01", 3);
+    {
+        ErrorLog errors;
+        Put(0, 0, 8);
+        MergeAndSettle(Put(1, 0, 8));
+        EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_D);
+        EXPECT_NE(errors.text().find("SCORE_MULTIPLY_VALUE_01"), std::string::npos) << errors.text();
+    }
+    values->RemoveInt("SCORE_MULTIPLY_VALUE_01");
+    values->AddInt("SCORE_MULTIPLY_VALUE_01", 1 << 30);
+    Put(3, 0, 1 << 26);
+    MergeAndSettle(Put(4, 0, 1 << 26));
+    EXPECT_EQ(At(4, 0)->BlockType, EBlockType::BLOCK_TYPE_Z);
+    EXPECT_EQ(m_pGame->Score, INT_MAX) << "the score saturates";
+}
+
+// A coin block falling alone lets the player shoot, but only while the board runs.
+TEST_F(GameSceneTest, CoinBlockExceptionHoldsOnlyWhileTheBoardRuns) {
+    CBlock* coin = Put(4, 3, 1, EBlockKinds::COIN);
+    m_pGame->StartDropBlock(coin);
+    const struct {
+        EGameState state;
+        bool enabled;
+    } cases[] = {{EGameState::PLAY, true},   {EGameState::SHOOT, true},  {EGameState::MERGE, true},
+                 {EGameState::PAUSE, false}, {EGameState::READY, false}, {EGameState::FINISH, false}};
+    for (const auto& c : cases) {
+        m_pGame->GameState = c.state;
+        EXPECT_EQ(m_pGame->IsEnableShoot(), c.enabled) << static_cast<int>(c.state);
+    }
+}
+
+// A save in the middle of a merge puts its blocks where they stood before the slide, the
+// merging block among the falling ones (so the merge replays), each on a cell of its own.
+TEST_F(GameSceneTest, SaveInTheMiddleOfAMergeHoldsTheCellsBeforeTheSlide) {
+    Put(0, 0, 8);
+    Put(0, 1, 4);
+    CBlock* landed = Put(1, 0, 8);
+    m_pGame->GameState = EGameState::MERGE;
+    m_pGame->MergeBoardBlock(landed, KDefine::GS_DELAY_MERGE_ANIMATION);
+    m_oHarness.Step(12); // inside the slide
+    m_pGame->SaveGameInfo();
+    const CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
+    auto has = [](const std::vector<CBlockInfo>& a_oList, int a_nCol, int a_nRow, int a_nValue) {
+        for (const CBlockInfo& info : a_oList) {
+            if (info.Pos.x == Func::GetBlockBoardPosX(a_nCol, KDefine::GS_DEF_TOTAL_WIDTH) &&
+                info.Pos.y == Func::GetBlockBoardPosY(a_nRow) && info.BlockType() == V(a_nValue))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(board.BlockInfoList, 0, 0, 8));
+    EXPECT_TRUE(has(board.BlockInfoList, 0, 1, 4));
+    EXPECT_TRUE(has(board.DropBlockInfoList, 1, 0, 8));
+    EXPECT_EQ(board.BlockInfoList.size() + board.DropBlockInfoList.size(), 3u);
+}
+
+TEST_F(GameSceneTest, SaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+    // The save folder is a file: nothing can be written under it.
+    const std::filesystem::path folder = m_oHarness.dataDir() / "Kestrova";
+    CSaveQueue::Instance().Flush();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder.string()) << "not a folder";
+    ErrorLog errors;
+    Put(0, 0, 8);
+    EXPECT_NO_THROW(MergeAndSettle(Put(1, 0, 8)));
+    EXPECT_NO_THROW(m_pGame->SaveGameInfo());
+    CSaveQueue::Instance().Flush();
+    m_oHarness.Step(2); // late failures are logged on the main thread
+    // Refused at once (the folder cannot be made) or failed on the way to the disk.
+    for (const auto& [name, file] :
+         {std::pair{"user record", "UserInfo.bytes"}, {"board record", "BoardInfo.bytes"}})
+        EXPECT_TRUE(errors.text().find(name) != std::string::npos ||
+                    errors.text().find(file) != std::string::npos)
+            << name << "\n"
+            << errors.text();
+    EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_D);
+    m_oHarness.Step(10);
+    EXPECT_EQ(m_pGame->GameState, EGameState::PLAY);
+}
+
+TEST_F(GameSceneTest, HandlesOfABlockBackInThePoolAreCleared) {
+    CBlock* coin = Put(4, 0, 1, EBlockKinds::COIN);
+    m_pGame->StartDropBlock(coin);
+    m_pGame->DespawnBlock(coin);
+    EXPECT_FALSE(m_pGame->m_oSpecialBlock);
+    EXPECT_TRUE(m_pGame->m_oDropBoardBlockList.empty());
+    EXPECT_EQ(m_pGame->GetBlockRangeEndIndex(), 0);
+    CBlock* shot = m_pGame->m_oShootBlock.Get();
+    m_pGame->DespawnBlock(shot);
+    EXPECT_FALSE(m_pGame->m_oShootBlock);
+}
+
+// Tweens completed on the way out of the run start nothing: no score, no save.
+TEST(GameSceneQuitTest, MergeCompletedByTheQuitAppliesNothing) {
+    GameHarness harness("quit");
+    CGameSceneManager* game = harness.OpenNewGame();
+    ASSERT_TRUE(game);
+    GameHarness::PutBlock(game, 0, 0, EBlockType::BLOCK_TYPE_C);
+    CBlock* landed = GameHarness::PutBlock(game, 1, 0, EBlockType::BLOCK_TYPE_C);
+    game->GameState = EGameState::MERGE;
+    game->MergeBoardBlock(landed, KDefine::GS_DELAY_MERGE_ANIMATION);
+    harness.Step();
+    // The quit hook of the engine's quit: it completes every running tween.
+    game->OnApplicationQuit();
+    EXPECT_EQ(game->Score, 0);
+    EXPECT_EQ(game->m_nCombo, 0);
+    EXPECT_EQ(landed->BlockType, EBlockType::BLOCK_TYPE_C);
+}
+
+TEST(GameSceneInitTest, SceneOpenedBeforeTheApplicationIsSetUpDoesNothing) {
+    GameHarness harness("uninitialised");
+    harness.Open(false);
+    harness.Step(60);
+    EXPECT_EQ(harness.Game(), nullptr);
+    auto* manager = CSceneManager::GetSubSceneManager<CGameSceneManager>("02.GameScene");
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->GameState, EGameState::NONE);
+    EXPECT_TRUE(manager->m_oBoardBlockList.empty());
+    EXPECT_FALSE(manager->m_oShootBlock);
+    manager->OnApplicationPause(true);
+    EXPECT_FALSE(std::filesystem::exists(harness.dataDir() / "Kestrova" / "BoardInfo.bytes"));
+}
+
+} // namespace

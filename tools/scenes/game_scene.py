@@ -1,0 +1,157 @@
+"""Writes the game scene "02.GameScene" and the game's pooled object templates
+(GS_Block, GS_Text, GS_DropParticle).
+
+Board frame: the objects root "Objs" counts reference pixels from the bottom-left of the
+720 x 1280 screen, so the board root placed there at (0, BASE_Y) makes board units equal
+reference pixels: columns at x = 126 + 117 c, rows at y = 58.5 + 117 r above the base.
+The ready root shares the board root's origin and scale; the background root (the
+launch slots) sits at the launch height above it."""
+
+import sys
+from pathlib import Path
+
+from layout import button, image, localized, obj, scene_roots, sprite, text, ui, write
+
+ASSETS = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "assets"
+
+BASE_Y = 290          # the board's base line, in reference pixels from the bottom
+LAUNCH_Y = 760.5      # the launch height in the ready root's frame (one pitch above row 5)
+PREVIEW = (648, 898)  # the next-block preview in the ready root's frame
+
+GOLD = "#FFD86B"
+INK = "#1B2140"
+PALE = "#C9D3FF"
+
+
+def block_template():
+    hit = {
+        "type": "Animator", "updateMode": "UnscaledTime",
+        "defaultState": "Idle",
+        "states": [
+            {"name": "Idle"},
+            {"name": "Merge", "duration": 0.24, "next": "Idle",
+             "tracks": [{"target": "", "property": "localScale",
+                         "keys": [[0, 1], [0.08, [1.16, 1.16, 1]], [0.16, [0.96, 0.96, 1]], [0.24, 1]]}]},
+        ],
+        "transitions": [{"trigger": "Merge", "to": "Merge"}, {"trigger": "Cancel", "to": "Idle"}],
+    }
+    burst = {
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.4,
+        "lifetime": [0.25, 0.45], "speed": [160, 320], "size": [10, 18], "endSizeScale": 0.2,
+        "startColor": [1, 1, 1, 0.95], "endColor": [1, 0.9, 0.5, 0],
+        "bursts": [{"time": 0, "count": 14}], "maxParticles": 20, "arc": 360, "radius": 30,
+        "sprite": "G_Particle_Star", "sortingLayer": "Overground", "sortingOrder": 9,
+        "useUnscaledTime": True,
+    }
+    return obj("GS_Block", components=[
+        {"type": "CBlock"},
+        {"type": "BoxCollider", "size": [112, 112, 1]},
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+    ], children=[
+        obj("ShadowSprite", pos=(0, -8, 0), components=[sprite("GS_Block_Shadow", order=-1)]),
+        obj("OutlineSprite", components=[sprite("GS_Block_Outline", order=-1)]),
+        obj("BlockSprite", components=[sprite("GS_Block_2", order=1), hit]),
+        obj("BlindSprite", components=[sprite("GS_Block_Blind", order=2)]),
+        obj("BlockDelete", components=[sprite("GS_Block_Delete", layer="Overground", order=8)]),
+        obj("FX_Block_Hit", components=[burst, {"type": "CEventDispatcher"}]),
+    ])
+
+
+def text_template():
+    return ui("GS_Text", size=(240, 64), components=[{"type": "CText"}], children=[
+        ui("Text", size=(240, 64), components=[
+            text("+0", 44, "#FFFFFF")]),
+        ui("IconSprite", size=(40, 40), components=[image("G_Coin")]),
+    ])
+
+
+def drop_particle_template():
+    dust = {
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.35,
+        "lifetime": [0.25, 0.4], "speed": [60, 140], "size": [14, 24], "endSizeScale": 1.6,
+        "startColor": [0.85, 0.88, 1, 0.55], "endColor": [0.85, 0.88, 1, 0],
+        "bursts": [{"time": 0, "count": 8}], "maxParticles": 10, "direction": [0, 1, 0], "arc": 160,
+        "radius": 40, "sprite": "G_Particle_Smoke", "sortingLayer": "Overground", "sortingOrder": 2,
+    }
+    return obj("GS_DropParticle", components=[{"type": "CParticle"}, dust, {"type": "CEventDispatcher"}])
+
+
+def game_scene():
+    # TopUIs count from the top-left corner (y down is negative), BottomUIs, UIs and the
+    # object canvas from the bottom-left, all in reference pixels.
+    preview_top = BASE_Y + PREVIEW[1] - 1280
+    top = [
+        ui("BestScoreIcon", pos=(58, -52), size=(44, 44), components=[image("G_Icon_Crown")]),
+        ui("BestScoreText", pos=(180, -52), size=(180, 48), components=[text("0", 34, GOLD, "MiddleLeft")]),
+        ui("ScoreText", pos=(360, -74), size=(360, 90), components=[text("0", 72, "#FFFFFF")]),
+        ui("BestScoreNoticeText", pos=(360, -134), size=(360, 40), active=False,
+           components=[text("NEW BEST!", 30, GOLD), localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
+        ui("NextText", pos=(PREVIEW[0], preview_top + 48), size=(140, 30),
+           components=[text("NEXT", 22, PALE), localized("GAME_SM_NEXT_TEXT")]),
+        ui("CoinBtn", pos=(652, -140), size=(104, 44),
+           components=[image("G_orange_Btn", sliced=True, raycast=True), button()],
+           children=[
+               ui("CoinIcon", pos=(-30, 0), size=(30, 30), components=[image("G_Coin")]),
+               ui("NumberText", pos=(14, 0), size=(64, 40), components=[text("0", 24, "#FFFFFF")]),
+           ]),
+        ui("AdsBtn", pos=(568, -140), size=(52, 44),
+           components=[image("G_purple_Btn", sliced=True, raycast=True), button()],
+           children=[ui("AdsIcon", size=(30, 30), components=[image("G_Icon_Ads")])]),
+    ]
+    bottom = [
+        ui("BottomPanel", pos=(360, 86), size=(760, 172),
+           components=[image("G_Panel", color=[0.06, 0.08, 0.18, 0.96], sliced=True)]),
+        ui("ItemABtn", pos=(96, 86), size=(112, 112),
+           components=[image("GS_ItemBtn", raycast=True), button()],
+           children=[
+               ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_01")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+           ]),
+        ui("ItemBBtn", pos=(226, 86), size=(112, 112),
+           components=[image("GS_ItemBtn", raycast=True), button()],
+           children=[
+               ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_02")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+           ]),
+        ui("PauseBtn", pos=(630, 86), size=(96, 96), components=[image("G_Btn_Pause", raycast=True), button()]),
+    ]
+    uis = [
+        ui("TouchResponder", pos=(360, 640), size=(1440, 2560),
+           components=[image(color=[0, 0, 0, 0], raycast=True), {"type": "CTouchDispatcher"}]),
+        ui("TestPanel", pos=(360, 640), size=(10, 10), active=False),
+    ]
+    board = obj("BoardRoot", pos=(0, BASE_Y, 0), children=[
+        obj("BoardFrame", pos=(360, (LAUNCH_Y + 56) / 2, 0), components=[
+            sprite("GS_Board_BG", layer="Underground", order=-5, drawMode="Sliced",
+                   size=[612, LAUNCH_Y + 56 + 16])]),
+    ])
+    ready = obj("ReadyRoot", pos=(0, BASE_Y, 0), children=[
+        obj("BGRoot", pos=(0, LAUNCH_Y, 0)),
+        obj("ReadyBlockPos", pos=(PREVIEW[0], PREVIEW[1], 0)),
+    ])
+    fx = obj("FX_CriticalHit", pos=(360, 1180, 0), active=False, components=[{
+        "type": "ParticleSystem", "playOnAwake": True, "looping": False, "duration": 1.2,
+        "lifetime": [0.8, 1.4], "speed": [200, 480], "size": [14, 26], "endSizeScale": 0.3,
+        "startColor": [1, 0.86, 0.4, 1], "endColor": [1, 0.5, 0.8, 0], "gravity": [0, -300, 0],
+        "bursts": [{"time": 0, "count": 40}], "maxParticles": 48, "arc": 360, "radius": 20,
+        "sprite": "G_Particle_Confetti", "sortingLayer": "Foreground", "sortingOrder": 20,
+        "useUnscaledTime": True}])
+    canvas_objs = [
+        ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(52, 52), components=[image("GS_Block_Next")]),
+    ]
+    return scene_roots(
+        "CSubGameSceneManager",
+        ui_children={"UIs": uis, "TopUIs": top, "BottomUIs": bottom},
+        obj_children={"Objs": [board, ready, fx]},
+        obj_canvas_children=canvas_objs)
+
+
+def main():
+    write(ASSETS / "Scenes" / "02.GameScene.json", game_scene())
+    write(ASSETS / "Prefabs" / "GameScene" / "GS_Block.json", block_template())
+    write(ASSETS / "Prefabs" / "GameScene" / "GS_Text.json", text_template())
+    write(ASSETS / "Prefabs" / "GameScene" / "GS_DropParticle.json", drop_particle_template())
+
+
+if __name__ == "__main__":
+    main()
