@@ -204,7 +204,8 @@ class Context:
         self.first_frames = []
 
     def page(self, browser, script, **params):
-        """Opens the page with the script; returns (dump, exit code, screenshot bytes)."""
+        """Opens the page with the script; returns (dump, exit code, screenshot bytes, the
+        page's notices)."""
         self.runs += 1
         key = f"run{self.runs}"
         query = {"script": script, "report": f"/report/{key}", "seed": "7", **params}
@@ -218,7 +219,7 @@ class Context:
         if shot is not None:
             with open(os.path.join(self.out, f"{key}.png"), "wb") as f:
                 f.write(shot)
-        return dump, end.get("exitCode"), shot
+        return dump, end.get("exitCode"), shot, end.get("notices") or []
 
     def browser(self, name):
         profile = tempfile.mkdtemp(prefix=f"profile-{name}-", dir=self.out)
@@ -251,7 +252,7 @@ def expect(condition, what):
 
 
 def check_demo_boots_and_taps(ctx):
-    dump, code, _ = ctx.page(ctx.browser("demo"), "wait 0.5\ntap TapBtn\nwait 0.2\ntap TapBtn\nwait 0.2\nquit",
+    dump, code, _, _ = ctx.page(ctx.browser("demo"), "wait 0.5\ntap TapBtn\nwait 0.2\ntap TapBtn\nwait 0.2\nquit",
                              scene="Demo")
     expect(code == 0, f"exit code {code}")
     expect(dump is not None and dump.get("scenes") == ["Demo"], f"scenes {dump and dump.get('scenes')}")
@@ -261,7 +262,7 @@ def check_demo_boots_and_taps(ctx):
 
 def check_demo_text_is_shaped(ctx):
     # The demo's text lines in all 18 languages, Arabic and Thai among them.
-    _, code, shot = ctx.page(ctx.browser("text"), "wait 2\nquit", scene="Demo", shot="1")
+    _, code, shot, _ = ctx.page(ctx.browser("text"), "wait 2\nquit", scene="Demo", shot="1")
     expect(code == 0 and shot is not None, f"exit code {code}, screenshot {'yes' if shot else 'none'}")
     web = read_png(shot)
     bad = compare_text(web, ctx.desktop_shots("demo", web[:2], ["--scene", "Demo"]))
@@ -269,14 +270,28 @@ def check_demo_text_is_shaped(ctx):
 
 
 def check_storage_refused_still_plays(ctx):
-    dump, code, _ = ctx.page(ctx.browser("nostorage"), "wait 0.5\ntap TapBtn\nwait 0.2\nquit",
-                             scene="Demo", storage="none")
+    dump, code, _, _ = ctx.page(ctx.browser("nostorage"), "wait 0.5\ntap TapBtn\nwait 0.2\nquit",
+                                scene="Demo", storage="none")
     expect(code == 0 and dump is not None and dump["demo"]["taps"] == 1, f"exit code {code}, dump {dump}")
+
+
+def check_refusing_storage_plays_and_says_so(ctx):
+    # No storage at all, one that refuses to open, one that aborts every write: the start-up
+    # saves the agreement, the run ends and reports (no write left waiting), the page says
+    # that nothing is kept, and a reload asks for the agreement again.
+    for mode in ("none", "refuse", "full"):
+        browser = ctx.browser(f"storage-{mode}")
+        for visit in ("first", "reload"):
+            dump, code, _, notices = ctx.page(browser, AGREE + TO_TITLE + "quit", frames="3600", storage=mode)
+            expect(code == 0 and dump is not None and "01.TitleScene" in dump["scenes"],
+                   f"storage {mode}, {visit} visit: exit code {code}, scenes {dump and dump['scenes']}")
+            expect(dump["user"].get("IsAgree") is True, f"storage {mode}, {visit} visit: user {dump['user']}")
+            expect(notices, f"storage {mode}, {visit} visit: the page did not say that saves are not kept")
 
 
 def check_failed_start_is_reported(ctx):
     # A run that cannot start reports its exit code instead of leaving a page that waits.
-    dump, code, _ = ctx.page(ctx.browser("nostart"), "quit", scene="NoSuchScene")
+    dump, code, _, _ = ctx.page(ctx.browser("nostart"), "quit", scene="NoSuchScene")
     expect(code == 1 and dump is None, f"exit code {code}, dump {dump}")
 
 
@@ -292,12 +307,12 @@ TO_TITLE = "wait-scene 01.TitleScene\nwait 0.5\n"
 
 def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
     browser = ctx.browser("startup")
-    first, code, _ = ctx.page(browser, AGREE + TO_TITLE + "quit", frames="3600")
+    first, code, _, _ = ctx.page(browser, AGREE + TO_TITLE + "quit", frames="3600")
     expect(code == 0, f"exit code {code}")
     expect("01.TitleScene" in first["scenes"], f"scenes {first['scenes']}")
     expect(first["user"].get("IsAgree") is True, f"user {first['user']}")
     # A reload: the records come back from the browser's storage, so no agreement again.
-    again, code, _ = ctx.page(browser, TO_TITLE + "quit", frames="3600")
+    again, code, _, _ = ctx.page(browser, TO_TITLE + "quit", frames="3600")
     expect(code == 0, f"exit code {code} after the reload")
     expect("01.TitleScene" in again["scenes"], f"scenes after the reload {again['scenes']}")
     expect(again["user"].get("SumSessions") == first["user"].get("SumSessions", 0) + 1,
@@ -321,13 +336,13 @@ def board_cells(dump):
 
 def check_game_merges_and_reload_resumes(ctx):
     browser = ctx.browser("game")
-    first, code, _ = ctx.page(browser, GAME_SCRIPT, frames="7200")
+    first, code, _, _ = ctx.page(browser, GAME_SCRIPT, frames="7200")
     expect(code == 0, f"exit code {code}")
     expect(first["game"] is not None and first["game"]["score"] > 0, f"no merge: game {first['game']}")
     board = board_cells(first)
     expect(board, "empty board after the game")
     # The same profile again: the title jumps into the saved game, from the browser's storage.
-    again, code, _ = ctx.page(browser, "wait-scene 02.GameScene\nwait-popup PausePopup\nwait 0.5\nquit",
+    again, code, _, _ = ctx.page(browser, "wait-scene 02.GameScene\nwait-popup PausePopup\nwait 0.5\nquit",
                               frames="3600")
     expect(code == 0, f"exit code {code} after the reload")
     expect(again["game"] is not None and board_cells(again) == board,
@@ -336,7 +351,7 @@ def check_game_merges_and_reload_resumes(ctx):
 
 def check_title_in_language(ctx):
     for language in ("Arabic", "Thai"):
-        _, code, shot = ctx.page(ctx.browser(f"title-{language}"), AGREE + TO_TITLE + "wait 0.5\nquit",
+        _, code, shot, _ = ctx.page(ctx.browser(f"title-{language}"), AGREE + TO_TITLE + "wait 0.5\nquit",
                                  lang=language, shot="1", frames="3600")
         expect(code == 0 and shot is not None, f"{language}: exit code {code}")
         web = read_png(shot)
@@ -352,7 +367,8 @@ def game_scene_exists(ctx):
 
 
 # The start-up and title checks need the title scene; the game's need the game scene.
-START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language]
+START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language,
+                check_refusing_storage_plays_and_says_so]
 GAME_CHECKS = [check_game_merges_and_reload_resumes]
 
 

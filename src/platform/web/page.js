@@ -8,7 +8,9 @@
 //   frames=N  seed=N  scene=NAME  lang=NAME (--device-language; default: the browser's)
 //   shot=1        --screenshot of the last frame (shown on the page)
 //   report=PATH   sends the dump and the screenshot to PATH on the same server (POST)
-//   storage=none  runs as in a browser that refuses its storage
+//   storage=none  runs as in a browser without storage for the page
+//   storage=refuse  as in one whose storage refuses to open (some private windows)
+//   storage=full  as in one whose storage takes no more writes (its quota used up)
 //   verbose=1
 (function () {
   "use strict";
@@ -47,7 +49,9 @@
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
   Module.arguments = args;
 
+  var notices = [];
   function notice(text) {
+    notices.push(text);
     var el = document.getElementById("kestrova-notice");
     if (el) {
       el.textContent = text;
@@ -59,8 +63,11 @@
   // The saves folder lives in IndexedDB: read in before the game starts, written back
   // after each save (Module.kestrovaFlush, asked by the game after the frame that saved).
   // A browser that refuses the storage, or does not answer, leaves the folder in memory:
-  // the game plays, and its saves last as long as the tab.
-  var storage = { persistent: false, syncing: false, again: false, idle: [] };
+  // the game plays, and its saves last as long as the tab. A write the storage does not
+  // answer (an aborted transaction is never reported) counts as refused after a while, so
+  // neither later saves nor the end of a run wait for it.
+  var storageWaitMs = 10000;
+  var storage = { persistent: false, syncing: null, again: false, idle: [] };
   function whenFlushed(done) {
     if (!storage.syncing) done();
     else storage.idle.push(done);
@@ -71,9 +78,13 @@
       storage.again = true;
       return;
     }
-    storage.syncing = true;
-    FS.syncfs(false, function (err) {
-      storage.syncing = false;
+    var sync = {};
+    storage.syncing = sync;
+    var timer = setTimeout(function () { flushed("no answer"); }, storageWaitMs);
+    function flushed(err) {
+      if (storage.syncing !== sync) return; // answered late, after the wait gave up
+      clearTimeout(timer);
+      storage.syncing = null;
       if (err) notice("the browser refused to keep the saves (" + err + "); they last until the tab closes");
       if (storage.again) {
         storage.again = false;
@@ -83,18 +94,51 @@
       var waiting = storage.idle;
       storage.idle = [];
       waiting.forEach(function (f) { f(); });
-    });
+    }
+    FS.syncfs(false, flushed);
   };
+
+  // Stand-ins for a browser's refusals, for tests: an IndexedDB that fails every open, as
+  // some private windows do, and one whose write transactions abort, as when the quota is
+  // used up.
+  function simulateStorage(mode) {
+    if (mode === "refuse") {
+      IDBFS.indexedDB = function () {
+        return {
+          open: function () {
+            var request = { error: new DOMException("refused", "InvalidStateError") };
+            setTimeout(function () {
+              if (request.onerror) request.onerror({ target: request, preventDefault: function () {} });
+            }, 0);
+            return request;
+          }
+        };
+      };
+    } else if (mode === "full") {
+      // Each write is taken, then the transaction fails as a full storage fails it: at the
+      // end, with nothing written.
+      var store = IDBFS.storeRemoteEntry;
+      IDBFS.storeRemoteEntry = function (objectStore, path, entry, callback) {
+        store(objectStore, path, entry, function (err) {
+          try {
+            objectStore.transaction.abort();
+          } catch (e) { /* aborted already */ }
+          callback(err);
+        });
+      };
+    }
+  }
 
   function mountStorage() {
     FS.mkdirTree(runDir);
     if (scriptText !== null) FS.writeFile(runDir + "/script.txt", scriptText.replace(/;/g, "\n") + "\n");
     FS.mkdirTree(dataDir);
-    var refuse = params.get("storage") === "none";
-    if (refuse || typeof indexedDB === "undefined") {
+    var mode = params.get("storage");
+    if (mode === "none" || typeof indexedDB === "undefined") {
       notice("this browser keeps no saves for the page; they last until the tab closes");
       return;
     }
+    simulateStorage(mode);
     try {
       FS.mount(IDBFS, {}, dataDir);
     } catch (e) {
@@ -116,7 +160,7 @@
       removeRunDependency("kestrova-storage");
     }
     // A storage that never answers must not hold the page.
-    setTimeout(function () { ready("no answer"); }, 10000);
+    setTimeout(function () { ready("no answer"); }, storageWaitMs);
     FS.syncfs(true, ready);
   }
   Module.preRun = [].concat(Module.preRun || [], [mountStorage]);
@@ -163,7 +207,8 @@
       if (report && report.charAt(0) === "/") {
         // The screenshot first: the end is the last word of a run.
         if (shot !== null) sent = send(report + "/shot", shot, "image/png");
-        var end = JSON.stringify({ exitCode: exitCode, dump: dump, firstFrameMs: Module.kestrovaFirstFrameMs });
+        var end = JSON.stringify({ exitCode: exitCode, dump: dump, firstFrameMs: Module.kestrovaFirstFrameMs,
+                                  notices: notices });
         sent = sent.then(function () { return send(report + "/end", end, "application/json"); });
       }
       sent.then(function () { document.title = "Kestrova (ended " + exitCode + ")"; });
