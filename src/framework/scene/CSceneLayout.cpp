@@ -62,14 +62,11 @@ bool CSceneLayout::Refresh() {
     Compute(LayoutCanvas());
 
     // Held by handle: laying out runs no hook, but the list must not change under us.
-    std::vector<eng::Ref<CSceneManager>> managers;
-    for (const auto& [name, manager] : CSceneManager::m_oSubSceneManagerList)
-        managers.push_back(manager);
-    for (const auto& manager : managers) {
+    for (const auto& manager : CSceneRegistry::Managers()) {
         if (CSceneManager* live = manager.Get()) live->ApplyLayout();
     }
     const eng::Vec2 size = CSceneManager::CanvasSize;
-    for (const auto& [key, info] : CSceneManager::m_oTouchResponderInfoList)
+    for (const auto& [key, info] : CTouchResponders::m_oInfoList)
         Resize(info.m_oTouchResponder.Get(), size);
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* a_oObject) {

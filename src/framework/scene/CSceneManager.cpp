@@ -88,8 +88,8 @@ std::string CSceneManager::RootSceneName() {
 }
 
 void CSceneManager::ResetRunState() {
-    m_oSubSceneManagerList.clear();
-    m_oTouchResponderInfoList.clear();
+    CSceneRegistry::Clear();
+    CTouchResponders::Clear();
     IsInit = IsSetup = IsAwake = IsAppQuit = false;
     AwakeSceneName.clear();
     RootSceneManager = nullptr;
@@ -167,11 +167,7 @@ void CSceneManager::OnDestroy() {
         if (CScheduleManager::IsCreated()) CScheduleManager::Instance()->RemoveComponent(this);
         if (CNavigationManager::IsCreated()) CNavigationManager::Instance()->RemoveComponent(this);
     }
-    // Only this manager's own registration: a later manager of the same name was never
-    // registered and must not unregister the first.
-    auto it = m_oSubSceneManagerList.find(SceneName());
-    if (it != m_oSubSceneManagerList.end() && it->second.Id() == GetInstanceID())
-        m_oSubSceneManagerList.erase(it);
+    CSceneRegistry::Unregister(this);
 }
 
 void CSceneManager::OnApplicationQuit() {
@@ -277,9 +273,7 @@ void CSceneManager::SetupScene() {
 }
 
 void CSceneManager::SetupDefaultObjects() {
-    // The first live registration of a name stays.
-    auto [it, inserted] = m_oSubSceneManagerList.try_emplace(SceneName(), this);
-    if (!inserted && !it->second) it->second = this;
+    CSceneRegistry::Register(this);
 
     eng::GameObject* managerObject = Func::FindObj(KDefine::U_OBJ_NAME_SCENE_SCENE_MANAGER);
     RootSceneManager = managerObject ? managerObject->GetComponent<CSceneManager>() : nullptr;
@@ -561,4 +555,14 @@ void CSceneManager::SetupRootObjects() {
     RightObjectRootOffset = obj.x + KDefine::B_SCREEN_WIDTH - position(RightObjectRoot).x;
     TopObjectRootOffset = obj.y + KDefine::B_SCREEN_HEIGHT - position(TopObjectRoot).y;
     BottomObjectRootOffset = obj.y - position(BottomObjectRoot).y;
+}
+
+void CSceneManager::StartScreenFadeInAnimation(TouchResponderCallback a_oCallback, float a_fDuration) {
+    ShowTouchResponder(std::string(KDefine::U_OBJ_NAME_SCREEN_F_TOUCH_RESPONDER), ScreenAbsoluteUIRoot.Get(),
+                       KDefine::U_DEF_COLOR_SCREEN_FADE, std::move(a_oCallback), true, false, a_fDuration);
+}
+
+void CSceneManager::StartScreenFadeOutAnimation(float a_fDuration) {
+    CloseTouchResponder(std::string(KDefine::U_OBJ_NAME_SCREEN_F_TOUCH_RESPONDER),
+                        KDefine::U_DEF_COLOR_TRANSPARENT, true, a_fDuration);
 }

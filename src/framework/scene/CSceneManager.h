@@ -5,16 +5,18 @@
 // the safe area, and tells the root scene (the one loaded in single mode) from the
 // sub-scenes loaded additively over it. The root scene manager is updated by the
 // scheduler, is the bottom of the navigation stack, fades the screen in and routes the
-// back key. The class also keeps, for the whole run, the registry of live scene managers
-// by scene name, the root scene's layout objects, the safe-area offsets and the touch
-// responders: full-screen touch blockers keyed by name that popups, fades and the
-// activity indicator put up.
+// back key. The class also keeps, for the whole run, the root scene's layout objects and
+// the safe-area offsets (computed by CSceneLayout), and is where callers reach the
+// registry of live scene managers (CSceneRegistry) and the touch responders
+// (CTouchResponders).
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/base/CComponent.h"
 #include "framework/base/KFrameworkDefine.h"
+#include "framework/scene/CSceneRegistry.h"
+#include "framework/scene/CTouchResponders.h"
 
 #include <functional>
 #include <map>
@@ -29,17 +31,13 @@ class ObjectPool;
 
 class CSceneManager : public CComponent {
 public:
-    using TouchResponderCallback = std::function<void(eng::GameObject*)>;
-
-    struct STTouchResponderInfo {
-        eng::Ref<eng::GameObject> m_oTouchResponder;
-        // Stops the running show animation, if any.
-        std::function<void()> m_oStopAnimation;
-    };
+    using TouchResponderCallback = CTouchResponders::Callback;
+    using STTouchResponderInfo = CTouchResponders::STTouchResponderInfo;
 
     // --- run state (shared by all scene managers)
-    static inline std::map<std::string, eng::Ref<CSceneManager>> m_oSubSceneManagerList;
-    static inline std::map<std::string, STTouchResponderInfo> m_oTouchResponderInfoList;
+    static inline CSceneRegistry::ManagerMap& m_oSubSceneManagerList = CSceneRegistry::m_oManagerList;
+    static inline std::map<std::string, STTouchResponderInfo>& m_oTouchResponderInfoList =
+        CTouchResponders::m_oInfoList;
 
     // The start-up has made every singleton / has finished its set-up scene.
     static inline bool IsInit = false;
@@ -87,27 +85,24 @@ public:
     // The registered manager of the scene named a_oKey when it is a T, else none.
     template <typename T>
     static T* GetSubSceneManager(const std::string& a_oKey) {
-        auto it = m_oSubSceneManagerList.find(a_oKey);
-        return it == m_oSubSceneManagerList.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
+        return dynamic_cast<T*>(CSceneRegistry::Find(a_oKey));
     }
 
-    // --- touch responders
-    // Puts up a clone of the responder template under a_oParent, named
-    // "SceneMTouchResponder_{key}", covering the canvas and transparent, then fades it to
-    // a_stColor (unscaled time, linear, a_fDuration or 0.25 s when that is 0 or less) and
-    // calls a_oCallback with it; without animation the colour is set and the callback
-    // called at once. With a_bIsEnableNavigation it goes on the navigation stack, where it
-    // keeps the back key from everything below. A key in use makes this do nothing, the
-    // callback included. A responder destroyed by other means is forgotten.
+    // --- touch responders (see CTouchResponders)
     static void ShowTouchResponder(const std::string& a_oKey, eng::GameObject* a_oParent,
                                    const eng::Color& a_stColor, TouchResponderCallback a_oCallback,
                                    bool a_bIsAnimation = true, bool a_bIsEnableNavigation = false,
-                                   float a_fDuration = 0);
-    // Forgets the key, takes the responder off the navigation stack and destroys it: at
-    // once, or after fading to a_stColor (as above). An unknown key does nothing.
+                                   float a_fDuration = 0) {
+        CTouchResponders::Show(a_oKey, a_oParent, a_stColor, std::move(a_oCallback), a_bIsAnimation,
+                               a_bIsEnableNavigation, a_fDuration);
+    }
     static void CloseTouchResponder(const std::string& a_oKey, const eng::Color& a_stColor,
-                                    bool a_bIsAnimation = false, float a_fDuration = 0);
-    static eng::GameObject* GetTouchResponder(const std::string& a_oKey);
+                                    bool a_bIsAnimation = false, float a_fDuration = 0) {
+        CTouchResponders::Close(a_oKey, a_stColor, a_bIsAnimation, a_fDuration);
+    }
+    static eng::GameObject* GetTouchResponder(const std::string& a_oKey) {
+        return CTouchResponders::Get(a_oKey);
+    }
 
     // --- object pools of this scene
     // The pool registered under the key, or none.

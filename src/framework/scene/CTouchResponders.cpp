@@ -1,6 +1,5 @@
-// The touch responders of CSceneManager: full-screen touch blockers keyed by name, shown
-// and closed with an optional colour fade on real time, and the screen fade built on them.
-#include "engine/core/GameObject.h"
+#include "framework/scene/CTouchResponders.h"
+
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/popup/FuncCreate.h"
@@ -47,23 +46,22 @@ eng::Tween FadeResponder(eng::GameObject* a_oResponder, const eng::Color& a_stCo
 
 } // namespace
 
-void CSceneManager::ShowTouchResponder(const std::string& a_oKey, eng::GameObject* a_oParent,
-                                       const eng::Color& a_stColor, TouchResponderCallback a_oCallback,
-                                       bool a_bIsAnimation, bool a_bIsEnableNavigation, float a_fDuration) {
-    if (m_oTouchResponderInfoList.count(a_oKey)) return;
+void CTouchResponders::Show(const std::string& a_oKey, eng::GameObject* a_oParent,
+                            const eng::Color& a_stColor, Callback a_oCallback, bool a_bIsAnimation,
+                            bool a_bIsEnableNavigation, float a_fDuration) {
+    if (m_oInfoList.count(a_oKey)) return;
     eng::GameObject* responder = CreateResponder(
         fmt::format(fmt::runtime(KDefine::U_KEY_FORMAT_SCENE_M_TOUCH_RESPONDER), a_oKey), a_oParent);
     if (!responder) return;
     const eng::Ref<eng::GameObject> ref(responder);
-    STTouchResponderInfo& info = m_oTouchResponderInfoList[a_oKey];
+    STTouchResponderInfo& info = m_oInfoList[a_oKey];
     info.m_oTouchResponder = ref;
 
     if (CTouchDispatcher* dispatcher = DispatcherOf(responder)) {
         dispatcher->IsIgnoreNavigationEvent = true;
         dispatcher->DestroyCallback = [a_oKey, id = ref.Id()](CComponent*) {
-            auto it = m_oTouchResponderInfoList.find(a_oKey);
-            if (it != m_oTouchResponderInfoList.end() && it->second.m_oTouchResponder.Id() == id)
-                m_oTouchResponderInfoList.erase(it);
+            auto it = m_oInfoList.find(a_oKey);
+            if (it != m_oInfoList.end() && it->second.m_oTouchResponder.Id() == id) m_oInfoList.erase(it);
         };
         if (a_bIsEnableNavigation) CNavigationManager::Instance()->AddComponent(dispatcher);
     }
@@ -77,17 +75,17 @@ void CSceneManager::ShowTouchResponder(const std::string& a_oKey, eng::GameObjec
         return;
     }
     eng::Tween tween = FadeResponder(responder, a_stColor, a_fDuration, std::move(done));
-    auto it = m_oTouchResponderInfoList.find(a_oKey);
-    if (it != m_oTouchResponderInfoList.end() && it->second.m_oTouchResponder == ref)
+    auto it = m_oInfoList.find(a_oKey);
+    if (it != m_oInfoList.end() && it->second.m_oTouchResponder == ref)
         it->second.m_oStopAnimation = [tween]() mutable { tween.Kill(); };
 }
 
-void CSceneManager::CloseTouchResponder(const std::string& a_oKey, const eng::Color& a_stColor,
-                                        bool a_bIsAnimation, float a_fDuration) {
-    auto it = m_oTouchResponderInfoList.find(a_oKey);
-    if (it == m_oTouchResponderInfoList.end()) return;
+void CTouchResponders::Close(const std::string& a_oKey, const eng::Color& a_stColor, bool a_bIsAnimation,
+                             float a_fDuration) {
+    auto it = m_oInfoList.find(a_oKey);
+    if (it == m_oInfoList.end()) return;
     STTouchResponderInfo info = std::move(it->second);
-    m_oTouchResponderInfoList.erase(it);
+    m_oInfoList.erase(it);
 
     eng::GameObject* responder = info.m_oTouchResponder.Get();
     if (CTouchDispatcher* dispatcher = DispatcherOf(responder)) {
@@ -106,17 +104,7 @@ void CSceneManager::CloseTouchResponder(const std::string& a_oKey, const eng::Co
     });
 }
 
-eng::GameObject* CSceneManager::GetTouchResponder(const std::string& a_oKey) {
-    auto it = m_oTouchResponderInfoList.find(a_oKey);
-    return it == m_oTouchResponderInfoList.end() ? nullptr : it->second.m_oTouchResponder.Get();
-}
-
-void CSceneManager::StartScreenFadeInAnimation(TouchResponderCallback a_oCallback, float a_fDuration) {
-    ShowTouchResponder(std::string(KDefine::U_OBJ_NAME_SCREEN_F_TOUCH_RESPONDER), ScreenAbsoluteUIRoot.Get(),
-                       KDefine::U_DEF_COLOR_SCREEN_FADE, std::move(a_oCallback), true, false, a_fDuration);
-}
-
-void CSceneManager::StartScreenFadeOutAnimation(float a_fDuration) {
-    CloseTouchResponder(std::string(KDefine::U_OBJ_NAME_SCREEN_F_TOUCH_RESPONDER),
-                        KDefine::U_DEF_COLOR_TRANSPARENT, true, a_fDuration);
+eng::GameObject* CTouchResponders::Get(const std::string& a_oKey) {
+    auto it = m_oInfoList.find(a_oKey);
+    return it == m_oInfoList.end() ? nullptr : it->second.m_oTouchResponder.Get();
 }
