@@ -2,11 +2,15 @@
 
 #include "app/AppScriptHost.h"
 #include "app/AppSetup.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotRun.h"
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/CWritableDirLock.h"
@@ -25,12 +29,14 @@
 #include "foundation/KDefine.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlOptions.h"
 #if defined(KESTROVA_HAS_WEB)
 #include "platform/web/WebBackend.h"
 #elif defined(KESTROVA_HAS_SDL)
 #include "app/DesktopLoader.h"
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -57,15 +63,22 @@ std::string FindAssetDir() {
 }
 
 std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
-    if (a_oOptions.headless) return std::make_unique<eng::HeadlessBackend>();
-#ifdef KESTROVA_HAS_SDL
-    eng::SdlOptions sdl;
+    std::optional<std::pair<int, int>> size;
     if (!a_oOptions.windowSize.empty()) {
-        auto size = eng::ParseWindowSize(a_oOptions.windowSize);
+        size = eng::ParseWindowSize(a_oOptions.windowSize);
         if (!size) {
             fmt::print(stderr, "kestrova: --window: not a size: {}\n", a_oOptions.windowSize);
             return nullptr;
         }
+    }
+    if (a_oOptions.headless) {
+        // A headless run lays the screens out for the window it was asked for.
+        if (size) eng::Screen::SetSize(size->first, size->second);
+        return std::make_unique<eng::HeadlessBackend>();
+    }
+#ifdef KESTROVA_HAS_SDL
+    eng::SdlOptions sdl;
+    if (size) {
         sdl.windowWidth = size->first;
         sdl.windowHeight = size->second;
     }
@@ -112,6 +125,8 @@ void StateDumpOnQuit::OnQuit() {
 // whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
 struct AppRun {
     Options opts;
+    std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
+    std::unique_ptr<ReplaySession> replay;
     std::optional<CWritableDirLock> dataLock;
     std::unique_ptr<ScriptRunner> script;
     std::unique_ptr<eng::Backend> backend;
@@ -120,14 +135,17 @@ struct AppRun {
     eng::RenderSystem rendering;
     CSceneLayoutSystem layout;
     std::unique_ptr<StateDumpOnQuit> dump;
+    std::unique_ptr<CBotPlayer> bot;
     std::unique_ptr<AppScriptHost> host;
     std::int64_t frames = 0;
+    std::chrono::steady_clock::time_point wallStart;
 
     // Sets up the engine and loads the first scene; false (reason on stderr) when it fails.
     bool Start();
     // One frame; false when the run ends.
     bool Frame(float a_fDelta);
-    // After the last frame: the screenshot, the script's problems, the quit and the dump.
+    // After the last frame: the bot's report, the screenshot, the script's problems, the
+    // quit, the replay's end and the dump.
     int Finish();
 };
 
@@ -136,6 +154,7 @@ bool AppRun::Start() {
     RegisterComponents();
     engine = std::make_unique<eng::Engine>();
     SetupPlatform(*engine, opts, backend.get());
+    if (replay) replay->Attach(*engine);
     eng::Renderer::SetCurrent(backend->renderer());
     engine->AddSystem(&events);
     engine->AddSystem(&layout);
@@ -144,7 +163,6 @@ bool AppRun::Start() {
         dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
         engine->AddSystem(dump.get());
     }
-    host = std::make_unique<AppScriptHost>(*engine);
     std::string first = opts.startScene;
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
@@ -154,22 +172,36 @@ bool AppRun::Start() {
         fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
         return false;
     }
+
+    bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
+    host = std::make_unique<AppScriptHost>(*engine);
+    wallStart = std::chrono::steady_clock::now();
     return true;
 }
 
 bool AppRun::Frame(float a_fDelta) {
     if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+    if (replay) replay->BeforeEvents();
     backend->PollEvents(*engine);
-    engine->Step(a_fDelta);
+    if (replay) replay->BeforeStep(*engine);
+    const float step = replay ? replay->FrameStep() : a_fDelta;
+    engine->Step(step);
+    if (replay) replay->AfterStep(step);
     ++frames;
-    // The script reads the state this frame left; its input reaches the next frame.
+    // The script or the bot reads the state this frame left; its input reaches the next frame.
     if (script) script->Step(*host, a_fDelta);
+    if (bot) {
+        bot->Step(*host);
+        if (bot->finished()) return false;
+    }
     if (host->quitAsked() || eng::Application::quitRequested() || engine->hasQuit()) return false;
     return !(opts.frames && frames >= *opts.frames);
 }
 
 int AppRun::Finish() {
+    if (replay) replay->AfterRun(*engine);
     int exitCode = 0;
+    if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;
@@ -182,6 +214,12 @@ int AppRun::Finish() {
     }
     engine->Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
+    if (replay) {
+        if (std::string problem = replay->Finish(*engine); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            exitCode = 1;
+        }
+    }
     if (dump && dump->failed()) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;
@@ -205,18 +243,33 @@ int RunApp(int argc, char** argv) {
     }
     auto run = std::make_shared<AppRun>();
     run->opts = parsed.options;
-    const Options& opts = run->opts;
+    Options& opts = run->opts;
     if (opts.help) {
         fmt::print("{}", UsageText());
         return 0;
     }
 
-    // The bot and the recorder play the game itself, whose scenes come next.
-    if (opts.botGames || !opts.recordFile.empty() || !opts.replayFile.empty()) {
-        fmt::print(stderr,
-                   "kestrova: --bot, --record and --replay need the game scenes, not in this build yet\n");
+    if (opts.botGames && !opts.scriptFile.empty()) {
+        fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
         return 2;
     }
+    if (opts.botGames && !PrepareBotRun(opts, run->botDir)) {
+        fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
+        return 1;
+    }
+
+    // A replay brings its own options; a recording keeps the run's.
+    std::unique_ptr<ReplaySession>& replay = run->replay;
+    if (!opts.replayFile.empty()) {
+        std::string error;
+        replay = ReplayPlayer::Open(opts, error);
+        if (!replay) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 2;
+        }
+    }
+    if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
+    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());
@@ -232,10 +285,16 @@ int RunApp(int argc, char** argv) {
     } catch (const CSaveFileError& e) {
         fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
     }
+    if (replay) {
+        if (std::string error = replay->PrepareDataFolder(KDefine::B_DIR_PATH_WRITABLE()); !error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 1;
+        }
+    }
     eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
                                                                  : kDesktopPlatform);
     if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
-    eng::Random::Seed(opts.seed ? *opts.seed : opts.headless ? 1u : std::random_device{}());
+    eng::Random::Seed(*opts.seed);
 
     if (!opts.scriptFile.empty()) {
         ScriptReadResult read = ReadScriptFile(opts.scriptFile);
@@ -252,6 +311,7 @@ int RunApp(int argc, char** argv) {
 
     run->backend = MakeBackend(opts);
     if (!run->backend) return 1;
+    if (replay) replay->AfterBackend();
     if (const auto& insets = opts.safeArea)
         eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
                                        float((*insets)[3]));

@@ -53,6 +53,10 @@ std::vector<eng::GameObject*> ActiveObjects(const std::string& a_oName) {
 
 } // namespace
 
+std::vector<eng::GameObject*> FindActiveObjects(const std::string& a_oName) {
+    return ActiveObjects(a_oName);
+}
+
 bool AppScriptHost::IsSceneLoaded(const std::string& a_oName) const {
     return m_rEngine.GetSceneByName(a_oName);
 }

@@ -3,11 +3,18 @@
 // lookups do, and turns reference coordinates into window input.
 #include "app/Script.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Engine;
-}
+class GameObject;
+} // namespace eng
 
 namespace kestrova {
+
+// The active objects a script's "tap NAME" or "tap PARENT/NAME" looks at, in its order.
+std::vector<eng::GameObject*> FindActiveObjects(const std::string& a_oName);
 
 class AppScriptHost : public ScriptHost {
 public:

@@ -50,7 +50,7 @@ std::string UsageText() {
            "                [--safe-area L,T,R,B]\n"
            "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
-           "                [--record FILE] [--replay FILE] [--verbose]\n";
+           "                [--bot-strategy random|greedy] [--record FILE] [--replay FILE] [--verbose]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
@@ -93,11 +93,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
         } else if (arg == "--bot") {
             int n = 0;
             if (!value(v)) break;
-            if (!ParseNumber(v, n) || n < 0) {
-                r.error = fmt::format("--bot: not a game count: {}", v);
+            if (!ParseNumber(v, n) || n < 1) {
+                r.error = fmt::format("--bot: not a game count (1 or more): {}", v);
                 break;
             }
             o.botGames = n;
+        } else if (arg == "--bot-strategy") {
+            if (!value(o.botStrategy)) break;
+            if (!OneOf(o.botStrategy, {"random", "greedy"})) {
+                r.error =
+                    fmt::format("--bot-strategy: unknown strategy {} (random or greedy)", o.botStrategy);
+                break;
+            }
         } else if (arg == "--platform") {
             if (!value(o.platform)) break;
             if (!OneOf(o.platform, {"desktop", "android-sim"})) {
@@ -121,6 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.deviceSilent = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) break;
+            o.dataDirGiven = true;
         } else if (arg == "--country") {
             if (!value(o.country)) break;
         } else if (arg == "--device-language") {
@@ -151,6 +159,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             break;
         }
     }
+    if (r.error.empty() && !o.botStrategy.empty() && !o.botGames) r.error = "--bot-strategy needs --bot";
+    if (r.error.empty() && !o.replayFile.empty() &&
+        (!o.scriptFile.empty() || o.botGames || !o.recordFile.empty()))
+        r.error = "--replay plays the input of its file: not with --script, --bot or --record";
     return r;
 }
 

@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames; // bound on the whole run
     std::string dataDir;                // persistent data folder (saves go to DIR/Kestrova/)
+    bool dataDirGiven = false;          // --data-dir was on the command line
     std::optional<std::uint32_t> seed;  // random seed; a fixed one when absent headless
     std::string platform = "desktop";   // desktop | android-sim
     std::string country;                // simulated phone's country code
@@ -26,8 +27,9 @@ struct Options {
     std::string windowSize; // WxH
     // Safe-area insets in screen pixels: left, top, right, bottom.
     std::optional<std::array<int, 4>> safeArea;
-    std::string startScene; // first scene of the run (default: the first)
-    std::optional<int> botGames;
+    std::string startScene;      // first scene of the run (default: the first)
+    std::optional<int> botGames; // at least 1
+    std::string botStrategy;     // random | greedy; empty: greedy
     std::string recordFile;
     std::string replayFile;
     bool verbose = false;

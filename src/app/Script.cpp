@@ -1,17 +1,14 @@
 #include "app/Script.h"
 #include "engine/base/Compat.h"
 
+#include "app/BoundedRead.h"
+
 #include "engine/time/Time.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fmt/format.h>
 #include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kestrova {
 namespace {
@@ -46,32 +43,8 @@ bool IsScriptKeyName(const std::string& a_oName) {
 }
 
 ScriptReadResult ReadScriptFile(const std::filesystem::path& a_oPath) {
-    ScriptReadResult r;
-    auto fail = [&](const std::string& a_oWhy) {
-        r.error = fmt::format("cannot read script {}: {}", a_oPath.string(), a_oWhy);
-        r.text.clear();
-        return r;
-    };
-    const int fd = ::open(a_oPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(std::strerror(errno));
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return fail(std::strerror(error)); // a directory ends here
-        }
-        if (n == 0) break;
-        if (static_cast<std::size_t>(n) > kMaxScriptBytes - r.text.size()) {
-            ::close(fd);
-            return fail(fmt::format("longer than {} bytes", kMaxScriptBytes));
-        }
-        r.text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return r;
+    BoundedReadResult read = ReadFileUpTo(a_oPath, kMaxScriptBytes, "script");
+    return {std::move(read.text), std::move(read.error)};
 }
 
 ScriptParseResult ParseScript(std::string_view a_oText) {

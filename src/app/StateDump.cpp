@@ -11,9 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
 #include "framework/popup/CPopup.h"
 #include "framework/scene/CSceneManager.h"
 #include "services/CServicesLog.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kestrova {
 
@@ -26,6 +31,39 @@ std::vector<std::string> LivePopupNames() {
         });
     }
     return names;
+}
+
+nlohmann::ordered_json HudRects() {
+    // The roots pinned to the screen's edges and the object canvas (what stands around the
+    // play field), and the engine demo's safe-area root.
+    constexpr std::string_view kRoots[] = {"TopUIs",   "BottomUIs",  "LeftUIs",
+                                           "RightUIs", "CanvasObjs", "SafeArea"};
+    auto rects = nlohmann::ordered_json::array();
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return rects;
+    for (eng::Scene* scene : engine->loadedScenes()) {
+        for (std::string_view rootName : kRoots) {
+            eng::GameObject* root = scene->Find(rootName);
+            if (!root || !root->activeInHierarchy()) continue;
+            for (std::size_t i = 0; i < root->childCount(); ++i) {
+                eng::GameObject* child = root->child(i);
+                const eng::RectTransform* rect = child->rectTransform();
+                if (!rect || !child->activeInHierarchy() || child->IsBeingDestroyed()) continue;
+                eng::Vec3 corners[4];
+                rect->GetWorldCorners(corners);
+                const eng::Vec2 low = eng::ScreenToReference(eng::WorldToScreen(child, corners[0]));
+                const eng::Vec2 high = eng::ScreenToReference(eng::WorldToScreen(child, corners[2]));
+                rects.push_back({{"scene", scene->name()},
+                                 {"root", rootName},
+                                 {"name", child->name()},
+                                 {"x", std::min(low.x, high.x)},
+                                 {"y", std::min(low.y, high.y)},
+                                 {"w", std::abs(high.x - low.x)},
+                                 {"h", std::abs(high.y - low.y)}});
+            }
+        }
+    }
+    return rects;
 }
 
 nlohmann::ordered_json DumpState() {
@@ -65,6 +103,7 @@ nlohmann::ordered_json DumpState() {
         {"canvasWidth", CSceneManager::CanvasSize.x}, {"canvasHeight", CSceneManager::CanvasSize.y},
         {"leftOffset", CSceneManager::LeftUIOffset},  {"rightOffset", CSceneManager::RightUIOffset},
         {"topOffset", CSceneManager::TopUIOffset},    {"bottomOffset", CSceneManager::BottomUIOffset}};
+    out["hud"] = HudRects();
     out["services"] = CServicesLog::Instance().ToJson();
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {

@@ -7,6 +7,8 @@
 #include "services/CServiceContext.h"
 #include "services/KServicesDefine.h"
 
+#include "engine/time/Clock.h"
+
 #include <ctime>
 #include <fmt/format.h>
 
@@ -40,7 +42,7 @@ std::string LogFunc::ToLogReal(double a_dValue) {
 }
 
 STServiceParams LogFunc::MakeDefLogDatas() {
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::chrono::sys_seconds now{std::chrono::seconds(eng::Clock::NowSeconds())};
     const auto install = CServiceContext::UTCInstallTime();
     return {{Key(KDefine::G_LOG_KEY_LOG_TIME), ToLogDate(now)},
             {Key(KDefine::G_LOG_KEY_INSTALL_TIME), ToLogDate(install.value_or(now))},

@@ -48,7 +48,8 @@ void CLocalizer::Load(const nlohmann::json& a_oData) {
 void CLocalizer::ResetLocalize() {
     if (auto* pText = m_oText.Get()) {
         if (CurrentLanguage() == CLanguage::THAI) {
-            pText->SetFont(CResManager::Instance()->GetFont(std::string(KDefine::G_FONT_PATH_THAI), true));
+            pText->SetFont(CResManager::Instance()->GetFontInWeightOf(std::string(KDefine::G_FONT_PATH_THAI),
+                                                                      m_oPrevFont.get()));
         } else {
             pText->SetFont(m_oPrevFont);
         }

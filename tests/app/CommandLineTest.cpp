@@ -25,6 +25,9 @@ TEST(CommandLineTest, ReadsTheContractOptions) {
     EXPECT_EQ(r.options.safeArea, (std::array<int, 4>{0, 88, 0, 68}));
     EXPECT_EQ(r.options.storeVersion, "12");
     EXPECT_TRUE(r.options.deviceSilent);
+    EXPECT_TRUE(r.options.dataDirGiven);
+    EXPECT_FALSE(ParseCommandLine({"--bot", "2"}).options.dataDirGiven);
+    EXPECT_EQ(ParseCommandLine({"--bot", "2", "--bot-strategy", "random"}).options.botStrategy, "random");
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
@@ -44,6 +47,14 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--store-version", "v2"},
         {"--store-version", "-3"},
         {"--store-version"},
+        {"--bot", "0"},
+        {"--bot", "-2"},
+        {"--bot", "3", "--bot-strategy", "foo"},
+        {"--bot", "3", "--bot-strategy"},
+        {"--bot-strategy", "greedy"}, // a strategy without games to play
+        {"--replay", "r.json", "--script", "s.txt"},
+        {"--replay", "r.json", "--bot", "2"},
+        {"--record", "a.json", "--replay", "r.json"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

@@ -48,6 +48,7 @@ AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string
     CSaveQueue::Instance().Flush();
     const auto dump = m_oDir / "state.json";
     const auto err = m_oDir / "stderr.txt";
+    const auto out = m_oDir / "stdout.txt";
     std::filesystem::remove(dump);
     std::string cmd = Quote(KESTROVA_BINARY) + " --headless --data-dir " + Quote(m_oDir.string()) +
                       " --dump-state " + Quote(dump.string());
@@ -58,12 +59,17 @@ AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string
     }
     for (const auto& a : a_oArgs)
         cmd += " " + Quote(a);
-    cmd += " 2>" + Quote(err.string()) + " >/dev/null";
+    cmd += " 2>" + Quote(err.string()) + " >" + Quote(out.string());
     AppRun run;
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.stderrText = Slurp(err);
-    if (std::filesystem::exists(dump)) run.state = nlohmann::json::parse(Slurp(dump), nullptr, false);
+    run.stdoutText = Slurp(out);
+    std::filesystem::remove(out); // the data folder holds only what the game and the test put there
+    if (std::filesystem::exists(dump)) {
+        run.stateText = Slurp(dump);
+        run.state = nlohmann::json::parse(run.stateText, nullptr, false);
+    }
     return run;
 }
 

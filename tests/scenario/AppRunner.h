@@ -13,7 +13,9 @@ namespace kestrova::testing {
 struct AppRun {
     int exitCode = -1;
     std::string stderrText;
-    nlohmann::json state; // null when no dump was written
+    std::string stdoutText;
+    nlohmann::json state;  // null when no dump was written
+    std::string stateText; // the dump as written
 };
 
 class AppRunner {

@@ -264,6 +264,21 @@ TEST(GamePopupsTest, CelebrationAtTheFirst512AndNotAgainWithinItsQuietTime) {
     EXPECT_EQ(run.state["game"]["state"], "PLAY");
 }
 
+// A tap while the celebration scales away reaches the ready popup under it, which lets
+// the game go on: the tap is not lost on the closing popup.
+TEST(GamePopupsTest, ATapWhileTheCelebrationClosesReachesTheReadyPopup) {
+    AppRunner app;
+    WriteUser(app.dataDir(), 0, 0, EBlockType::BLOCK_TYPE_H);
+    WriteSavedGame(app.dataDir(), {{2, 0, EBlockType::BLOCK_TYPE_H}, {4, 0, EBlockType::BLOCK_TYPE_B}},
+                   EBlockType::BLOCK_TYPE_H);
+    AppRun run = RunGame(app, kResume + "key 3\nkey Space\nwait-popup CelebrationPopup\nwait 1.2\n"
+                                        "tap CelebrationPopup/GetBtn\nwait-popup ReadyPopup\n"
+                                        "tap 360 640\nwait 0.1\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.state["game"]["state"], "PLAY");
+    EXPECT_FALSE(HasPopup(run, "ReadyPopup"));
+}
+
 TEST(GamePopupsTest, BackKeyOpensThePauseMenuAndClosesItAgain) {
     AppRunner app;
     const std::string start =
@@ -316,6 +331,28 @@ TEST(GamePopupsTest, ApplicationPauseDuringPlayOnlyAsksToContinue) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.state["popups"].empty());
     EXPECT_EQ(run.state["game"]["state"], "PLAY");
+}
+
+// The continue offer and the game over keep the screen: neither the application's pause
+// nor the back key opens a pause popup over them.
+TEST(GamePopupsTest, NoPausePopupOverTheContinueOfferOrTheGameOver) {
+    const std::string pauseAndBack = "pause\nresume\nwait 0.5\nback\nwait 0.5\nquit\n";
+    struct Case {
+        const char* wait;
+        const char* popup;
+    };
+    for (const Case& c : {Case{"wait-popup RetryPopup\nwait 0.5\n", "RetryPopup"},
+                          Case{"wait-popup RetryPopup\ntap RetryPopup/CancelText\nwait-popup GameOverPopup\n"
+                               "wait 0.5\n",
+                               "GameOverPopup"}}) {
+        SCOPED_TRACE(c.popup);
+        AppRunner app;
+        WriteUser(app.dataDir(), 0);
+        WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
+        AppRun run = RunGame(app, kResume + "key 3\nkey Space\n" + c.wait + pauseAndBack);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["popups"], nlohmann::json::array({c.popup}));
+    }
 }
 
 } // namespace

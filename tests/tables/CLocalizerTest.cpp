@@ -53,6 +53,32 @@ TEST_F(CLocalizerTest, SetsTheTextAtStartAndOnEveryBroadcast) {
     EXPECT_EQ(m_pText->font(), m_oLatinFont);
 }
 
+// A bold label takes the bold face of the Thai font, and its own font back afterwards.
+TEST_F(CLocalizerTest, BoldLabelKeepsItsWeightInThai) {
+    auto bold = std::make_shared<const eng::Font>("Fonts/LatinBold", "latin-bold.ttf", 0, "", true);
+    auto thaiBold =
+        std::make_shared<const eng::Font>("Fonts/NotoSansThai-Bold", "thai-bold.ttf", 0, "", true);
+    auto thai = std::make_shared<const eng::Font>("Fonts/NotoSansThai-Regular", "thai.ttf", 0,
+                                                  "Fonts/NotoSansThai-Bold");
+    CResManager::Instance()->RemoveFont("Fonts/NotoSansThai-Regular");
+    CResManager::Instance()->AddFont("Fonts/NotoSansThai-Regular", thai);
+    CResManager::Instance()->AddFont("Fonts/NotoSansThai-Bold", thaiBold);
+    auto* pScene = m_oEngine.GetSceneByName("LocalizerScene");
+    auto* pLabel = eng::GameObject::CreateIn(pScene, "BoldLabel", true);
+    auto* pText = pLabel->AddComponent<eng::Text>();
+    pText->SetFont(bold);
+    pLabel->AddComponent<CLocalizer>()->m_oKey = "HELLO";
+    m_oLanguage = "Thai";
+    m_oEngine.Step(1.0f / 60);
+    EXPECT_EQ(pText->font(), thaiBold);
+    EXPECT_EQ(m_pText->font(), thai); // the regular label stays regular
+    m_oLanguage = "English";
+    m_oEngine.BroadcastAll("ResetLocalize");
+    EXPECT_EQ(pText->font(), bold);
+    CResManager::Instance()->RemoveFont("Fonts/NotoSansThai-Regular");
+    CResManager::Instance()->RemoveFont("Fonts/NotoSansThai-Bold");
+}
+
 TEST_F(CLocalizerTest, MissingKeyShowsTheKeyAndNoTextWidgetDoesNothing) {
     m_pLocalizer->m_oKey = "NO_SUCH_KEY";
     m_oEngine.Step(1.0f / 60);

@@ -8,7 +8,7 @@
 - sounds: every clip the code plays exists as 44100 Hz 16-bit mono WAV that starts and
   ends at silence (no click) and does not clip;
 - fonts: every manifest entry names an installed file, and the default and fallback
-  faces are entries of the manifest.
+  faces and both faces of every bold pair are entries of the manifest.
 
 Standard library only:  python3 tools/assets/check.py [ASSETS_DIR]
 """
@@ -121,7 +121,9 @@ def check_fonts(assets, faults):
         path = entry if isinstance(entry, str) else entry.get("file", "")
         if not Path(path).is_file():
             faults.append("font %s: %s is not installed (fonts-noto-core, fonts-noto-cjk)" % (name, path))
-    for ref in [m.get("default")] + list(m.get("fallbacks", {}).values()) + REQUIRED_FONTS:
+    bold = m.get("bold", {})
+    refs = [m.get("default")] + list(m.get("fallbacks", {}).values()) + list(bold) + list(bold.values())
+    for ref in refs + REQUIRED_FONTS:
         if ref not in fonts:
             faults.append("font %s is referred to but not in the manifest" % ref)
 

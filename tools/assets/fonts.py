@@ -3,7 +3,9 @@ system's Noto files from fonts-noto-core and fonts-noto-cjk.
 
 A TrueType file is given as its path; a face inside a collection as
 {"file": path, "index": face}. `fallbacks` names the face to use per script when the
-default face lacks its glyphs."""
+default face lacks its glyphs; `bold` pairs each regular face with its bold face, so a
+bold text falls back to the bold face of another script. Every script the game shows
+has a bold face in these packages."""
 
 import json
 
@@ -24,6 +26,7 @@ def manifest():
     for weight in ("Regular", "Bold"):
         for key, (index, family) in _CJK_FACES.items():
             fonts["NotoSansCJK%s-%s" % (key, weight)] = {"file": CJK + "NotoSansCJK-%s.ttc" % weight, "index": index}
+    bold = {name: name[: -len("Regular")] + "Bold" for name in fonts if name.endswith("-Regular")}
     return {
         "fonts": fonts,
         "default": "NotoSans-Regular",
@@ -36,6 +39,7 @@ def manifest():
             "cjk_sc": "NotoSansCJKsc-Regular",
             "cjk_tc": "NotoSansCJKtc-Regular",
         },
+        "bold": bold,
     }
 
 

@@ -16,7 +16,7 @@ ASSETS = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().pa
 
 BASE_Y = 290          # the board's base line, in reference pixels from the bottom
 LAUNCH_Y = 760.5      # the launch height in the ready root's frame (one pitch above row 5)
-PREVIEW = (648, 898)  # the next-block preview in the ready root's frame
+PREVIEW = (632, 850)  # the next-block preview in the ready root's frame (under the coin counter)
 
 GOLD = "#FFD86B"
 INK = "#1B2140"
@@ -79,24 +79,33 @@ def drop_particle_template():
 def game_scene():
     # TopUIs count from the top-left corner (y down is negative), BottomUIs, UIs and the
     # object canvas from the bottom-left, all in reference pixels.
-    preview_top = BASE_Y + PREVIEW[1] - 1280
+    # One top bar around the overlay's coin counter (centred at 583.5, -85 and 208 x 52,
+    # drawn by "20.TopStateScene"). The counter and the preview keep their place over the
+    # board whatever the safe area does, while the top UI follows the screen's top edge,
+    # which on a tall phone lies above the board's reference rectangle: so nothing of the
+    # top UI stands below one of those two in the same columns. Left: the best score and
+    # the new-best notice; middle: the score with the boost B buttons under it; right: the
+    # coin counter, and under it the preview beside its label. No two overlap (the HUD
+    # layout test).
     top = [
-        ui("BestScoreIcon", pos=(58, -52), size=(44, 44), components=[image("G_Icon_Crown")]),
-        ui("BestScoreText", pos=(180, -52), size=(180, 48), components=[text("0", 34, GOLD, "MiddleLeft")]),
-        ui("ScoreText", pos=(360, -74), size=(360, 90), components=[text("0", 72, "#FFFFFF")]),
-        ui("BestScoreNoticeText", pos=(360, -134), size=(360, 40), active=False,
-           components=[text("NEW BEST!", 30, GOLD), localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
-        ui("NextText", pos=(PREVIEW[0], preview_top + 48), size=(140, 30),
-           components=[text("NEXT", 22, PALE), localized("GAME_SM_NEXT_TEXT")]),
-        ui("CoinBtn", pos=(652, -140), size=(104, 44),
+        ui("BestScoreIcon", pos=(44, -46), size=(44, 44), components=[image("G_Icon_Crown")]),
+        ui("BestScoreText", pos=(158, -46), size=(176, 48),
+           components=[text("0", 34, GOLD, "MiddleLeft", wrap=False, bestFit=True)]),
+        ui("BestScoreNoticeText", pos=(134, -102), size=(224, 34), active=False,
+           components=[text("NEW BEST!", 30, GOLD, wrap=False, bestFit=True),
+                       localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
+        ui("ScoreText", pos=(360, -62), size=(210, 84),
+           components=[text("0", 72, "#FFFFFF", wrap=False, bestFit=True)]),
+        ui("AdsBtn", pos=(332, -140), size=(52, 44),
+           components=[image("G_purple_Btn", sliced=True, raycast=True), button()],
+           children=[ui("AdsIcon", size=(30, 30), components=[image("G_Icon_Ads")])]),
+        ui("CoinBtn", pos=(422, -140), size=(104, 44),
            components=[image("G_orange_Btn", sliced=True, raycast=True), button()],
            children=[
                ui("CoinIcon", pos=(-30, 0), size=(30, 30), components=[image("G_Coin")]),
-               ui("NumberText", pos=(14, 0), size=(64, 40), components=[text("0", 24, "#FFFFFF")]),
+               ui("NumberText", pos=(14, 0), size=(64, 40),
+                  components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
-        ui("AdsBtn", pos=(568, -140), size=(52, 44),
-           components=[image("G_purple_Btn", sliced=True, raycast=True), button()],
-           children=[ui("AdsIcon", size=(30, 30), components=[image("G_Icon_Ads")])]),
     ]
     bottom = [
         ui("BottomPanel", pos=(360, 86), size=(760, 172),
@@ -105,13 +114,15 @@ def game_scene():
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
                ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_01")]),
-               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30),
+                  components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
         ui("ItemBBtn", pos=(226, 86), size=(112, 112),
            components=[image("GS_ItemBtn", raycast=True), button()],
            children=[
                ui("ItemIcon", pos=(0, 8), size=(64, 64), components=[image("GS_ItemIcon_02")]),
-               ui("NumberText", pos=(0, -38), size=(100, 30), components=[text("0", 24, "#FFFFFF")]),
+               ui("NumberText", pos=(0, -38), size=(100, 30),
+                  components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
         ui("PauseBtn", pos=(630, 86), size=(96, 96), components=[image("G_Btn_Pause", raycast=True), button()]),
     ]
@@ -136,8 +147,12 @@ def game_scene():
         "bursts": [{"time": 0, "count": 40}], "maxParticles": 48, "arc": 360, "radius": 20,
         "sprite": "G_Particle_Confetti", "sortingLayer": "Foreground", "sortingOrder": 20,
         "useUnscaledTime": True}])
+    # The label stands beside the preview on the object canvas, so the two stay together
+    # whatever the safe area does to the top bar.
     canvas_objs = [
-        ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(52, 52), components=[image("GS_Block_Next")]),
+        ui("NextText", pos=(PREVIEW[0] - 84, BASE_Y + PREVIEW[1]), size=(76, 30),
+           components=[text("NEXT", 22, PALE, wrap=False, bestFit=True), localized("GAME_SM_NEXT_TEXT")]),
+        ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(48, 48), components=[image("GS_Block_Next")]),
     ]
     return scene_roots(
         "CSubGameSceneManager",

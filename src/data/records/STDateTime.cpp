@@ -1,5 +1,7 @@
 #include "data/records/STDateTime.h"
 
+#include "engine/time/Clock.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -53,14 +55,14 @@ bool IsValid(const STDateTime& a_stTime) {
 } // namespace
 
 STDateTime STDateTime::NowLocal() {
-    std::time_t nNow = std::time(nullptr);
+    std::time_t nNow = eng::Clock::NowSeconds();
     std::tm oTm{};
     localtime_r(&nNow, &oTm);
     return FromTm(oTm);
 }
 
 STDateTime STDateTime::NowUTC() {
-    std::time_t nNow = std::time(nullptr);
+    std::time_t nNow = eng::Clock::NowSeconds();
     std::tm oTm{};
     gmtime_r(&nNow, &oTm);
     return FromTm(oTm);

@@ -347,6 +347,7 @@ void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
 }
 
 void Engine::SendApplicationPause(bool pause) {
+    if (m_pauseFilter && !m_pauseFilter(pause)) return;
     CollectComponents();
     std::vector<Ref<Component>> targets(m_frameComponents.begin(), m_frameComponents.end());
     m_frameComponents.clear();

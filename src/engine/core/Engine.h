@@ -123,6 +123,11 @@ public:
 
     // --- application events (delivered by the back end; take effect at once)
     void SendApplicationPause(bool pause);
+    // Sees every application pause before it is delivered; one for which it returns false
+    // is not delivered (a replay drives the pause itself). An empty function lets all through.
+    void SetApplicationPauseFilter(std::function<bool(bool pause)> filter) {
+        m_pauseFilter = std::move(filter);
+    }
     // Calls the quit hooks, marks the application as quitting and destroys every object.
     void Quit();
     bool hasQuit() const { return m_quit; }
@@ -168,6 +173,7 @@ private:
     std::vector<PendingLoad> m_pendingLoads;
     std::vector<Component*> m_frameComponents;
     std::vector<std::pair<std::string, std::string>> m_sceneData;
+    std::function<bool(bool)> m_pauseFilter;
     bool m_quit = false;
 };
 

@@ -18,16 +18,24 @@ std::shared_ptr<const Font> Font::Load(std::string_view name) {
     if (auto it = g_fonts.find(bare); it != g_fonts.end()) return it->second;
     std::shared_ptr<const Font> font;
     if (auto manifest = Resources::LoadJson("Fonts/manifest")) {
+        std::string boldName;
+        bool isBold = false;
+        if (auto bold = manifest->find("bold"); bold != manifest->end() && bold->is_object()) {
+            for (auto& [regular, boldFace] : bold->items()) {
+                if (!boldFace.is_string()) continue;
+                if (regular == bare) boldName = std::string(kFolder) + boldFace.get<std::string>();
+                isBold = isBold || boldFace.get<std::string>() == bare;
+            }
+        }
         auto fonts = manifest->find("fonts");
         if (fonts != manifest->end() && fonts->is_object()) {
             if (auto entry = fonts->find(std::string(bare)); entry != fonts->end()) {
+                const std::string path = std::string(kFolder) + std::string(bare);
                 if (entry->is_string()) {
-                    font = std::make_shared<const Font>(std::string(kFolder) + std::string(bare),
-                                                        entry->get<std::string>(), 0);
+                    font = std::make_shared<const Font>(path, entry->get<std::string>(), 0, boldName, isBold);
                 } else if (entry->is_object()) {
-                    font = std::make_shared<const Font>(std::string(kFolder) + std::string(bare),
-                                                        json::Get<std::string>(*entry, "file", ""),
-                                                        json::Get(*entry, "index", 0));
+                    font = std::make_shared<const Font>(path, json::Get<std::string>(*entry, "file", ""),
+                                                        json::Get(*entry, "index", 0), boldName, isBold);
                 }
             }
         }

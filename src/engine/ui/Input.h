@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -116,6 +117,12 @@ public:
     static const std::vector<InputEvent>& frameEvents() { return s_frameEvents; }
     // Forgets every state and pending event.
     static void Reset();
+
+    // --- recording and replaying a run
+    // The events pushed since the last frame, not yet applied, in order.
+    static const std::vector<InputEvent>& pendingEvents() { return s_pending; }
+    // Replaces them: a replay's input stands in for the window's.
+    static void SetPendingEvents(std::vector<InputEvent> events) { s_pending = std::move(events); }
 
 private:
     static void Push(InputEvent event);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,7 @@ void Text::SetRichText(bool rich) {
 void Text::Parse() const {
     if (m_parsed) return;
     m_parsed = true;
+    m_fitWidth = -1;
     if (m_richText) {
         ParseRichText(m_text, kUntinted, 0, m_plain, m_runs);
     } else {
@@ -66,6 +68,18 @@ float Text::preferredHeight() const {
     return Renderer::Current() ? Renderer::Current()->MeasureText(request).y : EstimateTextSize(request).y;
 }
 
+float Text::FitScale(float width) const {
+    if (!m_bestFit || m_wrap || width <= 0) return 1;
+    if (m_fitWidth < 0 || m_fitSize != m_fontSize || m_fitFont != m_font.get() ||
+        m_fitRenderer != Renderer::Current()) {
+        m_fitWidth = preferredWidth();
+        m_fitSize = m_fontSize;
+        m_fitFont = m_font.get();
+        m_fitRenderer = Renderer::Current();
+    }
+    return m_fitWidth > width ? std::max(width / m_fitWidth, kMinFitScale) : 1;
+}
+
 void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
     Parse();
     if (m_plain.empty()) return;
@@ -73,6 +87,8 @@ void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
     if (!cmd) return;
     const Rect r = rectTransform()->rect();
     const float pixelsPerUnit = r.h > 0 ? (cmd->corners[1] - cmd->corners[0]).Length() / r.h : 0;
+    const float fit = FitScale(r.w);
+    const float sizeToPixels = pixelsPerUnit * fit;
     cmd->textBegin = std::uint32_t(list.text.size());
     cmd->textLength = std::uint32_t(m_plain.size());
     list.text.append(m_plain);
@@ -84,15 +100,15 @@ void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
         out.color = run.color == kUntinted
                         ? cmd->color
                         : Color{run.color.r, run.color.g, run.color.b, run.color.a * cmd->color.a};
-        out.size = (run.size > 0 ? run.size : m_fontSize) * pixelsPerUnit;
+        out.size = (run.size > 0 ? run.size : m_fontSize) * sizeToPixels;
     }
     cmd->font = m_font.get();
-    cmd->fontSize = m_fontSize * pixelsPerUnit;
+    cmd->fontSize = m_fontSize * sizeToPixels;
     // While its scale animates the text keeps the layout of its size at rest on its canvas
     // and is drawn scaled; once still it is laid out at the size it shows.
     if (pixelsPerUnit != m_lastPixelsPerUnit) {
         const Canvas* c = canvas();
-        const float rest = c ? m_fontSize * c->scaleFactor() : 0;
+        const float rest = c ? m_fontSize * fit * c->scaleFactor() : 0;
         if (rest > 0 && std::abs(rest - cmd->fontSize) > 0.01f) cmd->layoutSize = rest;
         m_lastPixelsPerUnit = pixelsPerUnit;
     }
@@ -110,6 +126,7 @@ void Text::Load(const nlohmann::json& data) {
     m_lineSpacing = json::Get(data, "lineSpacing", m_lineSpacing);
     SetRichText(json::Get(data, "richText", m_richText));
     m_wrap = json::Get(data, "wrap", m_wrap);
+    m_bestFit = json::Get(data, "bestFit", m_bestFit);
 }
 
 } // namespace eng

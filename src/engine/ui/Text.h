@@ -2,8 +2,10 @@
 // A string drawn in its object's rectangle: in a font (none: the back end's default
 // face), a size in canvas units, the colour, an alignment inside the rectangle and a
 // line spacing (a multiple of the font's line height). Lines break at the rectangle's
-// width when wrap is on; text that does not fit overflows the rectangle. With richText
-// on, the markup of engine/RichText.h styles parts of the string and is not shown.
+// width when wrap is on; text that does not fit overflows the rectangle, unless bestFit
+// shrinks a one-line text (wrap off) to the rectangle's width, down to kMinFitScale of its
+// size (translations of a button label run longer than the original). With richText on,
+// the markup of engine/RichText.h styles parts of the string and is not shown.
 #include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,6 +31,9 @@ public:
     void SetRichText(bool rich);
     bool wrap() const { return m_wrap; }
     void SetWrap(bool wrap) { m_wrap = wrap; }
+    bool bestFit() const { return m_bestFit; }
+    void SetBestFit(bool fit) { m_bestFit = fit; }
+    static constexpr float kMinFitScale = 0.6f;
 
     // The string as shown (markup removed).
     const std::string& displayedText() const;
@@ -43,6 +48,8 @@ public:
 
 private:
     void Parse() const;
+    // The factor bestFit applies to the sizes for a rectangle this wide (1: as set).
+    float FitScale(float width) const;
     std::string m_text;
     std::shared_ptr<const Font> m_font;
     float m_fontSize = 14;
@@ -50,6 +57,7 @@ private:
     float m_lineSpacing = 1;
     bool m_richText = true;
     bool m_wrap = true;
+    bool m_bestFit = false;
     // The parsed markup, remade when the string changes; sizes in canvas units (0:
     // the text's size).
     mutable bool m_parsed = false;
@@ -58,6 +66,11 @@ private:
     // Window pixels per canvas unit when last drawn: a change from one frame to the next
     // means the text's scale is animating.
     mutable float m_lastPixelsPerUnit = 0;
+    // The one-line width bestFit last measured, for this string, size, font and renderer.
+    mutable float m_fitWidth = -1;
+    mutable float m_fitSize = 0;
+    mutable const void* m_fitFont = nullptr;
+    mutable const void* m_fitRenderer = nullptr;
 };
 
 // The alignment by name ("UpperLeft" ... "LowerRight"), or fallback.

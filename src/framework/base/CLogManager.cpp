@@ -1,6 +1,7 @@
 #include "framework/base/CLogManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/time/Clock.h"
 #include "foundation/FuncReplaceFile.h"
 #include "foundation/KDefine.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kListenerKey = "CLogManager";
 
 std::string NowText() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = eng::Clock::NowSeconds();
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(now));
 }
 } // namespace

@@ -100,10 +100,10 @@ void CAlertPopup::Awake() {
 
     const std::string fontPath = FontPath() ? FontPath()() : std::string();
     if (!fontPath.empty()) {
-        if (auto font = CResManager::Instance()->GetFont(fontPath)) {
-            for (eng::Text* t : {TitleText(), MsgText(), OKBtnText(), CancelBtnText()}) {
-                if (t) t->SetFont(font);
-            }
+        for (eng::Text* t : {TitleText(), MsgText(), OKBtnText(), CancelBtnText()}) {
+            if (!t) continue;
+            if (auto font = CResManager::Instance()->GetFontInWeightOf(fontPath, t->font().get()))
+                t->SetFont(font);
         }
     }
 }

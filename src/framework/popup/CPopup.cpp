@@ -6,10 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/Func.h"
 #include "framework/popup/FuncCreate.h"
 #include "framework/resources/CResManager.h"
 #include "framework/scene/CNavigationManager.h"
+#include "framework/scene/CSceneLayout.h"
 #include "framework/scene/CSceneManager.h"
 #include "framework/schedule/FuncTimed.h"
 
@@ -17,6 +19,7 @@
 
 #include <cassert>
 #include <limits>
+#include <vector>
 
 void CPopup::Awake() {
     CUIComponent::Awake();
@@ -31,6 +34,7 @@ void CPopup::Awake() {
     }
     m_oRootTransform = m_oContentRoot->rectTransform();
 
+    m_nLayoutRevision = CSceneLayout::Revision();
     m_oTouchResponder = CreateTouchResponder();
     if (eng::GameObject* responder = m_oTouchResponder.Get()) {
         responder->SetSiblingIndex(0);
@@ -49,6 +53,21 @@ void CPopup::Awake() {
             });
         }
     }
+}
+
+void CPopup::Update() {
+    CUIComponent::Update();
+    if (m_nLayoutRevision == CSceneLayout::Revision()) return;
+    m_nLayoutRevision = CSceneLayout::Revision();
+    LayoutTouchResponder();
+    OnLayoutChanged();
+}
+
+void CPopup::LayoutTouchResponder() {
+    eng::GameObject* responder = m_oTouchResponder.Get();
+    if (!responder) return;
+    if (eng::RectTransform* rect = responder->rectTransform()) rect->SetSize(CSceneManager::CanvasSize);
+    responder->transform()->SetLocalPosition(gameObject()->transform()->WorldToLocal({0, 0, 0}));
 }
 
 void CPopup::OnDestroy() {
@@ -139,6 +158,12 @@ void CPopup::CompleteShowPopup() {
 void CPopup::ClosePopup() {
     if (IsClose || IsDestroy || IsBeingDestroyed()) return;
     IsClose = true;
+    // A popup on its way out takes no more touches: a tap while it scales away reaches
+    // what is under it rather than being swallowed by the blocker.
+    std::vector<eng::Graphic*> graphics;
+    gameObject()->GetComponentsInChildren(graphics, true);
+    for (eng::Graphic* graphic : graphics)
+        graphic->SetRaycastTarget(false);
     StopAllAnimations();
     eng::Time::SetTimeScale(CloseTimeScale);
     m_oCloseAnimation = CreateCloseAnimation();

@@ -38,6 +38,8 @@ public:
     float ShowAnimationDelay = KDefine::U_DEF_DELAY_POPUP_SHOW_ANIMATION;
 
     void Awake() override;
+    // After a new layout (a resized window) the blocker covers the new screen again.
+    void Update() override;
     void OnDestroy() override;
     // BACK_KEY_DOWN takes the popup off the stack (unless IsIgnoreNavigationEvent); TOP
     // applies ShowTimeScale; REMOVE closes it (unless IsIgnoreNavigationEvent).
@@ -64,6 +66,9 @@ protected:
     virtual void OnShowPopup() {}
     virtual void OnClosePopup() {}
     virtual void SetupPopupContents() {}
+    // A new layout has been made since the popup was created or last laid out: what is
+    // sized to the screen is sized again (the blocker already is).
+    virtual void OnLayoutChanged() {}
     // The full-screen blocker under the content, named "PopupTouchResponder_{name}".
     virtual eng::GameObject* CreateTouchResponder();
     // Built in the frame they are asked for; an inactive sequence means no animation.
@@ -81,6 +86,9 @@ protected:
     eng::Ref<eng::GameObject> m_oTouchResponder;
 
 private:
+    int m_nLayoutRevision = -1;
+    // The blocker over the whole screen, centred on it.
+    void LayoutTouchResponder();
     void StartShowPopup();
     void StopAllAnimations();
     void CompleteShowPopup();

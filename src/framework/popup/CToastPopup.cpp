@@ -12,6 +12,10 @@ void CToastPopup::Awake() {
     if (!contents) return;
     if (eng::GameObject* msg = contents->Find(KDefine::U_OBJ_NAME_TOAST_P_MSG_TEXT))
         m_oMsgText = msg->GetComponent<eng::Text>();
+    OnLayoutChanged();
+}
+
+void CToastPopup::OnLayoutChanged() {
     if (eng::RectTransform* rect = m_oRootTransform.Get()) rect->SetSize(CSceneManager::CanvasSize);
 }
 

@@ -20,6 +20,8 @@ public:
 protected:
     // The base animation, then ClosePopup after the duration.
     eng::Sequence CreateShowAnimation() override;
+    // The content root covers the canvas again after a new layout.
+    void OnLayoutChanged() override;
 
     float m_fDuration = KDefine::U_DEF_DURATION_TOAST_POPUP;
     eng::Ref<eng::Text> m_oMsgText;

@@ -71,6 +71,12 @@ ResPtr<T> CResManager::Get(ResList<T>& a_oList, const std::string& a_oKey, bool 
 ResPtr<eng::Font> CResManager::GetFont(const std::string& a_oKey, bool a_bIsAutoCreate) {
     return Get(m_oFontList, a_oKey, a_bIsAutoCreate);
 }
+ResPtr<eng::Font> CResManager::GetFontInWeightOf(const std::string& a_oKey, const eng::Font* a_oLike) {
+    ResPtr<eng::Font> font = GetFont(a_oKey, true);
+    if (!font || !a_oLike || !a_oLike->isBold() || font->boldName().empty()) return font;
+    ResPtr<eng::Font> bold = GetFont(font->boldName(), true);
+    return bold ? bold : font;
+}
 ResPtr<eng::Sprite> CResManager::GetSprite(const std::string& a_oKey, bool a_bIsAutoCreate) {
     return Get(m_oSpriteList, a_oKey, a_bIsAutoCreate);
 }

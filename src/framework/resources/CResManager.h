@@ -39,6 +39,10 @@ public:
     // and cached first (as nothing when there is no asset). Without it, a key that is not
     // cached is a caller's error (asserted; none).
     ResPtr<eng::Font> GetFont(const std::string& a_oKey, bool a_bIsAutoCreate = true);
+    // The font at the key in the weight of a_oLike: its bold face when a_oLike is a bold face
+    // and the font has one, else the font itself. A bold label keeps its weight in the
+    // script's own font.
+    ResPtr<eng::Font> GetFontInWeightOf(const std::string& a_oKey, const eng::Font* a_oLike);
     ResPtr<eng::Sprite> GetSprite(const std::string& a_oKey, bool a_bIsAutoCreate = true);
     ResPtr<eng::Texture> GetTexture(const std::string& a_oKey, bool a_bIsAutoCreate = true);
     ResPtr<eng::AudioClip> GetAudioClip(const std::string& a_oKey, bool a_bIsAutoCreate = true);

@@ -277,10 +277,13 @@ void CGameSceneManager::SetupDefBlocks() {
 
 void CGameSceneManager::ResetLocalize() {
     const bool isThai = CAppInfoStorage::Instance()->AppInfo().Language() == CLanguage::THAI;
-    std::shared_ptr<const eng::Font> thai =
-        isThai ? CResManager::Instance()->GetFont(std::string(KDefine::G_FONT_PATH_THAI)) : nullptr;
-    if (eng::Text* text = m_oNumGameItemsAText.Get()) text->SetFont(isThai ? thai : m_oPrevGameItemATextFont);
-    if (eng::Text* text = m_oNumGameItemsBText.Get()) text->SetFont(isThai ? thai : m_oPrevGameItemBTextFont);
+    auto fontOf = [isThai](const std::shared_ptr<const eng::Font>& a_oPrevFont) {
+        return isThai ? CResManager::Instance()->GetFontInWeightOf(std::string(KDefine::G_FONT_PATH_THAI),
+                                                                   a_oPrevFont.get())
+                      : a_oPrevFont;
+    };
+    if (eng::Text* text = m_oNumGameItemsAText.Get()) text->SetFont(fontOf(m_oPrevGameItemATextFont));
+    if (eng::Text* text = m_oNumGameItemsBText.Get()) text->SetFont(fontOf(m_oPrevGameItemBTextFont));
     UpdateGameItemUIState();
 }
 

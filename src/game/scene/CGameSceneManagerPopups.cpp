@@ -259,13 +259,17 @@ void CGameSceneManager::ShowPausePopup() {
 bool CGameSceneManager::IsEnableShowPausePopup() const {
     // A game that is over has nothing to pause (its result has paid the bonus already).
     if (GameState == EGameState::FINISH) return false;
+    // No pause popup over another game popup: the continue offer and the game over keep
+    // the screen too, whatever state the game is in.
     for (std::string_view name :
          {KDefine::GS_OBJ_NAME_READY_POPUP, KDefine::GS_OBJ_NAME_PAUSE_POPUP,
           KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP, KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
-          KDefine::GS_OBJ_NAME_GAME_ITEM_USE_POPUP, KDefine::GS_OBJ_NAME_GAME_ITEM_STORE_POPUP}) {
+          KDefine::GS_OBJ_NAME_GAME_ITEM_USE_POPUP, KDefine::GS_OBJ_NAME_GAME_ITEM_STORE_POPUP,
+          KDefine::GS_OBJ_NAME_RETRY_POPUP}) {
         if (HasChild(PopupUIRoot, name)) return false;
     }
-    return !HasChild(TopmostUIRoot, KDefine::GS_OBJ_NAME_CELEBRATION_POPUP);
+    return !HasChild(TopmostUIRoot, KDefine::GS_OBJ_NAME_CELEBRATION_POPUP) &&
+           !HasChild(TopmostUIRoot, KDefine::GS_OBJ_NAME_GAME_OVER_POPUP);
 }
 
 void CGameSceneManager::OnTouchPauseMenuBtn() {

@@ -10,6 +10,7 @@ namespace eng::sdl {
 namespace {
 constexpr const char* kCore = "/usr/share/fonts/truetype/noto/";
 constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // Faces of broad coverage tried after every other, for symbols no named face has.
 constexpr const char* kLastResort[] = {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
@@ -32,7 +33,33 @@ FontCatalog::FontCatalog() {
     m_slots[kKorean] = AddFace("NotoSansCJKkr-Regular", kCjk, 1);
     m_slots[kSimplified] = AddFace("NotoSansCJKsc-Regular", kCjk, 2);
     m_slots[kTraditional] = AddFace("NotoSansCJKtc-Regular", kCjk, 3);
+    PairBold(m_default, AddFace("NotoSans-Bold", core + "NotoSans-Bold.ttf", 0));
+    for (const char* script : {"Thai", "Arabic", "Devanagari", "Hebrew"}) {
+        const std::string name = std::string("NotoSans") + script;
+        PairBold(Find(name + "-Regular"), AddFace(name + "-Bold", core + name + "-Bold.ttf", 0));
+    }
+    const char* cjk[] = {"jp", "kr", "sc", "tc"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = std::string("NotoSansCJK") + cjk[i];
+        PairBold(Find(name + "-Regular"), AddFace(name + "-Bold", kCjkBold, i));
+    }
     RebuildChains();
+}
+
+void FontCatalog::PairBold(FaceId regular, FaceId bold) {
+    const auto n = static_cast<FaceId>(m_faces.size());
+    if (regular < 0 || regular >= n || bold < 0 || bold >= n || regular == bold) return;
+    m_faces[regular].boldFace = bold;
+    m_faces[bold].bold = true;
+}
+
+bool FontCatalog::IsBold(FaceId face) const {
+    return face >= 0 && face < static_cast<FaceId>(m_faces.size()) && m_faces[face].bold;
+}
+
+FaceId FontCatalog::BoldOf(FaceId face) const {
+    if (face < 0 || face >= static_cast<FaceId>(m_faces.size())) return face;
+    return m_faces[face].bold || m_faces[face].boldFace < 0 ? face : m_faces[face].boldFace;
 }
 
 FontCatalog::~FontCatalog() {
@@ -90,6 +117,14 @@ bool FontCatalog::LoadManifest(const std::filesystem::path& path) {
     m_slots[kJapanese] = slot("cjk_ja", AddFace("NotoSansCJKjp-Regular", kCjk, 0));
     m_slots[kSimplified] = slot("cjk_sc", AddFace("NotoSansCJKsc-Regular", kCjk, 2));
     m_slots[kTraditional] = slot("cjk_tc", AddFace("NotoSansCJKtc-Regular", kCjk, 3));
+    if (const auto bold = m.find("bold"); bold != m.end() && bold->is_object()) {
+        for (auto& [regular, boldName] : bold->items()) {
+            if (!boldName.is_string()) continue;
+            const FaceId r = Find(regular), b = Find(boldName.get<std::string>());
+            // A name the manifest does not list finds the default face: no pair then.
+            if (m_faces[r].name == regular && m_faces[b].name == boldName.get<std::string>()) PairBold(r, b);
+        }
+    }
     RebuildChains();
     return true;
 }
@@ -127,6 +162,16 @@ void FontCatalog::RebuildChains() {
     m_chains[ChainIndex(Script::Cjk, HanLocale::TraditionalChinese)] = make({tc, sc, jp, kr});
     m_chains[ChainIndex(Script::Cjk, HanLocale::Japanese)] = make({jp, sc, tc, kr});
     m_chains[ChainIndex(Script::Cjk, HanLocale::Korean)] = make({kr, sc, tc, jp});
+    for (int c = 0; c < 16; ++c) {
+        m_boldChains[c].clear();
+        for (FaceId f : m_chains[c]) {
+            const FaceId b = BoldOf(f);
+            bool seen = false;
+            for (FaceId g : m_boldChains[c])
+                seen = seen || g == b;
+            if (!seen) m_boldChains[c].push_back(b);
+        }
+    }
 }
 
 FaceId FontCatalog::Find(std::string_view resource) const {
@@ -146,8 +191,8 @@ FaceId FontCatalog::FaceFor(std::string_view resource, const std::string& file, 
     return AddFace(std::string(resource), file, index);
 }
 
-std::span<const FaceId> FontCatalog::Fallbacks(Script s, HanLocale l) const {
-    return m_chains[ChainIndex(s, l)];
+std::span<const FaceId> FontCatalog::Fallbacks(Script s, HanLocale l, bool bold) const {
+    return bold ? m_boldChains[ChainIndex(s, l)] : m_chains[ChainIndex(s, l)];
 }
 
 const std::string* FontCatalog::FileOf(FaceId face) const {

@@ -2,7 +2,9 @@
 // The font faces the desktop back end draws text with: the font resources of the game
 // ("Fonts/NotoSansThai-Regular") mapped to system font files by assets/Fonts/manifest.json,
 // the default face, and a fallback chain per script so that a string in any of the
-// game's languages finds a face with its glyphs. Opened fonts are kept per (face, pixel
+// game's languages finds a face with its glyphs. The manifest's "bold" map pairs a face
+// with its bold face: a bold face falls back to the bold faces of the other scripts where
+// the manifest has one, so a bold label stays bold in every script. Opened fonts are kept per (face, pixel
 // size) until the catalog is destroyed; TTF_Init must have been called before the first
 // Open and TTF_Quit only after the catalog is gone.
 #include "engine/text/UnicodeProps.h"
@@ -44,8 +46,13 @@ public:
 
     void SetHanLocale(HanLocale locale) { m_hanLocale = locale; }
     HanLocale hanLocale() const { return m_hanLocale; }
-    // Faces to try, in order, for a character of the script (after the requested face).
-    std::span<const FaceId> Fallbacks(Script script, HanLocale locale) const;
+    // Faces to try, in order, for a character of the script (after the requested face): in
+    // the bold weight where one is known when bold is set.
+    std::span<const FaceId> Fallbacks(Script script, HanLocale locale, bool bold = false) const;
+    // Whether the face is the bold face of another in the manifest.
+    bool IsBold(FaceId face) const;
+    // The bold face paired with a face; the face itself when it has none.
+    FaceId BoldOf(FaceId face) const;
 
     // The font of a face at a pixel size (em height); null when the file cannot be opened
     // (reported once per face).
@@ -61,10 +68,13 @@ private:
         std::string file;
         int index = 0;
         bool failed = false;
+        bool bold = false;
+        FaceId boldFace = -1; // its bold face, none: -1
     };
     enum Slot { kThai, kArabic, kDevanagari, kHebrew, kKorean, kJapanese, kSimplified, kTraditional, kSlots };
 
     FaceId AddFace(std::string name, std::string file, int index);
+    void PairBold(FaceId regular, FaceId bold);
     void RebuildChains();
     void CloseAll();
 
@@ -72,8 +82,9 @@ private:
     FaceId m_default = 0;
     FaceId m_slots[kSlots];
     HanLocale m_hanLocale = HanLocale::SimplifiedChinese;
-    // One chain per script plus the four Han locales.
+    // One chain per script plus the four Han locales, in the regular and the bold weight.
     std::vector<FaceId> m_chains[16];
+    std::vector<FaceId> m_boldChains[16];
     std::unordered_map<std::uint64_t, TTF_Font*> m_open;
 };
 

@@ -189,8 +189,11 @@ bool GlyphCache::ComposeRun(FaceId face, int pixelSize, std::string_view utf8, S
     int pen = 0, minX = 0;
     for (unsigned i = 0; i < count; ++i) {
         const char32_t c = m_codePoints[i].c;
-        // One glyph per character, the one its character maps to, not raised or lowered.
-        if (info[i].codepoint != FT_Get_Char_Index(shaper->face, c) || pos[i].y_offset != 0) return false;
+        // One glyph per character, the one its character maps to, not raised or lowered,
+        // and no mark: a vowel sign rasterised alone stands on a dotted circle.
+        if (info[i].codepoint != FT_Get_Char_Index(shaper->face, c) || pos[i].y_offset != 0 ||
+            IsClusterExtender(c))
+            return false;
         const Glyph* g = GlyphOf(*shaper, c);
         if (!g || generation != m_generation) return false;
         m_glyphs[i] = g;

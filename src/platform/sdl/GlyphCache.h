@@ -7,7 +7,8 @@
 // rasterised the first time it is asked for (white, its coverage as alpha, cut to its
 // ink) and kept: a string whose glyphs were all seen before is drawn without rasterising
 // anything. Runs whose shaping is more than one glyph per character at the pen (ligatures,
-// marks, right-to-left runs) cannot be composed; the caller rasterises those whole.
+// right-to-left runs) or that hold a mark (a vowel sign, even a spacing one) cannot be
+// composed; the caller rasterises those whole.
 //
 // When the atlas is full it starts afresh: generation() changes and placed glyphs made
 // before then point to freed pages.

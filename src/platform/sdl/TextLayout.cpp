@@ -176,7 +176,7 @@ HanLocale TextLayout::LocaleOf(int b, int e) const {
 
 FaceId TextLayout::PickFace(char32_t c, Script s, FaceId requested, HanLocale locale) {
     if (m_fonts.Covers(requested, c)) return requested;
-    for (FaceId f : m_fonts.Fallbacks(s, locale))
+    for (FaceId f : m_fonts.Fallbacks(s, locale, m_fonts.IsBold(requested)))
         if (m_fonts.Covers(f, c)) return f;
     return requested;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
 
 #include "support/EngineFixture.h"
@@ -53,6 +54,29 @@ TEST_F(EngineTest, KeyPressesLastOneFrameWithoutAnEventSystem) {
     EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
     Step();
     EXPECT_FALSE(eng::Input::GetKeyDown(eng::KeyCode::Escape));
+}
+
+// Counts the application pauses it is given.
+class PauseCounter : public eng::Component {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool isPause) override { pauses.push_back(isPause); }
+};
+
+TEST_F(EngineTest, ThePauseFilterSeesEveryPauseAndHoldsBackThoseItRefuses) {
+    auto* counter = eng::GameObject::Create("Counter")->AddComponent<PauseCounter>();
+    Step();
+    std::vector<bool> seen;
+    m_oEngine.SetApplicationPauseFilter([&](bool a_bPause) {
+        seen.push_back(a_bPause);
+        return !a_bPause; // resumes only
+    });
+    m_oEngine.SendApplicationPause(true);
+    m_oEngine.SendApplicationPause(false);
+    m_oEngine.SetApplicationPauseFilter(nullptr);
+    m_oEngine.SendApplicationPause(true);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(counter->pauses, (std::vector<bool>{false, true}));
 }
 
 } // namespace

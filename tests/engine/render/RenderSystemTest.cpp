@@ -191,6 +191,74 @@ TEST_F(RenderSystemTest, TextCarriesItsStyledRunsInPixels) {
     EXPECT_TRUE(render.drawList().commands.empty());
 }
 
+// bestFit shrinks a one-line text to its rectangle (the estimate: half an em a character),
+// never below kMinFitScale, and leaves wrapped or fitting texts at their size.
+TEST_F(RenderSystemTest, BestFitShrinksALongLineToItsRectangle) {
+    eng::Screen::SetSize(720, 1280); // one pixel a canvas unit
+    auto* canvas = uitest::MakeCanvas("Canvas", nullptr);
+    auto* go = uitest::MakeRect("BtnText", canvas->gameObject(), {0, 0}, {160, 60});
+    auto* text = go->AddComponent<eng::Text>();
+    text->SetFontSize(40);
+    text->SetWrap(false);
+    text->SetBestFit(true);
+    struct Case {
+        const char* text;
+        bool wrap;
+        float size;
+    };
+    // 8 characters are 160 wide at 40: they fit.
+    for (const Case& c :
+         {Case{"12345678", false, 40}, Case{"1234567890", false, 32}, Case{"1234567890", true, 40},
+          Case{"12345678901234567890", false, 40 * eng::Text::kMinFitScale}}) {
+        text->SetText(c.text);
+        text->SetWrap(c.wrap);
+        render.BuildDrawList();
+        EXPECT_FLOAT_EQ(Only().fontSize, c.size) << c.text << " wrap " << c.wrap;
+    }
+    // A tag's size shrinks with the text.
+    text->SetText("1234567<size=20>890</size>");
+    text->SetWrap(false);
+    render.BuildDrawList();
+    ASSERT_EQ(Only().runCount, 2u);
+    EXPECT_FLOAT_EQ(render.drawList().runs[Only().runBegin + 1].size, 16);
+    text->SetBestFit(false);
+    render.BuildDrawList();
+    EXPECT_FLOAT_EQ(Only().fontSize, 40);
+}
+
+// A renderer that counts the texts it is asked to measure.
+class MeasuringRenderer : public eng::NullRenderer {
+public:
+    mutable int m_nMeasured = 0;
+    Vec2 MeasureText(const eng::TextMeasureRequest& request) const override {
+        ++m_nMeasured;
+        return NullRenderer::MeasureText(request);
+    }
+};
+
+// A bestFit label is measured when its string, size or font changes, not every frame.
+TEST_F(RenderSystemTest, BestFitMeasuresItsLabelOnlyWhenItChanges) {
+    MeasuringRenderer measuring;
+    eng::Renderer::SetCurrent(&measuring);
+    auto* canvas = uitest::MakeCanvas("Canvas", nullptr);
+    auto* text =
+        uitest::MakeRect("BtnText", canvas->gameObject(), {0, 0}, {160, 60})->AddComponent<eng::Text>();
+    text->SetWrap(false);
+    text->SetBestFit(true);
+    text->SetText("1234567890");
+    for (int frame = 0; frame < 3; ++frame)
+        render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 1);
+    text->SetText("12345678901");
+    render.BuildDrawList();
+    render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 2);
+    text->SetFontSize(20);
+    render.BuildDrawList();
+    EXPECT_EQ(measuring.m_nMeasured, 3);
+    eng::Renderer::SetCurrent(&renderer);
+}
+
 TEST_F(RenderSystemTest, SpriteRendererSitsOnItsPivotAndFlips) {
     eng::Camera* cam = uitest::MakeCamera(); // 100 pixels per world unit on 720 x 1280
     cam->SetClearFlags(eng::CameraClearFlags::Nothing);

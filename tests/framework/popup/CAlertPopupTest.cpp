@@ -114,13 +114,19 @@ TEST_F(CAlertPopupTest, TheBackKeyClosesTheAlertWithoutAnAnswer) {
     EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
+// Each of the four texts takes the language's font in its own weight: the bold title and
+// buttons its bold face, the regular message the regular one.
 TEST_F(CAlertPopupTest, TheFontOfTheLanguageGoesToAllFourTexts) {
     CAlertPopup::SetFontPathGetter([] { return std::string("Fonts/NotoSansThai-Regular"); });
     CAlertPopup* alert = Open({{"Msg", "x"}});
-    for (const eng::Text* text :
-         {alert->TitleText(), alert->MsgText(), alert->OKBtnText(), alert->CancelBtnText()}) {
+    const std::pair<const eng::Text*, const char*> expected[] = {
+        {alert->TitleText(), "Fonts/NotoSansThai-Bold"},
+        {alert->MsgText(), "Fonts/NotoSansThai-Regular"},
+        {alert->OKBtnText(), "Fonts/NotoSansThai-Bold"},
+        {alert->CancelBtnText(), "Fonts/NotoSansThai-Bold"}};
+    for (const auto& [text, font] : expected) {
         ASSERT_TRUE(text->font());
-        EXPECT_EQ(text->font()->name(), "Fonts/NotoSansThai-Regular");
+        EXPECT_EQ(text->font()->name(), font);
     }
 }
 

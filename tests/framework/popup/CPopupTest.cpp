@@ -239,4 +239,28 @@ TEST_F(CPopupTest, TheCloseButtonClosesAndTheBlockerSwallowsTouchesOutsideTheCon
     EXPECT_TRUE(popup->IsClose);
 }
 
+// While it scales away a closing popup takes no touch: a tap in that time reaches what
+// lies under it instead of being lost on the blocker.
+TEST_F(CPopupTest, AClosingPopupLetsATapThroughToWhatIsUnderIt) {
+    eng::GameObject* under = eng::GameObject::Create("Under", m_pPopupRoot, true);
+    under->rectTransform()->SetAnchoredPosition({100, 100});
+    under->rectTransform()->SetSizeDelta({100, 100});
+    under->AddComponent<eng::Image>();
+    int underClicks = 0;
+    under->AddComponent<eng::Button>()->onClick().AddListener([&] { ++underClicks; });
+
+    TestPopup* popup = Open("Popup");
+    Show(popup);
+    StepUntil([&] { return popup->IsShow; });
+    eng::Ref<eng::GameObject> object(popup->gameObject());
+    popup->ClosePopup();
+    Step();
+    Press({100, 100});
+    Step();
+    Release({100, 100});
+    Step();
+    EXPECT_TRUE(object) << "the tap came after the close animation";
+    EXPECT_EQ(underClicks, 1);
+}
+
 } // namespace

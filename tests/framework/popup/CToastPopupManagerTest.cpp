@@ -3,6 +3,7 @@
 #include "framework/popup/CAlertPopup.h"
 #include "framework/popup/CToastPopupManager.h"
 #include "framework/popup/FuncCreate.h"
+#include "framework/scene/CSceneLayout.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(CToastPopupManagerTest, AToastDestroyedWhileUpLetsTheNextOneShow) {
     Step(3);
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->activeSelf());
+}
+
+// A toast queued before the window grew taller covers the new screen when it comes up:
+// its content root (whose message sits a fixed height above the bottom) and its blocker.
+TEST_F(CToastPopupManagerTest, AToastIsLaidOutAgainAfterTheScreenChanges) {
+    CSceneLayout::Refresh();
+    m_pToasts->ShowToastPopup("later", 0.5f);
+    CToastPopup* toast = Toasts().front();
+    eng::Screen::SetSize(720, 1560);
+    Step();
+    ASSERT_TRUE(CSceneLayout::Refresh());
+    ASSERT_EQ(CSceneManager::CanvasSize, (eng::Vec2{720, 1560}));
+    StepUntil([&] { return toast->gameObject()->activeSelf(); });
+    Step();
+    EXPECT_EQ(toast->ContentRoot()->rectTransform()->rect().h, 1560);
+    EXPECT_EQ(toast->TouchResponder()->rectTransform()->rect().h, 1560);
 }
 
 } // namespace

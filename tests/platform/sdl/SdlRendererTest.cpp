@@ -249,6 +249,20 @@ TEST_P(SdlRendererTest, ComposedTextMatchesTheWholeRaster) {
     }
 }
 
+// A run with a vowel sign or another mark is never composed from single glyphs, even
+// when its shaping keeps one glyph per character (Devanagari in the bold face): each
+// mark drawn alone would show on a dotted circle.
+TEST_P(SdlRendererTest, RunsWithMarksAreRasterisedWhole) {
+    std::vector<sdl::PlacedGlyph> out;
+    for (const char* face : {"NotoSansDevanagari-Regular", "NotoSansDevanagari-Bold"}) {
+        EXPECT_FALSE(backend->texts().glyphs().ComposeRun(backend->fonts().Find(face), 32, "भाषा",
+                                                          Script::Devanagari, false, 0, 0,
+                                                          SDL_Color{255, 255, 255, 255}, out))
+            << face;
+    }
+    EXPECT_TRUE(out.empty());
+}
+
 // A changed number draws from the glyphs already cached: nothing is rasterised.
 TEST_P(SdlRendererTest, ChangedNumberRasterisesNothing) {
     AddText("Score 1234567890", {0, 0, 400, 100}, TextAnchor::MiddleCenter, {1, 1, 1, 1});

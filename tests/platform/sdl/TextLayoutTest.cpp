@@ -20,9 +20,10 @@ protected:
         ASSERT_TRUE(fonts->LoadManifest(KESTROVA_SOURCE_DIR "/assets/Fonts/manifest.json"));
         layout = std::make_unique<TextLayout>(*fonts);
     }
-    TextBlock Lay(const std::string& text, int wrap = 0, TextAlign align = TextAlign::Left) {
+    TextBlock Lay(const std::string& text, int wrap = 0, TextAlign align = TextAlign::Left,
+                  FaceId face = -1) {
         TextStyle st;
-        st.face = fonts->defaultFace();
+        st.face = face < 0 ? fonts->defaultFace() : face;
         st.pixelSize = 28;
         st.wrapWidth = wrap;
         st.align = align;
@@ -63,6 +64,18 @@ TEST_F(TextLayoutTest, EveryLanguageFindsGlyphsForEveryCharacter) {
         for (long c : cols)
             ink += c;
         EXPECT_GT(ink, 255L * 50) << "blank text";
+    }
+}
+
+// A bold text falls back to each script's bold face, a regular one to its regular face.
+TEST_F(TextLayoutTest, FallbacksKeepTheWeightOfTheRequestedFace) {
+    for (const char* name : {"NotoSans-Regular", "NotoSans-Bold"}) {
+        const std::string weight = std::string(name).substr(9);
+        for (const auto& sample : kLanguageSamples) {
+            const TextBlock block = Lay(sample.text, 0, TextAlign::Left, fonts->Find(name));
+            for (const auto& run : block.runs)
+                EXPECT_EQ(TTF_FontFaceStyleName(run.font), weight) << sample.language << " in " << name;
+        }
     }
 }
 
