@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
+#include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "app/replay/ReplayPlayer.h"
@@ -137,6 +138,8 @@ struct AppRun {
     std::unique_ptr<StateDumpOnQuit> dump;
     std::unique_ptr<CBotPlayer> bot;
     std::unique_ptr<AppScriptHost> host;
+    std::optional<InvariantWatch> invariants;
+    bool invariantBroken = false;
     std::int64_t frames = 0;
     std::chrono::steady_clock::time_point wallStart;
 
@@ -144,8 +147,8 @@ struct AppRun {
     bool Start();
     // One frame; false when the run ends.
     bool Frame(float a_fDelta);
-    // After the last frame: the bot's report, the screenshot, the script's problems, the
-    // quit, the replay's end and the dump.
+    // After the last frame: the bot's report, the invariants' verdict, the screenshot, the script's problems,
+    // the quit, the replay's end and the dump.
     int Finish();
 };
 
@@ -175,6 +178,7 @@ bool AppRun::Start() {
 
     bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
     host = std::make_unique<AppScriptHost>(*engine);
+    if (opts.checkInvariants) invariants.emplace(*opts.seed);
     wallStart = std::chrono::steady_clock::now();
     return true;
 }
@@ -188,6 +192,10 @@ bool AppRun::Frame(float a_fDelta) {
     engine->Step(step);
     if (replay) replay->AfterStep(step);
     ++frames;
+    if (invariants && !invariants->AfterFrame(frames)) {
+        invariantBroken = true;
+        return false;
+    }
     // The script or the bot reads the state this frame left; its input reaches the next frame.
     if (script) script->Step(*host, a_fDelta);
     if (bot) {
@@ -202,6 +210,10 @@ int AppRun::Finish() {
     if (replay) replay->AfterRun(*engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
+    if (invariantBroken)
+        exitCode = 3;
+    else if (invariants)
+        invariants->PrintSummary();
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;

@@ -50,7 +50,8 @@ std::string UsageText() {
            "                [--safe-area L,T,R,B]\n"
            "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
-           "                [--bot-strategy random|greedy] [--record FILE] [--replay FILE] [--verbose]\n";
+           "                [--bot-strategy random|greedy] [--record FILE] [--replay FILE]\n"
+           "                [--check-invariants] [--verbose]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
@@ -72,6 +73,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--check-invariants") {
+            o.checkInvariants = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

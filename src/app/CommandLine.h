@@ -33,6 +33,7 @@ struct Options {
     std::string recordFile;
     std::string replayFile;
     bool verbose = false;
+    bool checkInvariants = false; // checks the game after every frame; a violation ends the run
     bool help = false;
 };
 

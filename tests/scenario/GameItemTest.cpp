@@ -134,6 +134,19 @@ TEST(GameItemTest, ItemBRemovesTheTouchedBlockAndIgnoresTheCoinBlockAndEmptyCell
     EXPECT_EQ(EventsNamed(run.state, "c_item_use"), std::vector<std::string>{"ItemB/"});
 }
 
+// A removal that leaves nothing to fall brings the board to rest as it is: the saved game
+// follows at once, so a run killed now neither gets the block back nor the item.
+TEST(GameItemTest, ARemovalWithNothingAboveIsSavedAtOnce) {
+    AppRunner app;
+    WriteSave(app, GRAB, 0, 1, {{0, 0, 2}, {1, 0, 8}});
+    std::vector<std::string> args = PHONE;
+    args.push_back("--check-invariants");
+    AppRun run =
+        RunGame(app, args, "tap ItemBBtn\nwait-popup GameItemUsePopup\nwait 0.2\ntap-cell 1 0\nwait 1.5\n");
+    EXPECT_EQ(BoardOf(run.state), (Board{{0, 0, 2}}));
+    EXPECT_EQ(run.state["user"]["NumGameItemsB"], 0);
+}
+
 TEST(GameItemTest, TouchingTheItemButtonAgainCancels) {
     const std::vector<STCell> cells = {{0, 0, 2}, {1, 0, 2}, {1, 1, 4}};
     AppRunner app;

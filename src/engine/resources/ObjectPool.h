@@ -38,6 +38,8 @@ public:
     void Clear(bool destroyLive);
 
     std::size_t liveCount() const;
+    // The clones handed out and not taken back, in the order they were handed out.
+    const std::vector<Ref<GameObject>>& liveObjects() const { return m_live; }
     std::size_t freeCount() const;
     GameObject* root() const { return m_root.Get(); }
     const std::shared_ptr<const Prefab>& prefab() const { return m_template; }

@@ -311,6 +311,8 @@ public:
     bool IsAlive() const { return !IsAppQuit && !IsDestroy && m_bIsSetup; }
     // The game was set up (the scene opened after the application was initialised).
     bool IsGameSetup() const { return m_bIsSetup && !IsDestroy; }
+    // The board came to rest and its save waits for the next frame's update.
+    bool IsSaveRequested() const { return m_bIsSaveRequested; }
 
 protected:
     // A running merge: the block, its neighbours and the cells they held before the slide.

@@ -249,6 +249,11 @@ void CGameSceneManager::OnCompleteBlockRemoveAnimation(CGameItemUsePopup* a_oSen
     // The stock never goes below 0; the record is saved.
     if (GetNumGameItems(a_eItemType) > 0) Func::UpdateNumGameItems(a_eItemType, -1);
     UpdateGameItemUIState();
-    // The blocks above the gaps fall: the board runs in MERGE until it is at rest.
-    if (GameState == EGameState::PLAY && !m_oDropBoardBlockList.empty()) ResumePlayState();
+    // The blocks above the gaps fall: the board runs in MERGE until it is at rest, and is
+    // saved then. With nothing to fall it is at rest now: the saved game follows the
+    // removal, as the stock already has.
+    if (GameState == EGameState::PLAY && !m_oDropBoardBlockList.empty())
+        ResumePlayState();
+    else
+        m_bIsSaveRequested = true;
 }
