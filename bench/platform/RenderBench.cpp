@@ -339,12 +339,14 @@ void BM_StillScreenCoreShare(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpu = CpuSeconds();
         int frames = 0;
-        backend->Run([&](float dt) {
-            backend->PollEvents(engine);
-            engine.Step(dt);
-            ++frames;
-            return std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
-        });
+        backend->Run(
+            [&](float dt) {
+                backend->PollEvents(engine);
+                engine.Step(dt);
+                ++frames;
+                return std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+            },
+            {});
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         share = (CpuSeconds() - cpu) / wall;
         fps = frames / wall;

@@ -31,7 +31,9 @@
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlOptions.h"
-#ifdef KESTROVA_HAS_SDL
+#if defined(KESTROVA_HAS_WEB)
+#include "platform/web/WebBackend.h"
+#elif defined(KESTROVA_HAS_SDL)
 #include "app/DesktopLoader.h"
 #endif
 
@@ -48,6 +50,12 @@ namespace {
 
 constexpr const char* kFirstScene = "00.InitScene";
 constexpr const char* kDemoScene = "Demo";
+#ifdef KESTROVA_HAS_WEB
+// A page counts as neither phone: no mobile services, as on the desktop.
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WebGL;
+#else
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
+#endif
 
 // Where the design-time assets are: $KESTROVA_ASSETS, else the source tree's assets/.
 std::string FindAssetDir() {
@@ -77,7 +85,11 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
     }
     // A screenshot run ends by itself: no need to wait for the display between frames.
     if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
+#ifdef KESTROVA_HAS_WEB
+    if (auto backend = eng::WebBackend::Create(sdl)) return backend;
+#else
     if (auto backend = OpenDesktopBackend(sdl)) return backend;
+#endif
     fmt::print(stderr, "kestrova: no window could be opened (use --headless to run without one)\n");
     return nullptr;
 #else
@@ -110,149 +122,92 @@ void StateDumpOnQuit::OnQuit() {
     m_bFailed = !WriteText(m_oPath, DumpStateText());
 }
 
-} // namespace
-
-int RunApp(int argc, char** argv) {
-    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
-        return 2;
-    }
-    Options opts = parsed.options;
-    if (opts.help) {
-        fmt::print("{}", UsageText());
-        return 0;
-    }
-
-    if (opts.botGames && !opts.scriptFile.empty()) {
-        fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
-        return 2;
-    }
+// One run of the game: everything the frames use, owned in one place so that a back end
+// whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
+struct AppRun {
+    Options opts;
     std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
-    if (opts.botGames && !PrepareBotRun(opts, botDir)) {
-        fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
-        return 1;
-    }
-
-    // A replay brings its own options; a recording keeps the run's.
     std::unique_ptr<ReplaySession> replay;
-    if (!opts.replayFile.empty()) {
-        std::string error;
-        replay = ReplayPlayer::Open(opts, error);
-        if (!replay) {
-            fmt::print(stderr, "kestrova: {}\n", error);
-            return 2;
-        }
-    }
-    if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
-    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
-
-    eng::Log::SetVerbose(opts.verbose);
-    eng::Application::SetAssetPath(FindAssetDir());
-    eng::Application::SetPersistentDataPath(opts.dataDir);
-    // One running copy per data folder: a second one leaves every file alone.
     std::optional<CWritableDirLock> dataLock;
-    try {
-        dataLock = CWritableDirLock::Acquire(KDefine::B_DIR_PATH_WRITABLE());
-        if (!dataLock) {
-            fmt::print(stderr, "kestrova: the game is already running with the data folder {}\n",
-                       KDefine::B_DIR_PATH_WRITABLE());
-            return 1;
-        }
-    } catch (const CSaveFileError& e) {
-        fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
-    }
-    if (replay) {
-        if (std::string error = replay->PrepareDataFolder(KDefine::B_DIR_PATH_WRITABLE()); !error.empty()) {
-            fmt::print(stderr, "kestrova: {}\n", error);
-            return 1;
-        }
-    }
-    eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
-                                                                 : eng::RuntimePlatform::LinuxPlayer);
-    if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
-    eng::Random::Seed(*opts.seed);
-
     std::unique_ptr<ScriptRunner> script;
-    if (!opts.scriptFile.empty()) {
-        ScriptReadResult read = ReadScriptFile(opts.scriptFile);
-        if (!read.error.empty()) {
-            fmt::print(stderr, "kestrova: {}\n", read.error);
-            return 2;
-        }
-        ScriptParseResult parsedScript = ParseScript(read.text);
-        for (const auto& e : parsedScript.errors)
-            fmt::print(stderr, "script: {}\n", e);
-        if (!parsedScript.errors.empty()) return 2;
-        script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
-    }
-
-    std::unique_ptr<eng::Backend> backend = MakeBackend(opts);
-    if (!backend) return 1;
-    if (replay) replay->AfterBackend();
-    if (const auto& insets = opts.safeArea)
-        eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
-                                       float((*insets)[3]));
-
-    eng::AudioDevice::SetCurrent(backend->audio());
-    RegisterComponents();
-    eng::Engine engine;
-    SetupPlatform(engine, opts, backend.get());
-    if (replay) replay->Attach(engine);
-    eng::Renderer::SetCurrent(backend->renderer());
+    std::unique_ptr<eng::Backend> backend;
+    std::unique_ptr<eng::Engine> engine;
     eng::EventSystem events;
     eng::RenderSystem rendering;
     CSceneLayoutSystem layout;
-    engine.AddSystem(&events);
-    engine.AddSystem(&layout);
-    engine.AddSystem(&rendering);
     std::unique_ptr<StateDumpOnQuit> dump;
+    std::unique_ptr<CBotPlayer> bot;
+    std::unique_ptr<AppScriptHost> host;
+    std::optional<InvariantWatch> invariants;
+    bool invariantBroken = false;
+    std::int64_t frames = 0;
+    std::chrono::steady_clock::time_point wallStart;
+
+    // Sets up the engine and loads the first scene; false (reason on stderr) when it fails.
+    bool Start();
+    // One frame; false when the run ends.
+    bool Frame(float a_fDelta);
+    // After the last frame: the bot's report, the invariants' verdict, the screenshot, the script's problems,
+    // the quit, the replay's end and the dump.
+    int Finish();
+};
+
+bool AppRun::Start() {
+    eng::AudioDevice::SetCurrent(backend->audio());
+    RegisterComponents();
+    engine = std::make_unique<eng::Engine>();
+    SetupPlatform(*engine, opts, backend.get());
+    if (replay) replay->Attach(*engine);
+    eng::Renderer::SetCurrent(backend->renderer());
+    engine->AddSystem(&events);
+    engine->AddSystem(&layout);
+    engine->AddSystem(&rendering);
     if (!opts.dumpStateFile.empty()) {
         dump = std::make_unique<StateDumpOnQuit>(opts.dumpStateFile);
-        engine.AddSystem(dump.get());
+        engine->AddSystem(dump.get());
     }
     std::string first = opts.startScene;
     if (first.empty())
         first = eng::Resources::Resolve(std::string("Scenes/") + kFirstScene, {".json"}) ? kFirstScene
                                                                                          : kDemoScene;
     PrepareDirectStart(first);
-    if (!engine.LoadSceneNow(first)) {
+    if (!engine->LoadSceneNow(first)) {
         fmt::print(stderr, "kestrova: cannot load the scene {}\n", first);
-        return 1;
+        return false;
     }
 
-    std::unique_ptr<CBotPlayer> bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
-
-    AppScriptHost host(engine);
-    std::optional<InvariantWatch> invariants;
+    bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
+    host = std::make_unique<AppScriptHost>(*engine);
     if (opts.checkInvariants) invariants.emplace(*opts.seed);
-    bool invariantBroken = false;
-    std::int64_t frames = 0;
-    const auto wallStart = std::chrono::steady_clock::now();
-    backend->Run([&](float a_fDelta) {
-        if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
-        if (replay) replay->BeforeEvents();
-        backend->PollEvents(engine);
-        if (replay) replay->BeforeStep(engine);
-        const float step = replay ? replay->FrameStep() : a_fDelta;
-        engine.Step(step);
-        if (replay) replay->AfterStep(step);
-        ++frames;
-        if (invariants && !invariants->AfterFrame(frames)) {
-            invariantBroken = true;
-            return false;
-        }
-        // The script or the bot reads the state this frame left; its input reaches the next frame.
-        if (script) script->Step(host, a_fDelta);
-        if (bot) {
-            bot->Step(host);
-            if (bot->finished()) return false;
-        }
-        if (host.quitAsked() || eng::Application::quitRequested() || engine.hasQuit()) return false;
-        return !(opts.frames && frames >= *opts.frames);
-    });
+    wallStart = std::chrono::steady_clock::now();
+    return true;
+}
 
-    if (replay) replay->AfterRun(engine);
+bool AppRun::Frame(float a_fDelta) {
+    if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+    if (replay) replay->BeforeEvents();
+    backend->PollEvents(*engine);
+    if (replay) replay->BeforeStep(*engine);
+    const float step = replay ? replay->FrameStep() : a_fDelta;
+    engine->Step(step);
+    if (replay) replay->AfterStep(step);
+    ++frames;
+    if (invariants && !invariants->AfterFrame(frames)) {
+        invariantBroken = true;
+        return false;
+    }
+    // The script or the bot reads the state this frame left; its input reaches the next frame.
+    if (script) script->Step(*host, a_fDelta);
+    if (bot) {
+        bot->Step(*host);
+        if (bot->finished()) return false;
+    }
+    if (host->quitAsked() || eng::Application::quitRequested() || engine->hasQuit()) return false;
+    return !(opts.frames && frames >= *opts.frames);
+}
+
+int AppRun::Finish() {
+    if (replay) replay->AfterRun(*engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);
     if (invariantBroken)
@@ -269,10 +224,10 @@ int RunApp(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    engine.Quit();
+    engine->Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
     if (replay) {
-        if (std::string problem = replay->Finish(engine); !problem.empty()) {
+        if (std::string problem = replay->Finish(*engine); !problem.empty()) {
             fmt::print(stderr, "kestrova: {}\n", problem);
             exitCode = 1;
         }
@@ -281,13 +236,110 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: cannot write {}\n", opts.dumpStateFile);
         exitCode = 1;
     }
-    TearDownPlatform(engine);
-    engine.RemoveSystem(&rendering);
-    engine.RemoveSystem(&layout);
-    engine.RemoveSystem(&events);
+    TearDownPlatform(*engine);
+    engine->RemoveSystem(&rendering);
+    engine->RemoveSystem(&layout);
+    engine->RemoveSystem(&events);
     eng::Renderer::SetCurrent(nullptr);
     eng::AudioDevice::SetCurrent(nullptr);
     return exitCode;
+}
+
+} // namespace
+
+int RunApp(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
+        return 2;
+    }
+    auto run = std::make_shared<AppRun>();
+    run->opts = parsed.options;
+    Options& opts = run->opts;
+    if (opts.help) {
+        fmt::print("{}", UsageText());
+        return 0;
+    }
+
+    if (opts.botGames && !opts.scriptFile.empty()) {
+        fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
+        return 2;
+    }
+    if (opts.botGames && !PrepareBotRun(opts, run->botDir)) {
+        fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
+        return 1;
+    }
+
+    // A replay brings its own options; a recording keeps the run's.
+    std::unique_ptr<ReplaySession>& replay = run->replay;
+    if (!opts.replayFile.empty()) {
+        std::string error;
+        replay = ReplayPlayer::Open(opts, error);
+        if (!replay) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 2;
+        }
+    }
+    if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
+    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
+
+    eng::Log::SetVerbose(opts.verbose);
+    eng::Application::SetAssetPath(FindAssetDir());
+    eng::Application::SetPersistentDataPath(opts.dataDir);
+    // One running copy per data folder: a second one leaves every file alone.
+    try {
+        run->dataLock = CWritableDirLock::Acquire(KDefine::B_DIR_PATH_WRITABLE());
+        if (!run->dataLock) {
+            fmt::print(stderr, "kestrova: the game is already running with the data folder {}\n",
+                       KDefine::B_DIR_PATH_WRITABLE());
+            return 1;
+        }
+    } catch (const CSaveFileError& e) {
+        fmt::print(stderr, "kestrova: {} (the game runs, but cannot save)\n", e.what());
+    }
+    if (replay) {
+        if (std::string error = replay->PrepareDataFolder(KDefine::B_DIR_PATH_WRITABLE()); !error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", error);
+            return 1;
+        }
+    }
+    eng::Application::SetPlatform(opts.platform == "android-sim" ? eng::RuntimePlatform::Android
+                                                                 : kDesktopPlatform);
+    if (!opts.deviceLanguage.empty()) eng::Application::SetSystemLanguage(opts.deviceLanguage);
+    eng::Random::Seed(*opts.seed);
+
+    if (!opts.scriptFile.empty()) {
+        ScriptReadResult read = ReadScriptFile(opts.scriptFile);
+        if (!read.error.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", read.error);
+            return 2;
+        }
+        ScriptParseResult parsedScript = ParseScript(read.text);
+        for (const auto& e : parsedScript.errors)
+            fmt::print(stderr, "script: {}\n", e);
+        if (!parsedScript.errors.empty()) return 2;
+        run->script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
+    }
+
+    run->backend = MakeBackend(opts);
+    if (!run->backend) return 1;
+    if (replay) replay->AfterBackend();
+    if (const auto& insets = opts.safeArea)
+        eng::Screen::SetSafeAreaInsets(float((*insets)[0]), float((*insets)[1]), float((*insets)[2]),
+                                       float((*insets)[3]));
+    if (!run->Start()) return 1;
+
+    // The back end holds the run through its functions; the exit code is known here once
+    // a back end that loops inside Run returns.
+    auto exitCode = std::make_shared<int>(0);
+    eng::Backend& backend = *run->backend;
+    backend.Run([run](float a_fDelta) { return run->Frame(a_fDelta); },
+                [run, exitCode]() mutable {
+                    *exitCode = run->Finish();
+                    run.reset(); // the back end may go with it
+                    return *exitCode;
+                });
+    return *exitCode;
 }
 
 } // namespace kestrova

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "engine/base/Compat.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -9,7 +10,7 @@ namespace {
 
 template <typename T>
 bool ParseNumber(const std::string& a_oText, T& a_rOut) {
-    auto [end, ec] = std::from_chars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
+    auto [end, ec] = eng::FromChars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
     return ec == std::errc() && end == a_oText.data() + a_oText.size();
 }
 

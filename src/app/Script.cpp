@@ -1,4 +1,5 @@
 #include "app/Script.h"
+#include "engine/base/Compat.h"
 
 #include "app/BoundedRead.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> Words(const std::string& a_oLine) {
 
 // Finite numbers only: "nan" and "inf" are no time and no point.
 bool ToFloat(const std::string& a_oText, float& a_rOut) {
-    auto [end, ec] = std::from_chars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
+    auto [end, ec] = eng::FromChars(a_oText.data(), a_oText.data() + a_oText.size(), a_rOut);
     return ec == std::errc() && end == a_oText.data() + a_oText.size() && std::isfinite(a_rOut);
 }
 

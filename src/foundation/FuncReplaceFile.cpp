@@ -1,5 +1,7 @@
 #include "foundation/FuncReplaceFile.h"
 
+#include "engine/core/Application.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -92,6 +94,7 @@ void Func::ReplaceFile(const fs::path& a_oFilepath, std::string_view a_oData) {
         Fail("cannot replace", a_oFilepath, nError);
     }
     SyncDirectory(a_oFilepath.parent_path());
+    eng::Application::FlushStorage();
 }
 
 bool Func::IsReplaceTempName(std::string_view a_oFilename) {

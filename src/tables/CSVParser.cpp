@@ -1,5 +1,6 @@
 #include "tables/CSVParser.h"
 
+#include "engine/base/Compat.h"
 #include "tables/CTableError.h"
 #include "tables/CTableRes.h"
 
@@ -146,7 +147,7 @@ std::optional<float> CSVParser::ParseFloat(std::string_view a_oText) {
     if (i != a_oText.size()) return std::nullopt;
 
     float fValue = 0.0f;
-    auto oResult = std::from_chars(oPlain.data(), oPlain.data() + oPlain.size(), fValue);
+    auto oResult = eng::FromChars(oPlain.data(), oPlain.data() + oPlain.size(), fValue);
     if (oResult.ec == std::errc()) return fValue;
     // Out of range: an underflow reads as the nearest float (zero or subnormal), an
     // overflow does not read at all.

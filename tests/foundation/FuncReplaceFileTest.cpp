@@ -2,6 +2,8 @@
 // a killed run leaves behind.
 #include "foundation/FuncReplaceFile.h"
 
+#include "engine/core/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -92,6 +94,20 @@ TEST_F(FuncReplaceFileTest, FailedReplaceLeavesNoTemporaryFile) {
     EXPECT_EQ(Names(m_oDir), (std::vector<std::string>{"Board.bytes", "Board.bytes/inside"}));
     // The temporary file cannot be made: no such directory.
     EXPECT_THROW(Func::ReplaceFile(m_oDir / "missing/x.bytes", "x"), std::system_error);
+}
+
+// A browser keeps files in memory until asked to flush them to its storage: each file that
+// was replaced asks once, a replace that failed does not.
+TEST_F(FuncReplaceFileTest, EachReplacedFileAsksForAStorageFlush) {
+    int nFlushes = 0;
+    eng::Application::SetStorageFlusher([&] { ++nFlushes; });
+    Func::ReplaceFile(m_oDir / "UserInfo.bytes", "a");
+    Func::ReplaceFile(m_oDir / "UserInfo.bytes", "b");
+    EXPECT_EQ(nFlushes, 2);
+    fs::create_directory(m_oDir / "Board.bytes");
+    EXPECT_THROW(Func::ReplaceFile(m_oDir / "Board.bytes", "c"), std::system_error);
+    EXPECT_EQ(nFlushes, 2);
+    eng::Application::SetStorageFlusher(nullptr);
 }
 
 TEST_F(FuncReplaceFileTest, TemporaryNamesAreTold) {

@@ -1,6 +1,7 @@
 #include "data/codec/CInfoCodec.h"
 
 #include "data/codec/CInfoDecodeError.h"
+#include "engine/base/Compat.h"
 #include "framework/base/CSingleton.h"
 
 #include <fmt/format.h>
@@ -37,7 +38,7 @@ public:
 
     // Always float 32: the packer's own pack_float writes whole-number floats as integers.
     void PackFloat32(float a_fValue) {
-        const std::uint32_t nBits = std::bit_cast<std::uint32_t>(a_fValue);
+        const std::uint32_t nBits = eng::BitCast<std::uint32_t>(a_fValue);
         const char oBuffer[5] = {static_cast<char>(0xca), static_cast<char>(nBits >> 24),
                                  static_cast<char>(nBits >> 16), static_cast<char>(nBits >> 8),
                                  static_cast<char>(nBits)};

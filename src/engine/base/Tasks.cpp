@@ -53,4 +53,24 @@ void ThreadTaskRunner::Work() {
     }
 }
 
+void QueuedTaskRunner::Run(std::function<void()> job) {
+    std::lock_guard lock(m_jobsMutex);
+    m_jobs.push_back(std::move(job));
+}
+
+void QueuedTaskRunner::RunPending() {
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(m_jobsMutex);
+        jobs.swap(m_jobs);
+    }
+    for (auto& job : jobs)
+        job();
+}
+
+bool QueuedTaskRunner::idle() const {
+    std::lock_guard lock(m_jobsMutex);
+    return m_jobs.empty();
+}
+
 } // namespace eng

@@ -48,4 +48,20 @@ private:
     bool m_stopping = false;
 };
 
+// Jobs kept in a queue and run by whoever owns the main loop, between frames: for a
+// build without threads (a browser's). Jobs queued while the queue runs wait for the
+// next RunPending, so a job that queues another cannot hold up a frame.
+class QueuedTaskRunner final : public TaskRunner {
+public:
+    void Run(std::function<void()> job) override;
+    bool hasThreads() const override { return false; }
+    // Runs the jobs queued before this call, oldest first. Main loop only.
+    void RunPending();
+    bool idle() const;
+
+private:
+    mutable std::mutex m_jobsMutex;
+    std::vector<std::function<void()>> m_jobs;
+};
+
 } // namespace eng

@@ -43,6 +43,13 @@ public:
     static void SetUrlOpener(std::function<void(const std::string&)> opener) {
         s_urlOpener = std::move(opener);
     }
+    // Asks the platform to make the writes to the persistent folder lasting (a browser keeps
+    // files in memory until they are flushed to its storage). Any thread; the flush happens
+    // at the back end's next safe point; without a flusher the files are lasting already.
+    static void FlushStorage() {
+        if (s_storageFlusher) s_storageFlusher();
+    }
+    static void SetStorageFlusher(std::function<void()> flusher) { s_storageFlusher = std::move(flusher); }
     // Asks the back end to end the run after this frame.
     static void Quit();
     static bool quitRequested() { return s_quitRequested; }
@@ -58,6 +65,7 @@ private:
     static inline bool s_focused = true;
     static inline bool s_quitRequested = false;
     static inline std::function<void(const std::string&)> s_urlOpener;
+    static inline std::function<void()> s_storageFlusher;
 };
 
 } // namespace eng

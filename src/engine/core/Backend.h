@@ -16,8 +16,11 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Calls frame(realDeltaSeconds) once per frame until it returns false.
-    virtual void Run(const std::function<bool(float)>& frame) = 0;
+    // Calls frame(realDeltaSeconds) once per frame until it returns false, then finish
+    // once, which ends the run and gives its exit code. The desktop and headless back ends
+    // return from Run after finish; a browser's loop goes on after Run returns, so what
+    // the two functions use must be owned by them. finish may destroy the back end.
+    virtual void Run(std::function<bool(float)> frame, std::function<int()> finish) = 0;
     // Hands the window's pending events (pointer, keys, minimise, close) to the engine.
     // Called by the app at the start of each frame.
     virtual void PollEvents(Engine& engine) = 0;

@@ -60,11 +60,18 @@ eng::RoutineId RepeatCallFunc(CComponent* a_oComponent, float a_fDeltaTime, floa
                                        a_bIsRealtime, std::move(a_oParams)));
 }
 
+namespace {
+template <class Wait>
+eng::Routine WaitRoutine(float a_fDeltaTime) {
+    co_await Wait(a_fDeltaTime);
+}
+} // namespace
+
+// One wait per routine: clang 14 (the browser build's) fails to compile a routine that
+// picks between two waits.
 eng::Routine CreateWaitForSeconds(float a_fDeltaTime, bool a_bIsRealtime) {
-    if (a_bIsRealtime)
-        co_await eng::WaitForSecondsRealtime(a_fDeltaTime);
-    else
-        co_await eng::WaitForSeconds(a_fDeltaTime);
+    return a_bIsRealtime ? WaitRoutine<eng::WaitForSecondsRealtime>(a_fDeltaTime)
+                         : WaitRoutine<eng::WaitForSeconds>(a_fDeltaTime);
 }
 
 eng::Routine WaitAsyncOperation(std::shared_ptr<eng::AsyncOperation> a_oAsyncOperation,

@@ -18,9 +18,10 @@ HeadlessBackend::~HeadlessBackend() {
     if (AudioDevice::Current() == &m_devices->audio) AudioDevice::SetCurrent(nullptr);
 }
 
-void HeadlessBackend::Run(const std::function<bool(float)>& frame) {
+void HeadlessBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
     while (frame(kFrameTime)) {
     }
+    if (finish) finish();
 }
 
 void HeadlessBackend::PollEvents(Engine&) {

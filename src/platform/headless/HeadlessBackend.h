@@ -12,7 +12,7 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend();
     ~HeadlessBackend() override;
-    void Run(const std::function<bool(float)>& frame) override;
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
     void PollEvents(Engine& engine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;

@@ -147,14 +147,33 @@ AudioDevice* SdlBackend::audio() {
     return m_nullAudio.get();
 }
 
-void SdlBackend::Run(const std::function<bool(float)>& frame) {
+void SdlBackend::BeginFrames() {
+    // Frames that draw what the window already shows are not drawn nor shown again.
+    m_renderer->SetSkipUnchanged(true);
+    m_renderer->Invalidate();
+}
+
+void SdlBackend::EndFrame(bool show) {
+    const bool drawn = m_renderer->frameDrawn();
+    if (drawn) m_texts->EndFrame(); // a still screen keeps its texts
+    // The last frame stays in the back buffer, unshown, for SaveScreenshot.
+    if (!show) {
+        if (!drawn) m_renderer->Redraw();
+        return;
+    }
+    if (drawn) SDL_RenderPresent(m_sdlRenderer);
+}
+
+void SdlBackend::EndFrames() {
+    m_renderer->SetSkipUnchanged(false);
+}
+
+void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> finish) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
     m_nextDeadline = 0;
     bool first = true;
-    // Frames that draw what the window already shows are not drawn nor shown again.
-    m_renderer->SetSkipUnchanged(true);
-    m_renderer->Invalidate();
+    BeginFrames();
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
@@ -164,18 +183,13 @@ void SdlBackend::Run(const std::function<bool(float)>& frame) {
         const float dt = first || !m_options.pace ? 1.0f / rate : static_cast<float>((start - last) / freq);
         first = false;
         last = start;
-        const bool go = frame(dt);
-        const bool drawn = m_renderer->frameDrawn();
-        if (drawn) m_texts->EndFrame(); // a still screen keeps its texts
-        // The last frame stays in the back buffer, unshown, for SaveScreenshot.
-        if (!go || m_closed) {
-            if (!drawn) m_renderer->Redraw();
-            break;
-        }
-        if (drawn) SDL_RenderPresent(m_sdlRenderer);
+        const bool go = frame(dt) && !m_closed;
+        EndFrame(go);
+        if (!go) break;
         WaitForNextFrame(start);
     }
-    m_renderer->SetSkipUnchanged(false);
+    EndFrames();
+    if (finish) finish();
 }
 
 void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {

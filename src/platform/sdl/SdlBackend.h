@@ -37,7 +37,7 @@ public:
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options);
     ~SdlBackend() override;
 
-    void Run(const std::function<bool(float)>& frame) override;
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
     void PollEvents(Engine& engine) override;
     Renderer* renderer() override;
     AudioDevice* audio() override;
@@ -64,15 +64,23 @@ public:
     bool closed() const { return m_closed; }
     bool paused() const { return m_paused; }
 
-private:
+protected:
     SdlBackend() = default;
     bool Open(const SdlOptions& options);
+    // Around a run's frames: BeginFrames before the first, EndFrame after each (it ends the
+    // text cache's frame and, unless the frame was the last, shows it when it drew
+    // anything), EndFrames after the last.
+    void BeginFrames();
+    void EndFrame(bool show);
+    void EndFrames();
     // Keeps Screen's size equal to the drawable size.
     void UpdateDrawableSize();
     void ApplyResolutionRequest();
     // A mouse position in window points as drawable pixels (the pixel's centre).
     Vec2 ToPixels(int x, int y) const;
     void SetPaused(Engine& engine, bool paused);
+
+private:
     void WaitForNextFrame(std::uint64_t frameStart);
 
     SdlOptions m_options;

@@ -1,5 +1,7 @@
 // The thread runner: a job never waits behind another, idle threads are used again, and
-// destruction lets every job finish.
+// destruction lets every job finish. The main-loop runner of builds without threads: jobs
+// wait for the loop's call, run in the order given, and a job queued by a job waits for the
+// next call.
 #include "engine/base/Tasks.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace {
@@ -64,6 +67,35 @@ TEST(ThreadTaskRunnerTest, DestructionLetsQueuedJobsFinish) {
             });
     }
     EXPECT_EQ(done, 20);
+}
+
+TEST(QueuedTaskRunnerTest, JobsRunAtTheLoopsCallInOrder) {
+    eng::QueuedTaskRunner runner;
+    std::string log;
+    runner.Run([&] { log += "a"; });
+    runner.Run([&] {
+        log += "b";
+        runner.Run([&] { log += "c"; });
+    });
+    EXPECT_EQ(log, ""); // never inline
+    EXPECT_FALSE(runner.idle());
+    runner.RunPending();
+    EXPECT_EQ(log, "ab");
+    EXPECT_FALSE(runner.idle());
+    runner.RunPending();
+    EXPECT_EQ(log, "abc");
+    EXPECT_TRUE(runner.idle());
+}
+
+TEST(QueuedTaskRunnerTest, InstalledRunnerTakesTheJobs) {
+    eng::QueuedTaskRunner runner;
+    eng::TaskRunner::SetCurrent(&runner);
+    bool ran = false;
+    eng::TaskRunner::Current().Run([&] { ran = true; });
+    eng::TaskRunner::SetCurrent(nullptr);
+    EXPECT_FALSE(ran);
+    runner.RunPending();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

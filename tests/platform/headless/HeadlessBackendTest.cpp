@@ -23,13 +23,19 @@ TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
         ASSERT_TRUE(renderer);
         eng::Renderer::SetCurrent(renderer);
         eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
-        int frames = 0;
-        backend.Run([&](float delta) {
-            EXPECT_FLOAT_EQ(delta, 1 / 60.f);
-            backend.PollEvents(engine);
-            engine.Step(delta);
-            return ++frames < 3;
-        });
+        int frames = 0, finished = 0;
+        backend.Run(
+            [&](float delta) {
+                EXPECT_FLOAT_EQ(delta, 1 / 60.f);
+                backend.PollEvents(engine);
+                engine.Step(delta);
+                return ++frames < 3;
+            },
+            [&] {
+                EXPECT_EQ(frames, 3); // after the last frame
+                return ++finished;
+            });
+        EXPECT_EQ(finished, 1);
         EXPECT_EQ(renderer->framesSubmitted(), 3);
         EXPECT_EQ(renderer->lastCommandCount(), 1u); // the camera's clear
     }

@@ -100,10 +100,12 @@ TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
     EXPECT_TRUE(engine.hasQuit());
     // The loop ends after the frame in which the window closed, whatever the frame says.
     int frames = 0;
-    backend->Run([&](float) {
-        ++frames;
-        return true;
-    });
+    backend->Run(
+        [&](float) {
+            ++frames;
+            return true;
+        },
+        nullptr);
     EXPECT_EQ(frames, 1);
 }
 
@@ -187,14 +189,16 @@ TEST_F(SdlBackendTest, WindowSizeFromTheCommandLineWinsOverTheGame) {
 
 TEST_F(SdlBackendTest, ScreenshotHoldsTheLastFrame) {
     int frames = 0;
-    backend->Run([&](float dt) {
-        EXPECT_GT(dt, 0);
-        ++frames;
-        // Each frame clears to its own colour; the picture must be the third's.
-        SDL_SetRenderDrawColor(backend->sdlRenderer(), static_cast<Uint8>(frames * 60), 90, 200, 255);
-        SDL_RenderClear(backend->sdlRenderer());
-        return frames < 3;
-    });
+    backend->Run(
+        [&](float dt) {
+            EXPECT_GT(dt, 0);
+            ++frames;
+            // Each frame clears to its own colour; the picture must be the third's.
+            SDL_SetRenderDrawColor(backend->sdlRenderer(), static_cast<Uint8>(frames * 60), 90, 200, 255);
+            SDL_RenderClear(backend->sdlRenderer());
+            return frames < 3;
+        },
+        nullptr);
     const auto path = std::filesystem::temp_directory_path() / "kestrova_sdl_shot.png";
     ASSERT_TRUE(backend->SaveScreenshot(path.string()));
     SDL_Surface* img = IMG_Load(path.string().c_str());

@@ -1,0 +1,91 @@
+# The browser build, configured by scripts/build web with Debian's emscripten: the same
+# sources, linked with the web libraries that scripts/web-libs builds from Debian's source
+# packages into KESTROVA_WEB_PREFIX. Nothing here downloads (emscripten's own ports are off).
+set(KESTROVA_WEB_PREFIX "" CACHE PATH "Folder of the web libraries (scripts/web-libs prints it)")
+if(NOT EXISTS "${KESTROVA_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "KESTROVA_WEB_PREFIX must name the folder scripts/web-libs built")
+endif()
+set(KESTROVA_TESTS OFF CACHE BOOL "" FORCE)
+set(KESTROVA_BENCH OFF CACHE BOOL "" FORCE)
+set(KESTROVA_FUZZ OFF CACHE BOOL "" FORCE)
+set(KESTROVA_SDL ON CACHE BOOL "" FORCE)
+
+# libc++ 13 has coroutines only under <experimental/coroutine>; the engine's one header
+# picks it. Exceptions are caught as on the desktop (save and table errors).
+add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(MSGPACK_NO_BOOST KESTROVA_ASSET_DIR="/assets")
+
+# Header-only libraries from Debian's -dev packages, searched after emscripten's own
+# system headers so that none of the host's C library headers is seen.
+add_compile_options(-idirafter /usr/include)
+add_library(fmt::fmt INTERFACE IMPORTED)
+set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+
+# The static libraries by path: emcc would map -lSDL2_mixer to its downloading port.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+set(_web_lib "${KESTROVA_WEB_PREFIX}/lib")
+set_target_properties(PkgConfig::SDL2 PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES
+    "${KESTROVA_WEB_PREFIX}/include;${KESTROVA_WEB_PREFIX}/include/SDL2;${KESTROVA_WEB_PREFIX}/include/harfbuzz;${KESTROVA_WEB_PREFIX}/include/freetype2"
+  INTERFACE_LINK_LIBRARIES
+    "${_web_lib}/libSDL2_ttf.a;${_web_lib}/libSDL2_image.a;${_web_lib}/libSDL2_mixer.a;${_web_lib}/libSDL2.a;${_web_lib}/libharfbuzz.a;${_web_lib}/libfreetype.a")
+
+# Turns the game executable into the page: kestrova.html, .js, .wasm and .data (the
+# assets at /assets, the fonts their manifest names at the same paths as on the desktop).
+function(kestrova_web_page target)
+  set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
+  file(READ "${CMAKE_SOURCE_DIR}/assets/Fonts/manifest.json" manifest)
+  string(JSON count LENGTH "${manifest}" fonts)
+  set(font_files "")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name MEMBER "${manifest}" fonts ${i})
+    string(JSON kind TYPE "${manifest}" fonts "${name}")
+    if(kind STREQUAL "OBJECT")
+      string(JSON file GET "${manifest}" fonts "${name}" file)
+    else()
+      string(JSON file GET "${manifest}" fonts "${name}")
+    endif()
+    list(APPEND font_files "${file}")
+  endforeach()
+  list(REMOVE_DUPLICATES font_files)
+  # One SHELL: group per file: CMake would fold repeated options into one.
+  set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The large fonts (the CJK collections, 20 MB each) are cut down to the characters of
+  # the assets' texts: they are downloaded with every page.
+  set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
+  set(subset_dir "${CMAKE_BINARY_DIR}/fonts")
+  set(subset_outputs "")
+  foreach(file ${font_files})
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "font ${file} missing (scripts/setup installs the fonts)")
+    endif()
+    file(SIZE "${file}" size)
+    if(size GREATER_EQUAL 4194304)
+      list(APPEND subset_outputs "${subset_dir}${file}")
+      list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
+    else()
+      list(APPEND pack "SHELL:--preload-file '${file}@${file}'")
+    endif()
+  endforeach()
+  if(subset_outputs)
+    add_custom_command(OUTPUT ${subset_outputs}
+      COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets" --out "${subset_dir}"
+      DEPENDS "${subset_script}" ${asset_files} VERBATIM
+      COMMENT "Cutting the large fonts down to the assets' characters")
+    add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
+    add_dependencies(${target} ${target}_fonts)
+  endif()
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  target_link_options(${target} PRIVATE
+    -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
+    # SDL's audio resumes the browser's sound on the first touch or key (a file: the
+    # names start with '$', which a shell would expand).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
+    -lidbfs.js "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${web}/page.js;${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
+endfunction()

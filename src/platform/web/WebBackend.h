@@ -1,0 +1,49 @@
+#pragma once
+// The browser back end: the desktop back end's window, input, drawing, text and sound on
+// a page's canvas, with the browser driving the frames. Run hands the frame function to
+// the browser's frame callback and returns at once; the page keeps running it until it
+// returns false, then the finish function runs and the page hears of the end
+// (Module.kestrovaEnded(exitCode)).
+//
+// What differs from the desktop: the page sizes the canvas (to the phone's aspect inside
+// the window), so the game's window requests are ignored; hiding the page is the
+// application pause at once (the browser runs no frame while the page is hidden);
+// background jobs run on the main loop between frames; writes to the persistent folder
+// are flushed to the browser's storage after the frame that made them; URLs open in a new
+// tab; the clipboard is the browser's, where it allows it. Sound starts after the first
+// touch or key, as browsers allow.
+#include "platform/sdl/SdlBackend.h"
+
+#include <memory>
+
+namespace eng {
+
+class QueuedTaskRunner;
+
+class WebBackend final : public SdlBackend {
+public:
+    static std::unique_ptr<WebBackend> Create(const SdlOptions& options);
+    ~WebBackend() override;
+
+    void Run(std::function<bool(float)> frame, std::function<int()> finish) override;
+    void PollEvents(Engine& engine) override;
+    // The browser's clipboard, where the page may write to it (a secure page, after a
+    // touch); true when the browser took the request.
+    bool SetClipboardText(const std::string& text) override;
+
+private:
+    WebBackend();
+    static void Tick(void* arg);
+    // Hiding the page pauses at once and flushes what the pause saved.
+    void OnVisibility(bool hidden);
+    friend struct WebCallbacks;
+
+    std::unique_ptr<QueuedTaskRunner> m_tasks;
+    std::function<bool(float)> m_frame;
+    std::function<int()> m_finish;
+    Engine* m_engine = nullptr;
+    double m_lastTick = 0;
+    bool m_firstFrameShown = false;
+};
+
+} // namespace eng

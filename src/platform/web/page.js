@@ -1,0 +1,225 @@
+// The page's side of the browser build, run before the game starts: the command line
+// from the page address, the saves folder in the browser's storage, and the report of a
+// scripted run.
+//
+// Page address parameters (all optional):
+//   script=TEXT   script commands as for --script, one a line (or separated by ';');
+//                 the run then also writes --dump-state, shown on the page and the console
+//   frames=N  seed=N  scene=NAME  lang=NAME (--device-language; default: the browser's)
+//   shot=1        --screenshot of the last frame (shown on the page)
+//   report=PATH   sends the dump and the screenshot to PATH on the same server (POST)
+//   storage=none  runs as in a browser without storage for the page
+//   storage=refuse  as in one whose storage refuses to open (some private windows)
+//   storage=full  as in one whose storage takes no more writes (its quota used up)
+//   verbose=1
+(function () {
+  "use strict";
+  var params = new URLSearchParams(window.location.search);
+  var dataDir = "/data";
+  var runDir = "/run";
+  var args = ["--data-dir", dataDir];
+  var scriptText = params.get("script");
+  var dumpFile = runDir + "/dump.json";
+  var shotFile = runDir + "/shot.png";
+
+  // The browser's language as the game's language names.
+  var languageNames = {
+    af: "Afrikaans", ar: "Arabic", eu: "Basque", be: "Belarusian", bg: "Bulgarian", ca: "Catalan",
+    cs: "Czech", da: "Danish", nl: "Dutch", en: "English", et: "Estonian", fo: "Faroese",
+    fi: "Finnish", fr: "French", de: "German", el: "Greek", he: "Hebrew", hu: "Hungarian",
+    is: "Icelandic", id: "Indonesian", it: "Italian", ja: "Japanese", ko: "Korean", lv: "Latvian",
+    lt: "Lithuanian", nb: "Norwegian", nn: "Norwegian", no: "Norwegian", pl: "Polish",
+    pt: "Portuguese", ro: "Romanian", ru: "Russian", sh: "SerboCroatian", sr: "SerboCroatian",
+    hr: "SerboCroatian", bs: "SerboCroatian", sk: "Slovak", sl: "Slovenian", es: "Spanish",
+    sv: "Swedish", th: "Thai", tr: "Turkish", uk: "Ukrainian", vi: "Vietnamese"
+  };
+  function browserLanguage() {
+    var tag = (navigator.language || "en").toLowerCase();
+    if (tag.indexOf("zh") === 0)
+      return /^zh-(tw|hk|mo|hant)/.test(tag) ? "ChineseTraditional" : "ChineseSimplified";
+    return languageNames[tag.split("-")[0]] || "Unknown";
+  }
+  args.push("--device-language", params.get("lang") || browserLanguage());
+  [["frames", "--frames"], ["seed", "--seed"], ["scene", "--scene"]].forEach(function (p) {
+    var v = params.get(p[0]);
+    if (v !== null && v !== "") args.push(p[1], v);
+  });
+  if (params.get("verbose") === "1") args.push("--verbose");
+  if (scriptText !== null) args.push("--script", runDir + "/script.txt", "--dump-state", dumpFile);
+  if (params.get("shot") === "1") args.push("--screenshot", shotFile);
+  Module.arguments = args;
+
+  var notices = [];
+  function notice(text) {
+    notices.push(text);
+    var el = document.getElementById("kestrova-notice");
+    if (el) {
+      el.textContent = text;
+      el.hidden = false;
+    }
+    console.warn("kestrova: " + text);
+  }
+
+  // The saves folder lives in IndexedDB: read in before the game starts, written back
+  // after each save (Module.kestrovaFlush, asked by the game after the frame that saved).
+  // A browser that refuses the storage, or does not answer, leaves the folder in memory:
+  // the game plays, and its saves last as long as the tab. A write the storage does not
+  // answer (an aborted transaction is never reported) counts as refused after a while, so
+  // neither later saves nor the end of a run wait for it.
+  var storageWaitMs = 10000;
+  var storage = { persistent: false, syncing: null, again: false, idle: [] };
+  function whenFlushed(done) {
+    if (!storage.syncing) done();
+    else storage.idle.push(done);
+  }
+  Module.kestrovaFlush = function () {
+    if (!storage.persistent) return;
+    if (storage.syncing) {
+      storage.again = true;
+      return;
+    }
+    var sync = {};
+    storage.syncing = sync;
+    var timer = setTimeout(function () { flushed("no answer"); }, storageWaitMs);
+    function flushed(err) {
+      if (storage.syncing !== sync) return; // answered late, after the wait gave up
+      clearTimeout(timer);
+      storage.syncing = null;
+      if (err) notice("the browser refused to keep the saves (" + err + "); they last until the tab closes");
+      if (storage.again) {
+        storage.again = false;
+        Module.kestrovaFlush();
+        return;
+      }
+      var waiting = storage.idle;
+      storage.idle = [];
+      waiting.forEach(function (f) { f(); });
+    }
+    FS.syncfs(false, flushed);
+  };
+
+  // Stand-ins for a browser's refusals, for tests: an IndexedDB that fails every open, as
+  // some private windows do, and one whose write transactions abort, as when the quota is
+  // used up.
+  function simulateStorage(mode) {
+    if (mode === "refuse") {
+      IDBFS.indexedDB = function () {
+        return {
+          open: function () {
+            var request = { error: new DOMException("refused", "InvalidStateError") };
+            setTimeout(function () {
+              if (request.onerror) request.onerror({ target: request, preventDefault: function () {} });
+            }, 0);
+            return request;
+          }
+        };
+      };
+    } else if (mode === "full") {
+      // Each write is taken, then the transaction fails as a full storage fails it: at the
+      // end, with nothing written.
+      var store = IDBFS.storeRemoteEntry;
+      IDBFS.storeRemoteEntry = function (objectStore, path, entry, callback) {
+        store(objectStore, path, entry, function (err) {
+          try {
+            objectStore.transaction.abort();
+          } catch (e) { /* aborted already */ }
+          callback(err);
+        });
+      };
+    }
+  }
+
+  function mountStorage() {
+    FS.mkdirTree(runDir);
+    if (scriptText !== null) FS.writeFile(runDir + "/script.txt", scriptText.replace(/;/g, "\n") + "\n");
+    FS.mkdirTree(dataDir);
+    var mode = params.get("storage");
+    if (mode === "none" || typeof indexedDB === "undefined") {
+      notice("this browser keeps no saves for the page; they last until the tab closes");
+      return;
+    }
+    simulateStorage(mode);
+    try {
+      FS.mount(IDBFS, {}, dataDir);
+    } catch (e) {
+      notice("no browser storage (" + e + "); saves last until the tab closes");
+      return;
+    }
+    addRunDependency("kestrova-storage");
+    var answered = false;
+    function ready(err) {
+      if (answered) return;
+      answered = true;
+      if (err) {
+        try { FS.unmount(dataDir); } catch (e) { /* already gone */ }
+        FS.mkdirTree(dataDir);
+        notice("the browser refused its storage (" + err + "); saves last until the tab closes");
+      } else {
+        storage.persistent = true;
+      }
+      removeRunDependency("kestrova-storage");
+    }
+    // A storage that never answers must not hold the page.
+    setTimeout(function () { ready("no answer"); }, storageWaitMs);
+    FS.syncfs(true, ready);
+  }
+  Module.preRun = [].concat(Module.preRun || [], [mountStorage]);
+  // A run that failed before its first frame (a bad address parameter, a scene that does
+  // not load) ends here; one that started ends through kestrovaEnded.
+  Module.postRun = [].concat(Module.postRun || [], [function () {
+    if (EXITSTATUS) {
+      Module.setStatus("The game could not start (exit " + EXITSTATUS + ")");
+      Module.kestrovaEnded(EXITSTATUS);
+    }
+  }]);
+
+  function readFile(path, binary) {
+    try {
+      return FS.readFile(path, binary ? {} : { encoding: "utf8" });
+    } catch (e) {
+      return null;
+    }
+  }
+  function send(path, body, type) {
+    return fetch(path, { method: "POST", body: body, headers: { "Content-Type": type } }).catch(function (e) {
+      console.warn("kestrova: report failed: " + e);
+    });
+  }
+
+  // The end of a run (a script that quit, --frames): the dump on the console and the page,
+  // then the report, once the saves are in the browser's storage.
+  Module.kestrovaEnded = function (exitCode) {
+    whenFlushed(function () {
+      var dump = readFile(dumpFile, false);
+      var shot = readFile(shotFile, true);
+      console.log("kestrova: exit " + exitCode);
+      if (dump !== null) {
+        console.log("kestrova-dump " + dump.replace(/\s*\n\s*/g, " "));
+        var pre = document.getElementById("kestrova-dump");
+        if (pre) pre.textContent = dump;
+      }
+      if (shot !== null) {
+        var img = document.getElementById("kestrova-shot");
+        if (img) img.src = URL.createObjectURL(new Blob([shot], { type: "image/png" }));
+      }
+      var report = params.get("report");
+      var sent = Promise.resolve();
+      if (report && report.charAt(0) === "/") {
+        // The screenshot first: the end is the last word of a run.
+        if (shot !== null) sent = send(report + "/shot", shot, "image/png");
+        var end = JSON.stringify({ exitCode: exitCode, dump: dump, firstFrameMs: Module.kestrovaFirstFrameMs,
+                                  notices: notices });
+        sent = sent.then(function () { return send(report + "/end", end, "application/json"); });
+      }
+      sent.then(function () { document.title = "Kestrova (ended " + exitCode + ")"; });
+    });
+  };
+
+  // Time from the page's start to the end of the first frame, for the report.
+  Module.kestrovaFirstFrame = function () {
+    if (Module.kestrovaFirstFrameMs === undefined) Module.kestrovaFirstFrameMs = performance.now();
+  };
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.warn(text); };
+  Module.canvas = document.getElementById("canvas");
+})();
