@@ -52,6 +52,14 @@ protected:
         EXPECT_TRUE(popup);
         return popup;
     }
+    // A 100 x 100 button of the scene under the popup, at (100, 100), counting its clicks.
+    void AddButtonUnder(int& a_nClicks) {
+        eng::GameObject* under = eng::GameObject::Create("Under", m_pPopupRoot, true);
+        under->rectTransform()->SetAnchoredPosition({100, 100});
+        under->rectTransform()->SetSizeDelta({100, 100});
+        under->AddComponent<eng::Image>();
+        under->AddComponent<eng::Button>()->onClick().AddListener([&a_nClicks] { ++a_nClicks; });
+    }
     void Show(TestPopup* a_oPopup) {
         a_oPopup->ShowPopup([this](CPopup*) { ++m_nShowCallbacks; },
                             [this](CPopup*) { ++m_nCloseCallbacks; });
@@ -214,13 +222,8 @@ TEST_F(CPopupTest, APopupDestroyedOtherwiseLeavesTheStackWithoutItsCloseCallback
 }
 
 TEST_F(CPopupTest, TheCloseButtonClosesAndTheBlockerSwallowsTouchesOutsideTheContent) {
-    // A button of the scene under the popup.
-    eng::GameObject* under = eng::GameObject::Create("Under", m_pPopupRoot, true);
-    under->rectTransform()->SetAnchoredPosition({100, 100});
-    under->rectTransform()->SetSizeDelta({100, 100});
-    under->AddComponent<eng::Image>();
     int underClicks = 0;
-    under->AddComponent<eng::Button>()->onClick().AddListener([&] { ++underClicks; });
+    AddButtonUnder(underClicks);
 
     TestPopup* popup = Open("Popup");
     Show(popup);
@@ -242,12 +245,8 @@ TEST_F(CPopupTest, TheCloseButtonClosesAndTheBlockerSwallowsTouchesOutsideTheCon
 // While it scales away a closing popup takes no touch: a tap in that time reaches what
 // lies under it instead of being lost on the blocker.
 TEST_F(CPopupTest, AClosingPopupLetsATapThroughToWhatIsUnderIt) {
-    eng::GameObject* under = eng::GameObject::Create("Under", m_pPopupRoot, true);
-    under->rectTransform()->SetAnchoredPosition({100, 100});
-    under->rectTransform()->SetSizeDelta({100, 100});
-    under->AddComponent<eng::Image>();
     int underClicks = 0;
-    under->AddComponent<eng::Button>()->onClick().AddListener([&] { ++underClicks; });
+    AddButtonUnder(underClicks);
 
     TestPopup* popup = Open("Popup");
     Show(popup);
