@@ -9,6 +9,36 @@
 #include <regex>
 
 namespace {
+
+// A translated format may not ask for a field wider or more precise than this, nor take a
+// width from an argument: a table's text must not be able to fill memory.
+constexpr long kMaxFieldSize = 256;
+
+void CheckFieldSizes(std::string_view a_oFormat) {
+    for (std::size_t i = 0; i < a_oFormat.size(); ++i) {
+        if (a_oFormat[i] != '{') continue;
+        if (i + 1 < a_oFormat.size() && a_oFormat[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = a_oFormat.find('}', i);
+        if (end == std::string_view::npos) return; // fmt reports the open field
+        const std::string_view field = a_oFormat.substr(i + 1, end - i - 1);
+        const std::size_t colon = field.find(':');
+        if (colon != std::string_view::npos) {
+            const std::string_view spec = field.substr(colon + 1);
+            if (spec.find('{') != std::string_view::npos)
+                throw fmt::format_error("width taken from an argument");
+            long number = 0;
+            for (char c : spec) {
+                number = c >= '0' && c <= '9' ? number * 10 + (c - '0') : 0;
+                if (number > kMaxFieldSize) throw fmt::format_error("field width or precision too large");
+            }
+        }
+        i = end;
+    }
+}
+
 bool TryLoad(const std::string& a_oLanguage) {
     CStringTable* table = CStringTable::Instance();
     table->Reset();
@@ -47,7 +77,9 @@ std::string Func::ToFmtFormat(std::string_view a_oFormat) {
 
 std::string Func::DoFormatString(std::string_view a_oFormat, fmt::format_args a_oArgs) {
     try {
-        return fmt::vformat(ToFmtFormat(a_oFormat), a_oArgs);
+        const std::string format = ToFmtFormat(a_oFormat);
+        CheckFieldSizes(format);
+        return fmt::vformat(format, a_oArgs);
     } catch (const fmt::format_error& e) {
         Func::ShowLogError("bad text format \"{0}\": {1}", a_oFormat, e.what());
         return std::string(a_oFormat);

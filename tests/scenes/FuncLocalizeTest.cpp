@@ -28,7 +28,10 @@ TEST(FuncFormatTest, TableFormatsAreFilledAndBadOnesShownAsTheyAre) {
     };
     for (const Case& c :
          {Case{"{0:00}:{1:00}", "05:42"}, Case{"{0:000} pts", "005 pts"}, Case{"Ver.{0}", "Ver.5"},
-          Case{"{0} of {1}", "5 of 42"}, Case{"{0", "{0"}, Case{"{3}", "{3}"}, Case{"}{", "}{"}})
+          Case{"{0} of {1}", "5 of 42"}, Case{"{0", "{0"}, Case{"{3}", "{3}"}, Case{"}{", "}{"},
+          // Fields that would fill memory are refused, not padded.
+          Case{"{0:100000000}", "{0:100000000}"}, Case{"{0:.300}", "{0:.300}"}, Case{"{0:{1}}", "{0:{1}}"},
+          Case{"{{0:999}} {0:>8}", "{0:999}        5"}})
         EXPECT_EQ(Func::FormatString(c.format, 5, 42), c.expected) << c.format;
 }
 
