@@ -26,11 +26,11 @@ void CheckFieldSizes(std::string_view a_oFormat) {
         const std::string_view field = a_oFormat.substr(i + 1, end - i - 1);
         const std::size_t colon = field.find(':');
         if (colon != std::string_view::npos) {
-            const std::string_view spec = field.substr(colon + 1);
-            if (spec.find('{') != std::string_view::npos)
+            const std::string_view fieldFormat = field.substr(colon + 1);
+            if (fieldFormat.find('{') != std::string_view::npos)
                 throw fmt::format_error("width taken from an argument");
             long number = 0;
-            for (char c : spec) {
+            for (char c : fieldFormat) {
                 number = c >= '0' && c <= '9' ? number * 10 + (c - '0') : 0;
                 if (number > kMaxFieldSize) throw fmt::format_error("field width or precision too large");
             }
