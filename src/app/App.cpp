@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
+#include "app/FrameStats.h"
 #include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -139,6 +140,7 @@ struct AppRun {
     std::unique_ptr<CBotPlayer> bot;
     std::unique_ptr<AppScriptHost> host;
     std::optional<InvariantWatch> invariants;
+    std::optional<FrameStats> frameStats;
     bool invariantBroken = false;
     std::int64_t frames = 0;
     std::chrono::steady_clock::time_point wallStart;
@@ -179,12 +181,14 @@ bool AppRun::Start() {
     bot = opts.botGames ? MakeBotPlayer(opts) : nullptr;
     host = std::make_unique<AppScriptHost>(*engine);
     if (opts.checkInvariants) invariants.emplace(*opts.seed);
+    if (opts.frameStats) frameStats.emplace();
     wallStart = std::chrono::steady_clock::now();
     return true;
 }
 
 bool AppRun::Frame(float a_fDelta) {
     if (opts.frames && frames >= *opts.frames) return false; // --frames 0 runs none
+    if (frameStats) frameStats->OnFrame(WallSeconds(), ProcessCpuSeconds());
     if (replay) replay->BeforeEvents();
     backend->PollEvents(*engine);
     if (replay) replay->BeforeStep(*engine);
@@ -207,6 +211,10 @@ bool AppRun::Frame(float a_fDelta) {
 }
 
 int AppRun::Finish() {
+    if (frameStats) {
+        const int rate = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
+        fmt::print(stderr, "{}\n", frameStats->Summary(WallSeconds(), ProcessCpuSeconds(), rate));
+    }
     if (replay) replay->AfterRun(*engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);

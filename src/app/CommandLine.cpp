@@ -51,7 +51,7 @@ std::string UsageText() {
            "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
            "                [--bot-strategy random|greedy] [--record FILE] [--replay FILE]\n"
-           "                [--check-invariants] [--verbose]\n";
+           "                [--check-invariants] [--frame-stats] [--verbose]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
@@ -75,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.verbose = true;
         } else if (arg == "--check-invariants") {
             o.checkInvariants = true;
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -34,6 +34,7 @@ struct Options {
     std::string replayFile;
     bool verbose = false;
     bool checkInvariants = false; // checks the game after every frame; a violation ends the run
+    bool frameStats = false;      // prints the frames' rate, intervals and processor share at the end
     bool help = false;
 };
 

@@ -27,6 +27,8 @@ TEST(CommandLineTest, ReadsTheContractOptions) {
     EXPECT_TRUE(r.options.deviceSilent);
     EXPECT_TRUE(r.options.dataDirGiven);
     EXPECT_FALSE(ParseCommandLine({"--bot", "2"}).options.dataDirGiven);
+    EXPECT_FALSE(r.options.frameStats);
+    EXPECT_TRUE(ParseCommandLine({"--frame-stats"}).options.frameStats);
     EXPECT_EQ(ParseCommandLine({"--bot", "2", "--bot-strategy", "random"}).options.botStrategy, "random");
 }
 

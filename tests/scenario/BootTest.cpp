@@ -27,6 +27,15 @@ TEST(BootTest, FrameBoundIsExact) {
     }
 }
 
+TEST(BootTest, FrameStatsAreSummedUpAtTheEnd) {
+    AppRunner app;
+    AppRun run = app.Run({"--frames", "90", "--frame-stats"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("frames: 90 in "), std::string::npos) << run.stderrText;
+    EXPECT_EQ(run.stdoutText.find("frames:"), std::string::npos); // stdout stays the game's
+    EXPECT_EQ(app.Run({"--frames", "90"}).stderrText.find("frames:"), std::string::npos);
+}
+
 TEST(BootTest, ScriptProblemsMakeTheRunFail) {
     AppRunner app;
     AppRun missing = app.Run({"--frames", "30"}, "tap NoSuchButton\n");

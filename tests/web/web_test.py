@@ -238,9 +238,12 @@ class Context:
                     f.write(script.replace("quit", f"wait {frames / 60:.2f}\nquit"))
                 more = ["--script", os.path.join(data, "script.txt")]
                 frames = 3600
+            # Drawn through OpenGL as the page draws through WebGL: edges then fall alike
+            # (the desktop's software renderer puts copies on whole pixels).
             subprocess.run([self.args.desktop, "--window", f"{size[0]}x{size[1]}", "--frames", str(frames),
                             "--seed", "7", "--data-dir", data, "--screenshot", path, *extra, *more],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                           env={**os.environ, "SDL_RENDER_DRIVER": "opengl"})
             with open(path, "rb") as f:
                 shots.append(read_png(f.read()))
         return shots

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/WindowRenderer.h"
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -70,18 +71,20 @@ bool SdlBackend::Open(const SdlOptions& options) {
     // needs a few, and more only add overhead. A value set by the user is kept.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores / 2, 1u, kRasteriserThreads)).c_str(), 0);
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    const sdl::WindowRenderer chosen = sdl::CreateWindowRenderer(m_window, options.vsync);
+    m_sdlRenderer = chosen.renderer;
     if (!m_sdlRenderer) {
         std::fprintf(stderr, "kestrova: cannot draw to the window: %s\n", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_sdlRenderer, &info);
+    // The software renderer smooths a scaled copy only slowly: its textures scale without
+    // smoothing, and the images that stay at one scale are smoothed once (ScaledCopies).
+    if (info.name && std::string_view(info.name) == "software")
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(fmt::format("Renderer {} ({}), vsync {}", info.name ? info.name : "?",
-                          (info.flags & SDL_RENDERER_ACCELERATED) ? "hardware" : "software", m_vsync));
+    Log::Info(fmt::format("Renderer {} ({}), vsync {}", info.name ? info.name : "?", chosen.why, m_vsync));
     SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
     UpdateDrawableSize();
 

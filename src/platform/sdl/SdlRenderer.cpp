@@ -18,6 +18,12 @@ Uint8 Byte(float v) {
 float Quantize(float v) {
     return Byte(v) / 255.0f;
 }
+// The whole pixels a rectangle covers, its edges rounded: cells that meet keep meeting.
+SDL_Rect Snap(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+            static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
@@ -25,6 +31,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::T
     SDL_RendererInfo info{};
     m_triangleText =
         SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) != "software";
+    if (!m_triangleText) m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -83,6 +90,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             break;
         }
     }
+    if (m_scaled) m_scaled->EndFrame();
 }
 
 void SdlRenderer::Clear(const DrawCommand& cmd) {
@@ -173,6 +181,10 @@ void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshV
     int flip = SDL_FLIP_NONE;
     if ((br.uv.x < tl.uv.x) != (br.position.x < tl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((br.uv.y < tl.uv.y) != (br.position.y < tl.position.y)) flip |= SDL_FLIP_VERTICAL;
+    if (m_scaled && flip == SDL_FLIP_NONE) {
+        m_scaled->Draw(tex, src, Snap(dst), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+        return;
+    }
     SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(tex, Byte(c.a));
     SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -231,6 +243,9 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         if (straight && scale == 1.0f) {
             const SDL_FRect dst{std::round(tl.x + x), std::round(tl.y + y), bw, bh};
             SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
+        } else if (straight && m_scaled) {
+            const SDL_Rect dst = Snap({tl.x + x, tl.y + y, bw, bh});
+            SDL_RenderCopy(m_renderer, t.texture, nullptr, &dst);
         } else {
             const SDL_FRect dst{tl.x + x, tl.y + y, bw, bh};
             const SDL_FPoint pivot{-x, -y};
@@ -288,7 +303,8 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         SDL_SetTextureAlphaMod(g.page, c.a);
         const SDL_FRect dst{ox + g.x * scale, oy + g.y * scale, g.source.w * scale, g.source.h * scale};
         if (straight) {
-            SDL_RenderCopyF(m_renderer, g.page, &g.source, &dst);
+            const SDL_Rect snapped = Snap(dst);
+            SDL_RenderCopy(m_renderer, g.page, &g.source, &snapped);
         } else {
             const SDL_FPoint pivot{-(x + g.x * scale), -(y + g.y * scale)};
             SDL_RenderCopyExF(m_renderer, g.page, &g.source, &dst, angle * 57.2957795f, &pivot,

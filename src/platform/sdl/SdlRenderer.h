@@ -8,10 +8,12 @@
 #include "engine/render/QuadMesh.h"
 #include "engine/render/Renderer.h"
 #include "platform/sdl/FontCatalog.h"
+#include "platform/sdl/ScaledCopies.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,9 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     bool m_triangleText = false; // glyphs as triangles (see DrawText)
+    // SDL's software renderer: copies land on whole pixels and scaled images go through
+    // their own cache (see ScaledCopies); none with the other renderers.
+    std::unique_ptr<sdl::ScaledCopies> m_scaled;
     std::vector<TextRun> m_runs;
     DrawList m_last; // the last list drawn while skipping is on
     bool m_skipUnchanged = false;

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
+#include "RenderDriverHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -256,6 +257,16 @@ TEST_F(SdlBackendTest, EveryLanguageDrawsInkOnTheWindow) {
 }
 
 TEST_F(SdlBackendTest, TextTallerThanTheLargestTextureKeepsItsTop) {
+    // OpenGL limits a texture's size (the software renderer does not).
+    backend.reset();
+    sdltest::RenderDriverHint driver("opengl");
+    SdlOptions o;
+    o.windowWidth = 480;
+    o.windowHeight = 640;
+    o.audio = false;
+    o.assetDir = KESTROVA_SOURCE_DIR "/assets";
+    backend = SdlBackend::Create(o);
+    ASSERT_TRUE(backend);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(backend->sdlRenderer(), &info);
     if (info.max_texture_height <= 0) GTEST_SKIP() << "no texture size limit";

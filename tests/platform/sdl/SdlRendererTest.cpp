@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
+#include "RenderDriverHint.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "platform/sdl/SdlBackend.h"
@@ -11,20 +12,19 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 using namespace eng;
 
-// Draw lists submitted to a real window (under xvfb-run), read back as pixels, with the
-// default SDL renderer (OpenGL where there is one) and with SDL's software renderer.
+// Draw lists submitted to a real window (under xvfb-run), read back as pixels, with SDL's
+// OpenGL renderer and with its software renderer.
 class SdlRendererTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-        const char* prev = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        previousDriver = prev ? prev : "";
-        if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        driver.emplace(GetParam());
         SdlOptions o;
         o.windowWidth = 400;
         o.windowHeight = 400;
@@ -33,18 +33,9 @@ protected:
         backend = SdlBackend::Create(o);
         ASSERT_TRUE(backend);
         ASSERT_EQ(backend->pixelWidth(), 400); // no scaling under Xvfb
-        if (*GetParam()) {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(backend->sdlRenderer(), &info);
-            ASSERT_STREQ(info.name, GetParam());
-        }
-    }
-    void TearDown() override {
-        if (!*GetParam()) return;
-        if (previousDriver.empty())
-            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-        else
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, previousDriver.c_str());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(backend->sdlRenderer(), &info);
+        if (std::strcmp(info.name, GetParam()) != 0) GTEST_SKIP() << "no " << GetParam() << " renderer here";
     }
     static DrawCommand Quad(float x, float y, float w, float h, Color c) {
         DrawCommand d;
@@ -81,7 +72,7 @@ protected:
         d.alignment = anchor;
         list.commands.push_back(d);
     }
-    std::string previousDriver;
+    std::optional<sdltest::RenderDriverHint> driver;
     std::unique_ptr<SdlBackend> backend;
     DrawList list;
     std::vector<std::uint32_t> pixels;
@@ -348,7 +339,7 @@ TEST_P(SdlRendererTest, UnchangedFramesAreSkipped) {
     EXPECT_TRUE(renderer->frameDrawn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, SdlRendererTest, ::testing::Values("", "software"),
-                         [](const auto& info) { return std::string(*info.param ? info.param : "default"); });
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlRendererTest, ::testing::Values("opengl", "software"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "platform/sdl/WindowRenderer.h"
+
+#include "RenderDriverHint.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+using namespace eng::sdl;
+
+TEST(WindowRendererTest, RasterisersOnTheProcessorAreKnownByName) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 Software Rasterizer", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Apple Software Renderer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false}, // LLVM alone is no sign
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSoftwareRasteriser(c.name), c.software) << c.name;
+}
+
+// Windows under xvfb-run, whose OpenGL is usually Mesa's llvmpipe.
+class WindowRendererWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (chosen.renderer) SDL_DestroyRenderer(chosen.renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::string Name() const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(chosen.renderer, &info);
+        return info.name ? info.name : "";
+    }
+    SDL_Window* window = nullptr;
+    WindowRenderer chosen;
+};
+
+TEST_F(WindowRendererWindowTest, OpenGlOnTheProcessorGivesWayToTheSoftwareRenderer) {
+    std::string gl;
+    {
+        sdltest::RenderDriverHint driver("opengl");
+        chosen = CreateWindowRenderer(window, false);
+        ASSERT_TRUE(chosen.renderer);
+        ASSERT_EQ(Name(), "opengl") << "a driver named by the user is used as given";
+        gl = GlRendererName(chosen.renderer);
+        SDL_DestroyRenderer(chosen.renderer);
+        chosen.renderer = nullptr;
+    }
+    if (!IsSoftwareRasteriser(gl)) GTEST_SKIP() << "OpenGL here is " << gl;
+    chosen = CreateWindowRenderer(window, false);
+    ASSERT_TRUE(chosen.renderer);
+    EXPECT_EQ(Name(), "software");
+    EXPECT_NE(chosen.why.find(gl), std::string::npos) << chosen.why;
+    EXPECT_EQ(GlRendererName(chosen.renderer), "");
+}
+
+} // namespace
