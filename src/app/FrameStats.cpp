@@ -17,8 +17,6 @@ void FrameStats::OnFrame(double a_dWallSeconds, double a_dCpuSeconds) {
     const double interval = std::max(0.0, a_dWallSeconds - m_dLastWall);
     m_dLastWall = a_dWallSeconds;
     m_dLongest = std::max(m_dLongest, interval);
-    if (getenv("KDBG") && interval > 0.004)
-        fprintf(stderr, "long frame %lld: %.1f ms\n", (long long)m_iFrames, interval * 1e3);
     ++m_oBins[std::min(kBins, static_cast<std::size_t>(interval / kBin))];
 }
 

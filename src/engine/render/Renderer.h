@@ -133,6 +133,9 @@ public:
     // The size the text takes when drawn. The default is an estimate for back ends that
     // cannot measure: half an em per character, one line height per line.
     virtual Vec2 MeasureText(const TextMeasureRequest& request) const;
+    // A texture the game has loaded and will draw: a back end may start reading its image
+    // now, away from the frame, so that its first draw does not wait for the file.
+    virtual void Prepare(const Texture& texture) { (void)texture; }
 
     // The renderer frames go to; none draws nothing (the list is still built). Set by
     // the app at start-up and cleared before the renderer goes away.

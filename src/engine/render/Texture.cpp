@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 
 #include <fstream>
@@ -51,6 +52,7 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view assetFile) {
     }
     auto texture = std::make_shared<const Texture>(std::move(file), *size);
     g_textureCache.emplace(std::string(assetFile), texture);
+    if (Renderer* renderer = Renderer::Current()) renderer->Prepare(*texture);
     return texture;
 }
 

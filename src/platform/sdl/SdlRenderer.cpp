@@ -43,7 +43,7 @@ SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
     auto it = m_textures.find(texture.id());
     if (it != m_textures.end()) return it->second;
     SDL_Texture* tex = nullptr;
-    if (SDL_Surface* img = IMG_Load(texture.file().c_str())) {
+    if (SDL_Surface* img = m_loader.Take(texture.id(), texture.file())) {
         tex = SDL_CreateTextureFromSurface(m_renderer, img);
         SDL_FreeSurface(img);
     }
@@ -53,6 +53,10 @@ SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
         Log::Error(fmt::format("Cannot load the texture {}: {}", texture.file().string(), SDL_GetError()));
     m_textures.emplace(texture.id(), tex);
     return tex;
+}
+
+void SdlRenderer::Prepare(const Texture& texture) {
+    if (!m_textures.contains(texture.id())) m_loader.Request(texture.id(), texture.file());
 }
 
 sdl::FaceId SdlRenderer::FaceOf(const Font* font) const {

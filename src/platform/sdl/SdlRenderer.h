@@ -3,12 +3,14 @@
 // (axis-aligned cells as tinted rectangle copies, the rest as tinted triangles), texts
 // from the text cache (cached glyphs, or a texture of the whole string) placed in their
 // layout rectangle by alignment, clears as filled areas.
-// Textures are uploaded the first time a command uses them and kept for the run; the
-// order of the list is the drawing order (sorting is the engine's).
+// Textures are read as soon as the game loads them (on a worker thread), uploaded the
+// first time a command uses them and kept for the run; the order of the list is the
+// drawing order (sorting is the engine's).
 #include "engine/render/QuadMesh.h"
 #include "engine/render/Renderer.h"
 #include "platform/sdl/FontCatalog.h"
 #include "platform/sdl/ScaledCopies.h"
+#include "platform/sdl/TextureLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -34,6 +36,8 @@ public:
     void Submit(const DrawList& list) override;
     // Measured from the layout alone, in the entry drawing the same string uses.
     Vec2 MeasureText(const TextMeasureRequest& request) const override;
+    // Starts reading the texture's image on a worker thread.
+    void Prepare(const Texture& texture) override;
 
     // With skipping on, a Submit whose list equals the last one drawn draws nothing (the
     // window keeps showing that frame); off by default, turned on by the back end's loop.
@@ -74,6 +78,7 @@ private:
     bool m_skipUnchanged = false;
     bool m_drawn = false;
     bool m_invalid = true;
+    sdl::TextureLoader m_loader; // last: its worker stops before the rest goes
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,27 @@ TEST_F(SpriteAtlasTest, ReadsSpritesAndLeavesOutBadRectangles) {
     EXPECT_FALSE(atlas->GetSprite("Folded")->hasBorder()); // borders that cross are dropped
     EXPECT_FALSE(atlas->GetSprite("Outside"));
     EXPECT_EQ(eng::SpriteAtlas::Load("SpriteAtlases/UI/Atlas"), atlas); // cached
+}
+
+// Records the textures announced to the renderer.
+class PreparingRenderer : public eng::Renderer {
+public:
+    void Submit(const eng::DrawList&) override {}
+    void Prepare(const eng::Texture& texture) override { prepared.push_back(texture.file()); }
+    std::vector<fs::path> prepared;
+};
+
+TEST_F(SpriteAtlasTest, ALoadedTextureIsAnnouncedToTheRendererOnce) {
+    Write("SpriteAtlases/UI/Atlas.png", PngHeader(64, 64));
+    Write("SpriteAtlases/UI/Atlas.json",
+          R"({"texture": "Atlas.png", "sprites": {"A": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+    PreparingRenderer renderer;
+    eng::Renderer::SetCurrent(&renderer);
+    ASSERT_TRUE(eng::SpriteAtlas::Load("SpriteAtlases/UI/Atlas"));
+    ASSERT_TRUE(eng::Texture::Load("SpriteAtlases/UI/Atlas.png")); // the same texture, cached
+    EXPECT_FALSE(eng::Texture::Load("SpriteAtlases/UI/Missing.png"));
+    eng::Renderer::SetCurrent(nullptr);
+    EXPECT_EQ(renderer.prepared, std::vector<fs::path>{root / "SpriteAtlases/UI/Atlas.png"});
 }
 
 TEST_F(SpriteAtlasTest, FindsSpritesByNameInAtlasesThenLoose) {
