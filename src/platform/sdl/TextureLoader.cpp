@@ -1,8 +1,10 @@
 #include "platform/sdl/TextureLoader.h"
 
+#include "engine/base/Tasks.h"
+
 #include <SDL2/SDL_image.h>
 
-#include <algorithm>
+#include <exception>
 
 namespace eng::sdl {
 
@@ -12,41 +14,44 @@ TextureLoader::TextureLoader() {
 }
 
 TextureLoader::~TextureLoader() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-        m_queue.clear();
-    }
-    m_wake.notify_all();
-    if (m_worker.joinable()) m_worker.join();
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [&] { return m_decoding.empty(); });
     for (auto& [id, image] : m_ready)
         if (image) SDL_FreeSurface(image);
 }
 
 void TextureLoader::Request(std::uint32_t id, const std::filesystem::path& file) {
+    TaskRunner& runner = TaskRunner::Current();
+    if (!runner.hasThreads()) return;
     {
         std::lock_guard lock(m_mutex);
-        const bool known =
-            id == m_busy || m_ready.contains(id) ||
-            std::any_of(m_queue.begin(), m_queue.end(), [&](const Job& j) { return j.id == id; });
-        if (known || m_stop) return;
-        m_queue.push_back({id, file});
-        if (!m_worker.joinable()) m_worker = std::thread([this] { Work(); });
+        if (m_decoding.contains(id) || m_ready.contains(id)) return;
+        m_decoding.insert(id);
     }
-    m_wake.notify_one();
+    try {
+        runner.Run([this, id, file] {
+            SDL_Surface* image = IMG_Load(file.c_str());
+            std::lock_guard lock(m_mutex);
+            m_ready[id] = image;
+            m_decoding.erase(id);
+            m_done.notify_all();
+        });
+    } catch (const std::exception&) {
+        // No job could be started (out of threads): the first draw reads the file.
+        std::lock_guard lock(m_mutex);
+        m_decoding.erase(id);
+    }
 }
 
 SDL_Surface* TextureLoader::Take(std::uint32_t id, const std::filesystem::path& file) {
     {
         std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_busy != id; });
+        m_done.wait(lock, [&] { return !m_decoding.contains(id); });
         if (auto it = m_ready.find(id); it != m_ready.end()) {
             SDL_Surface* image = it->second;
             m_ready.erase(it);
             return image;
         }
-        // Still waiting its turn (or never asked for): read here rather than wait.
-        std::erase_if(m_queue, [&](const Job& j) { return j.id == id; });
     }
     return IMG_Load(file.c_str());
 }
@@ -54,23 +59,6 @@ SDL_Surface* TextureLoader::Take(std::uint32_t id, const std::filesystem::path& 
 std::size_t TextureLoader::readyCount() const {
     std::lock_guard lock(m_mutex);
     return m_ready.size();
-}
-
-void TextureLoader::Work() {
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-        if (m_stop) return;
-        Job job = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_busy = job.id;
-        lock.unlock();
-        SDL_Surface* image = IMG_Load(job.file.c_str());
-        lock.lock();
-        m_ready[job.id] = image;
-        m_busy = 0;
-        m_done.notify_all();
-    }
 }
 
 } // namespace eng::sdl

@@ -1,4 +1,5 @@
 #include "platform/sdl/TextureLoader.h"
+#include "engine/base/Tasks.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -48,17 +49,31 @@ TEST(TextureLoaderTest, UnaskedOrUnreadableImagesAreReadAtTheTake) {
     EXPECT_EQ(loader.Take(9, kMissing), nullptr);
 }
 
-TEST(TextureLoaderTest, ATakeRightAfterTheRequestGetsTheImageWhateverTheWorkerDid) {
-    // The worker may not have started, be reading, or be done: the take gets the image.
+TEST(TextureLoaderTest, ATakeRightAfterTheRequestGetsTheImageWhateverTheJobDid) {
+    // The job may not have started, be reading, or be done: the take gets the image.
     for (std::uint32_t id = 1; id <= 20; ++id) {
         TextureLoader loader;
-        loader.Request(100, kAtlas); // ahead in the queue
+        loader.Request(100, kAtlas);
         loader.Request(id, kAtlas);
         SDL_Surface* image = loader.Take(id, kAtlas);
         ASSERT_TRUE(image) << id;
         EXPECT_EQ(image->w, 1024);
         SDL_FreeSurface(image);
-    } // and the loader goes with images untaken or still being read
+    } // and the loader goes with an image untaken or still being read
+}
+
+TEST(TextureLoaderTest, WithoutThreadsNothingIsReadAhead) {
+    eng::QueuedTaskRunner queued; // a browser's runner
+    eng::TaskRunner::SetCurrent(&queued);
+    {
+        TextureLoader loader;
+        loader.Request(1, kAtlas);
+        EXPECT_TRUE(queued.idle()); // no job handed to the frame's queue
+        SDL_Surface* image = loader.Take(1, kAtlas);
+        ASSERT_TRUE(image);
+        SDL_FreeSurface(image);
+    }
+    eng::TaskRunner::SetCurrent(nullptr);
 }
 
 } // namespace
