@@ -22,7 +22,7 @@ struct WindowRenderer {
 
 // The window's renderer: the accelerated one, unless its OpenGL rasterises on the
 // processor, where SDL's software renderer drawing straight into the window does the
-// same 2D work for about half the processor time (no shading of every pixel through a
+// same 2D work for about a third of the processor time (no shading of every pixel through a
 // general pipeline). A driver named by SDL_RENDER_DRIVER is used as given.
 WindowRenderer CreateWindowRenderer(SDL_Window* window, bool vsync);
 
