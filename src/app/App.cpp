@@ -211,10 +211,9 @@ bool AppRun::Frame(float a_fDelta) {
 }
 
 int AppRun::Finish() {
-    if (frameStats) {
-        const int rate = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
-        fmt::print(stderr, "{}\n", frameStats->Summary(WallSeconds(), ProcessCpuSeconds(), rate));
-    }
+    if (frameStats)
+        fmt::print(stderr, "{}\n",
+                   frameStats->Summary(WallSeconds(), ProcessCpuSeconds(), eng::Time::paceRate()));
     if (replay) replay->AfterRun(*engine);
     int exitCode = 0;
     if (bot) exitCode = ReportBotRun(*bot, std::chrono::steady_clock::now() - wallStart);

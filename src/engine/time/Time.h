@@ -21,6 +21,9 @@ public:
     static std::int64_t frameCount() { return s_frameCount; }
     static int targetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int rate) { s_targetFrameRate = rate; }
+    // The rate a back end paces frames to: the target, or 60 a second when none is set
+    // (a target of 0 or less).
+    static int paceRate() { return s_targetFrameRate > 0 ? s_targetFrameRate : 60; }
     static float maximumDeltaTime() { return s_maximumDeltaTime; }
     static void SetMaximumDeltaTime(float max) { s_maximumDeltaTime = max; }
 

@@ -179,7 +179,7 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
     BeginFrames();
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
-        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        const int rate = Time::paceRate();
         // Without pacing (a screenshot run) frames step the game by a fixed period, as
         // headless runs do: unchanged frames are not presented, so nothing would hold them
         // to the display's rate and real-clock steps would leave game time standing still.
@@ -198,7 +198,7 @@ void SdlBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
 void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
     if (!m_options.pace) return;
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
-    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    const int rate = Time::paceRate();
     const std::uint64_t period = freq / static_cast<std::uint64_t>(rate);
     // Deadlines follow each other by one period so that the rate holds on average; after
     // a stall of more than a period the schedule restarts from now.

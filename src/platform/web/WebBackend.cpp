@@ -93,7 +93,7 @@ void WebBackend::Run(std::function<bool(float)> frame, std::function<int()> fini
 void WebBackend::Tick(void* arg) {
     auto* self = static_cast<WebBackend*>(arg);
     const double now = emscripten_get_now();
-    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    const int rate = Time::paceRate();
     // A page that was hidden resumes with one frame's time, not the time it was away.
     float dt = self->m_lastTick > 0 ? static_cast<float>((now - self->m_lastTick) / 1000.0) : 1.0f / rate;
     if (dt <= 0 || dt > 0.25f) dt = 1.0f / rate;
