@@ -79,10 +79,6 @@ bool SdlBackend::Open(const SdlOptions& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_sdlRenderer, &info);
-    // The software renderer smooths a scaled copy only slowly: its textures scale without
-    // smoothing, and the images that stay at one scale are smoothed once (ScaledCopies).
-    if (info.name && std::string_view(info.name) == "software")
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(fmt::format("Renderer {} ({}), vsync {}", info.name ? info.name : "?", chosen.why, m_vsync));
     SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);

@@ -29,9 +29,8 @@ SDL_Rect Snap(const SDL_FRect& r) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
     : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
     SDL_RendererInfo info{};
-    m_triangleText =
-        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) != "software";
-    if (!m_triangleText) m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software")
+        m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -260,7 +259,8 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
     }
     // Composed of glyphs, each in its run's colour times the text's: as triangles, one
     // batch per atlas page, where the renderer blends textured triangles as it blends
-    // copies; else (SDL's software renderer) as one rectangle copy per glyph.
+    // copies; else (SDL's software renderer, the one with scaled copies) as one rectangle
+    // copy per glyph.
     const Uint8 a = Byte(alpha);
     const bool exact = straight && scale == 1.0f;
     const float ox = exact ? std::round(tl.x + x) : tl.x + x, oy = exact ? std::round(tl.y + y) : tl.y + y;
@@ -269,7 +269,7 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         return SDL_Color{Uint8(g.color.r * tint.r / 255), Uint8(g.color.g * tint.g / 255),
                          Uint8(g.color.b * tint.b / 255), Uint8(g.color.a * a / 255)};
     };
-    if (m_triangleText) {
+    if (!m_scaled) {
         auto place = [&](float gx, float gy) { // block pixels to window pixels
             if (straight) return SDL_FPoint{ox + gx * scale, oy + gy * scale};
             const float px = x + gx * scale, py = y + gy * scale;

@@ -69,9 +69,9 @@ private:
     std::vector<MeshVertex> m_mesh;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
-    bool m_triangleText = false; // glyphs as triangles (see DrawText)
-    // SDL's software renderer: copies land on whole pixels and scaled images go through
-    // their own cache (see ScaledCopies); none with the other renderers.
+    // SDL's software renderer: copies land on whole pixels, scaled images go through
+    // their own cache (see ScaledCopies) and glyphs are rectangle copies; none with the
+    // other renderers, which draw glyphs as triangles (see DrawText).
     std::unique_ptr<sdl::ScaledCopies> m_scaled;
     std::vector<TextRun> m_runs;
     DrawList m_last; // the last list drawn while skipping is on

@@ -11,6 +11,9 @@ SDL_Renderer* CreateSoftware(SDL_Window* window, bool vsync) {
     // (which would bring the processor's rasteriser back for every frame). A value set
     // by the user is kept.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // This renderer smooths a scaled copy only slowly: its textures scale without
+    // smoothing, and the images that stay at one scale are smoothed once (ScaledCopies).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
 }
 
