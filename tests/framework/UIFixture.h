@@ -57,6 +57,13 @@ protected:
     void Press(eng::Vec2 a_stPos) { eng::Input::PushPointerDown(Window(a_stPos)); }
     void Move(eng::Vec2 a_stPos) { eng::Input::PushPointerMove(Window(a_stPos)); }
     void Release(eng::Vec2 a_stPos) { eng::Input::PushPointerUp(Window(a_stPos)); }
+    // A press and a release at one place, one frame each.
+    void Tap(eng::Vec2 a_stPos) {
+        Press(a_stPos);
+        Step();
+        Release(a_stPos);
+        Step();
+    }
     // A press, moves in 5-unit steps, and a release, one frame each.
     void Drag(eng::Vec2 a_stFrom, eng::Vec2 a_stTo) {
         Press(a_stFrom);

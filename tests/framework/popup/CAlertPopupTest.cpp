@@ -41,12 +41,6 @@ protected:
     static eng::Vec2 ScreenCentre(const eng::Graphic* a_oGraphic) {
         return a_oGraphic->rectTransform()->LocalToWorld({0, 0, 0}).xy() + eng::Vec2{360, 640};
     }
-    void Tap(eng::Vec2 a_stPos) {
-        Press(a_stPos);
-        Step();
-        Release(a_stPos);
-        Step();
-    }
 
     std::vector<bool> m_oAnswers;
 };

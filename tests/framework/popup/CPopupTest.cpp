@@ -228,17 +228,11 @@ TEST_F(CPopupTest, TheCloseButtonClosesAndTheBlockerSwallowsTouchesOutsideTheCon
     TestPopup* popup = Open("Popup");
     Show(popup);
     StepUntil([&] { return popup->IsShow; });
-    Press({100, 100});
-    Step();
-    Release({100, 100});
-    Step();
+    Tap({100, 100});
     EXPECT_EQ(underClicks, 0);
     EXPECT_FALSE(popup->IsClose);
 
-    Press({460, 690});
-    Step();
-    Release({460, 690});
-    Step();
+    Tap({460, 690});
     EXPECT_TRUE(popup->IsClose);
 }
 
@@ -254,10 +248,7 @@ TEST_F(CPopupTest, AClosingPopupLetsATapThroughToWhatIsUnderIt) {
     eng::Ref<eng::GameObject> object(popup->gameObject());
     popup->ClosePopup();
     Step();
-    Press({100, 100});
-    Step();
-    Release({100, 100});
-    Step();
+    Tap({100, 100});
     EXPECT_TRUE(object) << "the tap came after the close animation";
     EXPECT_EQ(underClicks, 1);
 }

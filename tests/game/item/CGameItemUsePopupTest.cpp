@@ -36,12 +36,6 @@ protected:
         ShowAndSettle(popup);
         return popup;
     }
-    void Tap(eng::Vec2 a_stPos) {
-        Press(a_stPos);
-        Step();
-        Release(a_stPos);
-        Step();
-    }
 
     static constexpr eng::Vec2 BUTTON{110, 84};
     static constexpr eng::Vec2 BOARD{360, 651};

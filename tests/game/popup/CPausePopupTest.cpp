@@ -68,10 +68,7 @@ TEST_F(CPausePopupTest, ReadyPopupAnswersATouchAnywhere) {
     Step(2);
     EXPECT_TRUE(popup->IsShow);
     EXPECT_FLOAT_EQ(popup->BGImg()->color().a, KDefine::G_DEF_COLOR_POPUP_BG.a);
-    Press({60, 1200});
-    Step();
-    Release({60, 1200});
-    Step();
+    Tap({60, 1200});
     EXPECT_EQ(answers, 1);
 }
 

@@ -65,18 +65,22 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
         g_hooks.clear();
+        backend = SdlBackend::Create(Options());
+        ASSERT_TRUE(backend);
+        auto* go = eng::GameObject::Create("Recorder");
+        go->AddComponent<HookRecorder>();
+        engine.Step(1 / 60.f);
+        backend->PollEvents(engine); // the window's own start-up events
+    }
+    // A 480 x 640 window, unpaced, without sound.
+    static SdlOptions Options() {
         SdlOptions o;
         o.windowWidth = 480;
         o.windowHeight = 640;
         o.pace = false;
         o.audio = false;
         o.assetDir = KESTROVA_SOURCE_DIR "/assets";
-        backend = SdlBackend::Create(o);
-        ASSERT_TRUE(backend);
-        auto* go = eng::GameObject::Create("Recorder");
-        go->AddComponent<HookRecorder>();
-        engine.Step(1 / 60.f);
-        backend->PollEvents(engine); // the window's own start-up events
+        return o;
     }
     static void PushWindowEvent(Uint8 what) {
         SDL_Event e{};
@@ -260,12 +264,7 @@ TEST_F(SdlBackendTest, TextTallerThanTheLargestTextureKeepsItsTop) {
     // OpenGL limits a texture's size (the software renderer does not).
     backend.reset();
     sdltest::RenderDriverHint driver("opengl");
-    SdlOptions o;
-    o.windowWidth = 480;
-    o.windowHeight = 640;
-    o.audio = false;
-    o.assetDir = KESTROVA_SOURCE_DIR "/assets";
-    backend = SdlBackend::Create(o);
+    backend = SdlBackend::Create(Options());
     ASSERT_TRUE(backend);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(backend->sdlRenderer(), &info);
