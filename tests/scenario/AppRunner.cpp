@@ -44,14 +44,25 @@ AppRunner::~AppRunner() {
 }
 
 AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript) const {
+    return RunCommand(Quote(KESTROVA_BINARY) + " --data-dir " + Quote(m_oDir.string()), a_oArgs, a_oScript);
+}
+
+AppRun AppRunner::RunWithDefaultDataDir(const std::vector<std::string>& a_oArgs) const {
+    std::filesystem::create_directories(m_oDir / "tmp");
+    return RunCommand("XDG_DATA_HOME=" + Quote(m_oDir.string()) +
+                          " TMPDIR=" + Quote((m_oDir / "tmp").string()) + " " + Quote(KESTROVA_BINARY),
+                      a_oArgs, "");
+}
+
+AppRun AppRunner::RunCommand(const std::string& a_oPrefix, const std::vector<std::string>& a_oArgs,
+                             const std::string& a_oScript) const {
     // Records a test wrote may still be on their way to the disk: the run must find them.
     CSaveQueue::Instance().Flush();
     const auto dump = m_oDir / "state.json";
     const auto err = m_oDir / "stderr.txt";
     const auto out = m_oDir / "stdout.txt";
     std::filesystem::remove(dump);
-    std::string cmd = Quote(KESTROVA_BINARY) + " --headless --data-dir " + Quote(m_oDir.string()) +
-                      " --dump-state " + Quote(dump.string());
+    std::string cmd = a_oPrefix + " --headless --dump-state " + Quote(dump.string());
     if (!a_oScript.empty()) {
         const auto script = m_oDir / "script.txt";
         std::ofstream(script) << a_oScript;

@@ -26,8 +26,14 @@ public:
     // Runs `kestrova --headless --data-dir DIR --dump-state FILE <args>`; a non-empty
     // script is written to a file and passed with --script.
     AppRun Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript = "") const;
+    // Run without --data-dir: the folder is the default data folder ($XDG_DATA_HOME) instead,
+    // and its "tmp" the system's temporary folder ($TMPDIR).
+    AppRun RunWithDefaultDataDir(const std::vector<std::string>& a_oArgs) const;
 
 private:
+    AppRun RunCommand(const std::string& a_oPrefix, const std::vector<std::string>& a_oArgs,
+                      const std::string& a_oScript) const;
+
     std::filesystem::path m_oDir;
 };
 
