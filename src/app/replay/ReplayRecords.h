@@ -10,7 +10,7 @@ namespace kestrova {
 
 // The record files present in the folder (a file larger than the game reads, or a symbolic
 // link, which the game does not read either, is kept as oversized, unread). Throws
-// std::filesystem::filesystem_error when one cannot be read.
+// std::system_error when one cannot be read.
 std::vector<ReplayRecordFile> ReadRecordFiles(const std::filesystem::path& a_oDir);
 
 // Makes the folder's record files those of the list: writes each listed file (an

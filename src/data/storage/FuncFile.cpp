@@ -1,7 +1,6 @@
 #include "data/storage/FuncFile.h"
 
 #include "data/codec/CBase64.h"
-#include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/FuncBackup.h"
@@ -11,16 +10,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

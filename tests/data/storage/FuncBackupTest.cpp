@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <time.h>
 
 namespace fs = std::filesystem;
 
@@ -38,12 +39,7 @@ protected:
     void SetUp() override {
         // 2024-03-09 07:05:03 in the local time zone, whatever it is.
         std::tm stTm{};
-        stTm.tm_year = 124;
-        stTm.tm_mon = 2;
-        stTm.tm_mday = 9;
-        stTm.tm_hour = 7;
-        stTm.tm_min = 5;
-        stTm.tm_sec = 3;
+        ::strptime("2024-03-09 07:05:03", "%Y-%m-%d %H:%M:%S", &stTm);
         stTm.tm_isdst = -1;
         m_fNow = static_cast<double>(std::mktime(&stTm));
         eng::Clock::SetSource([this] { return m_fNow; });
