@@ -1,5 +1,6 @@
 #include "app/replay/ReplayRecords.h"
 
+#include "data/storage/CSaveFileError.h"
 #include "data/storage/FuncBackup.h"
 #include "data/storage/KDataDefine.h"
 #include "foundation/FuncNoFollow.h"
@@ -65,7 +66,11 @@ void LayInRecordFiles(const fs::path& a_oDir, const std::vector<ReplayRecordFile
         if (kind == Func::EPathKind::FILE && listed != a_oFiles.end() && ReadRecord(path) == listed->bytes)
             continue;
         if (kind == Func::EPathKind::NONE && listed == a_oFiles.end()) continue;
-        if (kind != Func::EPathKind::NONE) Func::Backup(path, KDefine::B_DIR_NAME_BACKUP);
+        try {
+            if (kind != Func::EPathKind::NONE) Func::Backup(path, KDefine::B_DIR_NAME_BACKUP);
+        } catch (const CSaveFileError& e) {
+            throw CSaveFileError(fmt::format("{}: {} is left in place", e.what(), path.string()));
+        }
         changes.push_back({path, listed != a_oFiles.end() ? &*listed : nullptr});
     }
     for (const Change& change : changes) {

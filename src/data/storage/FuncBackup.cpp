@@ -56,7 +56,7 @@ std::optional<std::string> ReadSource(const fs::path& a_oPath) {
         return Func::ReadStringUpTo(a_oPath, KDefine::B_MAX_SIZE_SAVE_FILE);
     } catch (const CSaveFileTooLargeError& oError) {
         throw CSaveFileTooLargeError(
-            fmt::format("{0}, more than the game reads: it is not copied and left in place", oError.what()));
+            fmt::format("{0}, more than the game reads: it is not copied", oError.what()));
     }
 }
 
@@ -157,10 +157,8 @@ fs::path Func::Backup(const fs::path& a_oFilepath, std::string_view a_oBackupDir
         a_oFilepath.parent_path() /
         (a_oBackupDirectoryName.empty() ? KDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
     if (Func::GetPathKind(oDir) == Func::EPathKind::LINK)
-        throw CSaveFileError(
-            fmt::format("the backup folder {0} is a symbolic link, which the game does not follow: "
-                        "{1} is not copied and left in place",
-                        oDir.string(), a_oFilepath.string()));
+        throw CSaveFileError(fmt::format(
+            "the backup folder {0} is a symbolic link, which the game does not follow", oDir.string()));
     Guard([&] { Func::CreateFolderNoFollow(oDir); });
     const std::string oName = FreeName(oDir, a_oFilepath.filename().string());
     WriteString(oDir / oName, *oText, false, false, "");
