@@ -1,6 +1,7 @@
 // Recorded runs played back by the real binary: a replay reproduces the recorded run's
-// dump and saves byte for byte on any data folder, at any later time, and a bad replay
-// file is refused with one line and the argument error's exit code.
+// dump and saves byte for byte on any data folder, at any later time (without --data-dir in
+// a folder of its own, never over the player's saves), and a bad replay file is refused with
+// one line and the argument error's exit code.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
