@@ -127,7 +127,7 @@ void StateDumpOnQuit::OnQuit() {
 // whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
 struct AppRun {
     Options opts;
-    std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
+    std::optional<CTempDataDir> ownDataDir; // the bot's or the replay's folder, when none is given
     std::unique_ptr<ReplaySession> replay;
     std::optional<CWritableDirLock> dataLock;
     std::unique_ptr<ScriptRunner> script;
@@ -272,7 +272,7 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
         return 2;
     }
-    if (opts.botGames && !PrepareBotRun(opts, run->botDir)) {
+    if (opts.botGames && !PrepareBotRun(opts, run->ownDataDir)) {
         fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
         return 1;
     }
@@ -285,6 +285,15 @@ int RunApp(int argc, char** argv) {
         if (!replay) {
             fmt::print(stderr, "kestrova: {}\n", error);
             return 2;
+        }
+        // A replay lays its records in: without --data-dir, not over the player's own.
+        if (!opts.dataDirGiven && !run->ownDataDir) {
+            run->ownDataDir.emplace("kestrova-replay");
+            opts.dataDir = run->ownDataDir->path();
+            if (opts.dataDir.empty()) {
+                fmt::print(stderr, "kestrova: --replay: cannot make a temporary data folder\n");
+                return 1;
+            }
         }
     }
     if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();

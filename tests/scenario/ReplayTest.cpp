@@ -1,11 +1,13 @@
 // Recorded runs played back by the real binary: a replay reproduces the recorded run's
-// dump and saves byte for byte on any data folder, at any later time, and a bad replay
-// file is refused with one line and the argument error's exit code.
+// dump and saves byte for byte on any data folder, at any later time (without --data-dir in
+// a folder of its own, never over the player's saves), and a bad replay file is refused with
+// one line and the argument error's exit code.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
 #include "data/records/CAppInfo.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +93,48 @@ TEST_F(ReplayTest, ReplaysToTheSameDumpAndSavesOnAnyDataFolder) {
         userKept = userKept || (entry.path().filename().string().rfind("UserInfo (", 0) == 0 &&
                                 Slurp(entry.path()) == otherUser);
     EXPECT_TRUE(userKept);
+}
+
+// A replay opened without --data-dir laid its records over the player's own saves.
+TEST_F(ReplayTest, WithoutADataFolderAReplayLeavesThePlayersSavesAlone) {
+    AppRunner player;
+    WriteUser(player.dataDir(), 900, 5000);
+    WriteSavedGame(player.dataDir(), FullBoard(), EBlockType(2));
+    const std::vector<std::string> before = Records(player);
+    AppRun run = player.RunWithDefaultDataDir({"--replay", m_oReplay.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stateText, m_oRun.stateText);
+    EXPECT_EQ(Records(player), before);
+    EXPECT_FALSE(fs::exists(SaveDir(player.dataDir()) / "Backup"));
+    EXPECT_TRUE(fs::is_empty(player.dataDir() / "tmp")); // its own folder went with it
+}
+
+// Before a replay replaced them, the records went to a Backup folder linked elsewhere,
+// deleting the files there, and a record far larger than the game reads was copied whole.
+// Now a record no copy can be kept of stops the replay, and every file stays as it was.
+TEST_F(ReplayTest, ARecordThatCannotBeKeptStopsTheReplayWithTheFolderAsItWas) {
+    for (const bool linkedBackups : {true, false}) {
+        SCOPED_TRACE(linkedBackups ? "linked backup folder" : "oversized record");
+        AppRunner other;
+        WriteUser(other.dataDir(), 900, 5000);
+        const fs::path outside = other.dataDir() / "outside";
+        fs::create_directories(outside);
+        for (int i = 0; i < 60; ++i)
+            std::ofstream(outside / fmt::format("UserInfo (2000_01_01 00_00_{:02}).bytes", i)) << "theirs";
+        CSaveQueue::Instance().Flush();
+        if (linkedBackups)
+            fs::create_directory_symlink(outside, SaveDir(other.dataDir()) / "Backup");
+        else
+            fs::resize_file(SaveDir(other.dataDir()) / "UserInfo.bytes", 8 << 20);
+        const std::vector<std::string> before = Records(other);
+
+        AppRun run = other.Run({"--replay", m_oReplay.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.stderrText.find("left in place"), std::string::npos) << run.stderrText;
+        EXPECT_EQ(Records(other), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 60);
+        if (!linkedBackups) EXPECT_FALSE(fs::exists(SaveDir(other.dataDir()) / "Backup"));
+    }
 }
 
 // The built-in player's input goes the same way as a script's: a recorded bot game replays

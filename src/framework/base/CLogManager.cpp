@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/time/Clock.h"
+#include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
 #include "foundation/KDefine.h"
 
@@ -36,8 +37,8 @@ void CLogManager::Awake() {
     });
 
     const std::filesystem::path path = KDefine::B_DATA_PATH_LOG();
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
+    // Never through a symbolic link: an outside file is not taken in as the game's log.
+    if (Func::GetPathKind(path) == Func::EPathKind::FILE) {
         std::ifstream in(path, std::ios::binary);
         m_oStringBuilder.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
