@@ -288,7 +288,13 @@ int RunApp(int argc, char** argv) {
         }
     }
     if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
-    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
+    if (!opts.recordFile.empty()) {
+        if (std::string problem = ReplayRecorder::DestinationProblem(opts.recordFile); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            return 2;
+        }
+        replay = std::make_unique<ReplayRecorder>(opts);
+    }
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());

@@ -46,6 +46,11 @@ public:
     bool IsLoadStoreVersion = false;
     bool IsValidStoreVersion = false;
 
+protected:
+    // A device identifier longer than any device gives (256 bytes) or holding a control
+    // character is emptied with a warning, so the start-up asks the device again.
+    void Validate() override;
+
 private:
     static inline StoreVersionQuery m_oStoreVersionQuery;
 };
