@@ -36,7 +36,7 @@ public:
     // ignored with a warning. Elsewhere it does nothing.
     void OnReceiveDeviceMsg(const std::string& a_oCmd, const std::string& a_oMsg);
 
-    // Upper-case country code of the device; "Unknown" when a device gives none, "KR" off
+    // Upper-case country code of the device; "UNKNOWN" when a device gives none, "KR" off
     // mobile platforms.
     std::string CountryCode;
     // Store platform sent with attribution events.

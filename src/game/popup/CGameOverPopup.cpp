@@ -75,8 +75,7 @@ void CGameOverPopup::Init(int a_nScore) {
         }
         if (auto* text = bestBlock->GetComponentInChildren<eng::Text>(true)) {
             text->SetText(std::to_string(bestBlockType));
-            // The faces up to the last drawn one carry their number; the top face does not.
-            text->gameObject()->SetActive(type > KDefine::GS_MAX_BLOCK_TYPE_SPRITE);
+            text->gameObject()->SetActive(true);
         }
     }
 
