@@ -68,7 +68,8 @@ void CGameOverPopup::Init(int a_nScore) {
         const bool isNumber = Func::IsValidNumberBlockType(bestBlockType);
         bestBlock->SetActive(isNumber);
         if (auto* image = bestBlock->GetComponent<eng::Image>(); image && isNumber) {
-            if (auto sprite = eng::Sprite::Find(Func::GetBlockSpriteName(type, EBlockKinds::NORMAL))) {
+            // The value's face without its drawn number: the text below writes the value.
+            if (auto sprite = eng::Sprite::Find(Func::GetPlainBlockSpriteName(type))) {
                 image->SetSprite(sprite);
                 image->SetNativeSize();
             }

@@ -35,6 +35,7 @@ TEST_F(CGameOverPopupTest, PaysTheBonusOnceAndFliesTheCoins) {
     const eng::Text* bestText = best->GetComponentInChildren<eng::Text>(true);
     EXPECT_EQ(bestText->text(), "1024");
     EXPECT_TRUE(bestText->gameObject()->activeSelf());
+    EXPECT_EQ(best->GetComponent<eng::Image>()->sprite()->name(), "GS_BlockPlain_1024"); // one number shown
 
     Step(Frames(0.5f) - 2);
     EXPECT_FALSE(IsParticleActive(popup));
