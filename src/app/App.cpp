@@ -29,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "foundation/KDefine.h"
+#include "framework/base/CLogFile.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlOptions.h"
@@ -233,6 +234,7 @@ int AppRun::Finish() {
     }
     engine->Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
+    CLogFile::WaitForAll();
     if (replay) {
         if (std::string problem = replay->Finish(*engine); !problem.empty()) {
             fmt::print(stderr, "kestrova: {}\n", problem);
@@ -297,7 +299,13 @@ int RunApp(int argc, char** argv) {
         }
     }
     if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
-    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
+    if (!opts.recordFile.empty()) {
+        if (std::string problem = ReplayRecorder::DestinationProblem(opts.recordFile); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            return 2;
+        }
+        replay = std::make_unique<ReplayRecorder>(opts);
+    }
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());

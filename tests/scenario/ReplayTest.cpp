@@ -192,6 +192,17 @@ TEST(ReplayRefusalTest, ABadFileEndsTheRunWithOneLineAndExitCodeTwo) {
     }
 }
 
+// A recording that could not be written at the end is refused before the run is played.
+TEST(ReplayRefusalTest, ARecordingWithoutAPlaceToGoIsRefusedAtStart) {
+    AppRunner app;
+    for (const fs::path& path : {app.dataDir() / "missing" / "r.json", app.dataDir()}) {
+        AppRun run = app.Run({"--record", path.string(), "--frames", "600"});
+        EXPECT_EQ(run.exitCode, 2) << path;
+        EXPECT_EQ(run.stderrText.rfind("kestrova: --record: ", 0), 0u) << run.stderrText;
+        EXPECT_TRUE(run.state.is_null()) << path;
+    }
+}
+
 // A replay in a window (under a virtual display where there is no screen), which opens at
 // the recorded screen's size; with a screenshot asked for, the run does not wait for the
 // display. A short game: the window draws every frame.

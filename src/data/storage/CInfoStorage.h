@@ -6,7 +6,8 @@
 // text is not Base64, throws CSaveFileError and leaves record and file untouched. A file
 // that does not hold a readable record of the class (nil included, or one larger than any
 // record the game writes) is logged with the storage's warning (none for the app record)
-// and started afresh (see StartAfresh).
+// and started afresh (see StartAfresh). A record read is then checked (Validate): values
+// it cannot hold are replaced, each with a warning.
 //
 // TSelf is the storage (a singleton component) and names its warning format as
 // TSelf::LOAD_WARNING ({0}: the decoder's error), or nullptr for none; TInfo is its record.
@@ -52,6 +53,8 @@ public:
     }
 
 protected:
+    // Replaces the values of a record just read that the game cannot use; the base keeps all.
+    virtual void Validate() {}
     // Writes the record (directory created, no backup) through the save queue: see
     // CInfoFile::Write for when a failure throws CSaveFileError and when it is logged. A file
     // left in place by StartAfresh is not written.
@@ -60,7 +63,10 @@ protected:
     }
     void LoadInfo(const std::string& a_oFilepath) {
         try {
-            if (std::optional<TInfo> oInfo = CInfoFile::Read<TInfo>(a_oFilepath)) m_oInfo = std::move(*oInfo);
+            if (std::optional<TInfo> oInfo = CInfoFile::Read<TInfo>(a_oFilepath)) {
+                m_oInfo = std::move(*oInfo);
+                Validate();
+            }
         } catch (const CInfoDecodeError& oError) {
             if constexpr (TSelf::LOAD_WARNING != nullptr)
                 Func::ShowLogWarning(TSelf::LOAD_WARNING, oError.what());

@@ -5,6 +5,7 @@
 #include "data/storage/CAppInfoStorage.h"
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CInfoFile.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
@@ -18,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -145,6 +148,55 @@ TEST_F(InfoStorageTest, SavedGameAndBoardComeBack) {
     ASSERT_EQ(pBoard->BoardInfo().BlockInfoList.size(), 1u);
     EXPECT_EQ(pBoard->BoardInfo().BlockInfoList[0].BlockType(), EBlockType(8));
     EXPECT_EQ(pBoard->BoardInfo().BlockInfoList[0].Pos, eng::Vec3(126, 58.5f, 0));
+}
+
+// A user record is outside input: a count below 0, a play time that is no time and an
+// unknown user group are replaced, each with a warning; the rest stays as written.
+TEST_F(InfoStorageTest, UserValuesTheGameCannotUseAreReplacedWithAWarning) {
+    CUserInfo oUser;
+    oUser.SetNumCoins(INT_MIN);
+    oUser.SetNumGameItemsA(-1);
+    oUser.SetNumGameItemsB(7);
+    oUser.SetBestScore(-5);
+    oUser.SetSumSessions(INT_MAX);
+    oUser.SetSumPlayTimes(-3);
+    oUser.SetUserType(static_cast<EUserType>(99));
+    for (float fTime :
+         {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(), -1.0f}) {
+        SCOPED_TRACE(fTime);
+        m_oWarnings.clear();
+        oUser.SetTotalPlayTime(fTime);
+        CInfoFile::Write(KDefine::B_DATA_PATH_USER_INFO(), oUser);
+        CSaveQueue::Instance().Flush();
+        CUserInfoStorage* pStorage = CUserInfoStorage::Instance();
+        pStorage->LoadUserInfo(KDefine::B_DATA_PATH_USER_INFO());
+        const CUserInfo& oRead = pStorage->UserInfo();
+        EXPECT_EQ(oRead.NumCoins(), 0);
+        EXPECT_EQ(oRead.NumGameItemsA(), 0);
+        EXPECT_EQ(oRead.NumGameItemsB(), 7);
+        EXPECT_EQ(oRead.BestScore(), 0);
+        EXPECT_EQ(oRead.SumSessions(), INT_MAX);
+        EXPECT_EQ(oRead.SumPlayTimes(), 0);
+        EXPECT_EQ(oRead.TotalPlayTime(), 0.0f);
+        EXPECT_EQ(oRead.UserType(), EUserType::USER_A);
+        ASSERT_EQ(m_oWarnings.size(), 6u);
+        EXPECT_EQ(m_oWarnings[0], Warning("user record: NumCoins -2147483648 is below 0; 0 is used"));
+    }
+}
+
+TEST_F(InfoStorageTest, ADeviceIDNoDeviceGivesIsEmptiedWithAWarning) {
+    for (const std::string& oID : {std::string(257, 'a'), std::string("id\n2"), std::string(256, 'a')}) {
+        SCOPED_TRACE(oID.size());
+        m_oWarnings.clear();
+        CAppInfo oApp;
+        oApp.SetDeviceID(oID);
+        CInfoFile::Write(KDefine::B_DATA_PATH_APP_INFO(), oApp);
+        CSaveQueue::Instance().Flush();
+        CAppInfoStorage::Instance()->LoadAppInfo(KDefine::B_DATA_PATH_APP_INFO());
+        const bool bIsValid = oID.size() == 256;
+        EXPECT_EQ(CAppInfoStorage::Instance()->AppInfo().DeviceID(), bIsValid ? oID : "");
+        EXPECT_EQ(m_oWarnings.size(), bIsValid ? 0u : 1u);
+    }
 }
 
 // One storage, driven through the same steps.
