@@ -27,11 +27,34 @@ SDL_Rect Snap(const SDL_FRect& r) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
-    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software")
-        m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) == "software";
+}
+// The format images are read in: for the software renderer, the window's order of colours
+// with an alpha, which it blends on its fast path; as decoded for the others (their
+// drivers convert on upload anyway).
+Uint32 ImageFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || !IsSoftware(renderer)) return SDL_PIXELFORMAT_UNKNOWN;
+    switch (SDL_GetWindowPixelFormat(window)) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888:
+        return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888:
+        return SDL_PIXELFORMAT_ABGR8888;
+    default:
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
+    : m_renderer(renderer), m_fonts(fonts), m_texts(texts), m_loader(ImageFormat(renderer)) {
+    if (IsSoftware(renderer)) m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -127,6 +150,19 @@ bool IsAxisRect(const MeshVertex* v) {
 }
 } // namespace
 
+// Whether the mesh lies wholly outside the target (the screen's blinds beyond its edges):
+// it would draw no pixel, and a scaled copy of it would still be made.
+bool SdlRenderer::OutsideTarget(const std::vector<MeshVertex>& mesh) const {
+    float x0 = mesh[0].position.x, x1 = x0, y0 = mesh[0].position.y, y1 = y0;
+    for (const MeshVertex& v : mesh) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= float(m_targetSize.x) || y0 >= float(m_targetSize.y);
+}
+
 void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
@@ -135,7 +171,7 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     }
     m_mesh.clear();
     TessellateImage(cmd, m_mesh);
-    if (m_mesh.empty()) return;
+    if (m_mesh.empty() || OutsideTarget(m_mesh)) return;
     // Axis-aligned cells go as rectangle copies and fills, which every SDL renderer
     // blends alike (the software one drops a texture's alpha on rectangular geometry);
     // the rest (turned quads, radial fills) as triangles.

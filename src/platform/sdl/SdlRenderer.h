@@ -50,6 +50,8 @@ public:
     void Redraw();
 
     std::size_t textureCount() const { return m_textures.size(); }
+    // Images kept scaled by the software renderer (none with the others).
+    std::size_t scaledCount() const { return m_scaled ? m_scaled->scaledCount() : 0; }
 
 private:
     void Draw(const DrawList& list);
@@ -57,6 +59,7 @@ private:
     sdl::FaceId FaceOf(const Font* font) const;
     void Clear(const DrawCommand& cmd);
     void DrawImage(const DrawCommand& cmd);
+    bool OutsideTarget(const std::vector<MeshVertex>& mesh) const;
     // One axis-aligned cell, given its top-left and bottom-right vertices.
     void DrawRect(SDL_Texture* tex, const Texture* texture, const MeshVertex& tl, const MeshVertex& br);
     void DrawText(const DrawList& list, const DrawCommand& cmd);

@@ -308,6 +308,31 @@ TEST_P(SdlRendererTest, AnimatedSizeKeepsOneLayout) {
     EXPECT_EQ(backend->texts().laidOut(), laidOut + 1);
 }
 
+// An image wholly outside the window (the screen's blinds beyond its edges) draws
+// nothing: with the software renderer, no scaled copy of it is made either.
+TEST_P(SdlRendererTest, ImagesWhollyOutsideTheWindowMakeNoScaledCopy) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(backend->renderer());
+    if (std::strcmp(GetParam(), "software") != 0) GTEST_SKIP() << "scaled copies are the software renderer's";
+    const auto file = std::filesystem::temp_directory_path() / "kestrova_renderer_blind.png";
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(img, nullptr, 0xFF00FF00);
+    ASSERT_EQ(IMG_SavePNG(img, file.string().c_str()), 0);
+    SDL_FreeSurface(img);
+    Texture tex(file, {4, 4});
+    for (const float x : {-400.0f, 400.0f, 0.0f}) { // left of, right of, then on the window
+        list.commands.clear();
+        DrawCommand blind = Quad(x, 0, 400, 400, {1, 1, 1, 1});
+        blind.texture = &tex;
+        blind.texels = {0, 0, 4, 4};
+        list.commands.push_back(blind);
+        Draw();
+        Draw(); // held at one size: scaled once, smoothly, from the second frame
+        EXPECT_EQ(renderer->scaledCount(), x == 0 ? 1u : 0u) << x;
+    }
+    EXPECT_EQ(At(200, 200), 0x00FF00u);
+    std::filesystem::remove(file);
+}
+
 // With skipping on (the back end's loop), a list equal to the last one drawn draws
 // nothing; any change, or an invalidation, draws again; Redraw restores the last frame.
 TEST_P(SdlRendererTest, UnchangedFramesAreSkipped) {
