@@ -333,6 +333,43 @@ TEST_P(SdlRendererTest, ImagesWhollyOutsideTheWindowMakeNoScaledCopy) {
     std::filesystem::remove(file);
 }
 
+// The back end's loop (skipping on) draws the software renderer's frames over a still
+// layer: frame after frame of a quad moving among still ones, under one and over another,
+// with a text over it for a while, the window holds the pixels of the same lists drawn whole.
+TEST_P(SdlRendererTest, FramesOverTheStillLayerAreTheFramesDrawnWhole) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(backend->renderer());
+    auto frame = [&](int t) {
+        list = DrawList();
+        DrawCommand clear;
+        clear.kind = DrawKind::Clear;
+        clear.color = {0, 0, 0.2f, 1};
+        list.commands.push_back(clear);
+        list.commands.push_back(Quad(20, 20, 360, 360, {0.3f, 0.3f, 0.3f, 1}));
+        list.commands.push_back(Quad(40, 40, 100, 100, {1, 0, 0, 0.5f}));
+        const float x = t < 12 ? 10.0f * t : 120; // moves, then rests
+        list.commands.push_back(Quad(x, 150, 80, 80, {0, 1, 0, 0.7f}));
+        list.commands.push_back(Quad(100, 170, 120, 40, {0, 0, 1, 0.5f})); // over the moving one
+        list.commands.push_back(Quad(300, 300, 60, 60, {1, 1, 0, 0.5f}));  // clear of it
+        if (t >= 5 && t < 15) AddText("+25", {x, 150, 80, 80}, TextAnchor::MiddleCenter, {1, 1, 1, 1}, 24);
+    };
+    for (int t = 0; t < 20; ++t) {
+        frame(t);
+        renderer->SetSkipUnchanged(false);
+        renderer->Submit(list);
+        std::vector<std::uint32_t> whole;
+        ASSERT_TRUE(backend->ReadPixels(whole, w, h));
+        renderer->SetSkipUnchanged(true);
+        renderer->Invalidate(); // drawn again, over the layer
+        renderer->Submit(list);
+        ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+        int differing = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            differing += (pixels[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+        EXPECT_EQ(differing, 0) << "frame " << t;
+    }
+    renderer->SetSkipUnchanged(false);
+}
+
 // With skipping on (the back end's loop), a list equal to the last one drawn draws
 // nothing; any change, or an invalidation, draws again; Redraw restores the last frame.
 TEST_P(SdlRendererTest, UnchangedFramesAreSkipped) {
