@@ -111,6 +111,7 @@ void SdlRenderer::Redraw() {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    if (m_layer) m_layer->Spoil();
     SDL_GetRendererOutputSize(m_renderer, &m_targetSize.x, &m_targetSize.y);
     DrawCommands(list, 0, list.commands.size());
     if (m_scaled) m_scaled->EndFrame();
@@ -145,7 +146,7 @@ void SdlRenderer::DrawOverLayer(const DrawList& list) {
         m_layer->EndDrawing(list, m_boxes, m_still);
         m_over.swap(m_planned);
     }
-    m_layer->Show();
+    m_layer->Show(m_boxes, m_over);
     for (std::uint32_t i : m_over)
         DrawCommands(list, i, i + 1);
     m_scaled->EndFrame();

@@ -42,7 +42,10 @@ public:
     // Whether the last Submit drew (false: skipped as unchanged).
     bool frameDrawn() const { return m_drawn; }
     // The next Submit draws even if its list is unchanged (the window lost its content).
-    void Invalidate() { m_invalid = true; }
+    void Invalidate() {
+        m_invalid = true;
+        if (m_layer) m_layer->Spoil();
+    }
     // Draws the last list drawn again (the back buffer after skipped frames is stale).
     void Redraw();
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/StillLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::sdl {
 
@@ -91,10 +92,32 @@ void StillLayer::EndDrawing(const DrawList& list, const std::vector<Box>& boxes,
     m_held = list;
     m_boxes = boxes;
     m_still = still;
+    m_spoiled = true;
 }
 
-void StillLayer::Show() {
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+void StillLayer::Show(const std::vector<Box>& boxes, const std::vector<std::uint32_t>& over) {
+    std::vector<Box>& dirty = m_covered; // last frame's, then this one's too
+    for (std::uint32_t i : over)
+        dirty.push_back(boxes[i]);
+    double area = 0;
+    for (Box& b : dirty) {
+        b = {std::max(0.0f, std::floor(b.x0)), std::max(0.0f, std::floor(b.y0)),
+             std::min(float(m_size.x), std::ceil(b.x1)), std::min(float(m_size.y), std::ceil(b.y1))};
+        if (b.x1 > b.x0 && b.y1 > b.y0) area += double(b.x1 - b.x0) * (b.y1 - b.y0);
+    }
+    if (m_spoiled || area * 2 > double(m_size.x) * m_size.y) {
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    } else {
+        for (const Box& b : dirty) {
+            if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+            const SDL_Rect r{int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0)};
+            SDL_RenderCopy(m_renderer, m_texture, &r, &r);
+        }
+    }
+    m_spoiled = false;
+    dirty.clear();
+    for (std::uint32_t i : over)
+        dirty.push_back(boxes[i]);
 }
 
 } // namespace eng::sdl

@@ -50,10 +50,18 @@ public:
     // The target back to the window; the layer now holds the still commands of list.
     void EndDrawing(const DrawList& list, const std::vector<Box>& boxes,
                     const std::vector<std::uint32_t>& still);
-    // One opaque copy of the layer onto the window.
-    void Show();
+    // The layer onto the window, under the commands over of the list whose boxes are
+    // given: where the window showed the layer in the frame before, only what that frame's
+    // commands over it covered and what these will cover is copied again.
+    void Show(const std::vector<Box>& boxes, const std::vector<std::uint32_t>& over);
+    // The window's pixels are no longer what the layer showed (drawn whole, or lost): the
+    // next Show copies all of the layer.
+    void Spoil() { m_spoiled = true; }
     // Holds nothing (the next frame plans a new layer, if any).
-    void Forget() { m_still.clear(); }
+    void Forget() {
+        m_still.clear();
+        m_spoiled = true;
+    }
 
 private:
     SDL_Renderer* m_renderer;
@@ -62,6 +70,8 @@ private:
     DrawList m_held;                    // the list the layer was drawn from
     std::vector<std::uint32_t> m_still; // the indices of its commands in the layer
     std::vector<Box> m_boxes;           // the boxes of that list's commands
+    std::vector<Box> m_covered;         // what the commands over it covered in the frame shown last
+    bool m_spoiled = true;
 };
 
 } // namespace eng::sdl

@@ -352,19 +352,22 @@ TEST_P(SdlRendererTest, FramesOverTheStillLayerAreTheFramesDrawnWhole) {
         list.commands.push_back(Quad(300, 300, 60, 60, {1, 1, 0, 0.5f}));  // clear of it
         if (t >= 5 && t < 15) AddText("+25", {x, 150, 80, 80}, TextAnchor::MiddleCenter, {1, 1, 1, 1}, 24);
     };
-    for (int t = 0; t < 20; ++t) {
-        frame(t);
-        renderer->SetSkipUnchanged(false);
-        renderer->Submit(list);
-        std::vector<std::uint32_t> whole;
-        ASSERT_TRUE(backend->ReadPixels(whole, w, h));
-        renderer->SetSkipUnchanged(true);
-        renderer->Invalidate(); // drawn again, over the layer
-        renderer->Submit(list);
-        ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+    std::vector<std::vector<std::uint32_t>> frames[2]; // over the layer, drawn whole
+    for (int whole = 0; whole < 2; ++whole) {
+        renderer->SetSkipUnchanged(whole == 0);
+        for (int t = 0; t < 24; ++t) {
+            frame(t);
+            renderer->Submit(list);
+            ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+            for (auto& p : pixels)
+                p &= 0xFFFFFF;
+            frames[whole].push_back(pixels);
+        }
+    }
+    for (int t = 0; t < 24; ++t) {
         int differing = 0;
         for (std::size_t i = 0; i < pixels.size(); ++i)
-            differing += (pixels[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+            differing += frames[0][t][i] != frames[1][t][i];
         EXPECT_EQ(differing, 0) << "frame " << t;
     }
     renderer->SetSkipUnchanged(false);
