@@ -26,35 +26,15 @@ SDL_Rect Snap(const SDL_FRect& r) {
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
             static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
-} // namespace
-
-namespace {
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
            std::string_view(info.name) == "software";
 }
-// The format images are read in: for the software renderer, the window's order of colours
-// with an alpha, which it blends on its fast path; as decoded for the others (their
-// drivers convert on upload anyway).
-Uint32 ImageFormat(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window || !IsSoftware(renderer)) return SDL_PIXELFORMAT_UNKNOWN;
-    switch (SDL_GetWindowPixelFormat(window)) {
-    case SDL_PIXELFORMAT_RGB888:
-    case SDL_PIXELFORMAT_ARGB8888:
-        return SDL_PIXELFORMAT_ARGB8888;
-    case SDL_PIXELFORMAT_BGR888:
-    case SDL_PIXELFORMAT_ABGR8888:
-        return SDL_PIXELFORMAT_ABGR8888;
-    default:
-        return SDL_PIXELFORMAT_UNKNOWN;
-    }
-}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
-    : m_renderer(renderer), m_fonts(fonts), m_texts(texts), m_loader(ImageFormat(renderer)) {
+    : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
     if (IsSoftware(renderer)) {
         m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
         m_layer = std::make_unique<sdl::StillLayer>(renderer);

@@ -8,7 +8,7 @@
 
 namespace eng::sdl {
 
-TextureLoader::TextureLoader(Uint32 format) : m_format(format) {
+TextureLoader::TextureLoader() {
     // SDL_image starts its PNG decoder on first use, without a lock: here, on this thread.
     IMG_Init(IMG_INIT_PNG);
 }
@@ -30,7 +30,7 @@ void TextureLoader::Request(std::uint32_t id, const std::filesystem::path& file)
     }
     try {
         runner.Run([this, id, file] {
-            SDL_Surface* image = Read(file);
+            SDL_Surface* image = IMG_Load(file.c_str());
             std::lock_guard lock(m_mutex);
             m_ready[id] = image;
             m_decoding.erase(id);
@@ -53,16 +53,7 @@ SDL_Surface* TextureLoader::Take(std::uint32_t id, const std::filesystem::path& 
             return image;
         }
     }
-    return Read(file);
-}
-
-SDL_Surface* TextureLoader::Read(const std::filesystem::path& file) const {
-    SDL_Surface* image = IMG_Load(file.c_str());
-    if (!image || m_format == SDL_PIXELFORMAT_UNKNOWN || image->format->format == m_format) return image;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, m_format, 0);
-    if (!converted) return image; // drawn as decoded
-    SDL_FreeSurface(image);
-    return converted;
+    return IMG_Load(file.c_str());
 }
 
 std::size_t TextureLoader::readyCount() const {

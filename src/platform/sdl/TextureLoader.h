@@ -3,8 +3,6 @@
 // (Renderer::Prepare) is decoded by a job of the task runner and kept until its first draw
 // takes it; that draw then waits at most for the rest of its decoding. Without threads
 // (a browser build) nothing is read ahead: the draw reads the file, as it would anyway.
-// Images are converted to the loader's pixel format when it has one (the window's own
-// order of colours for the software renderer, which then blends them on its fast path).
 #include <SDL2/SDL.h>
 
 #include <condition_variable>
@@ -18,8 +16,7 @@ namespace eng::sdl {
 
 class TextureLoader {
 public:
-    // format: the pixel format images are given (SDL_PIXELFORMAT_UNKNOWN: as decoded).
-    explicit TextureLoader(Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
+    TextureLoader();
     ~TextureLoader(); // waits for the jobs still decoding; images not taken are freed
     TextureLoader(const TextureLoader&) = delete;
     TextureLoader& operator=(const TextureLoader&) = delete;
@@ -33,9 +30,6 @@ public:
     std::size_t readyCount() const;
 
 private:
-    SDL_Surface* Read(const std::filesystem::path& file) const;
-
-    const Uint32 m_format;
     mutable std::mutex m_mutex;
     std::condition_variable m_done;                          // a job finished
     std::unordered_set<std::uint32_t> m_decoding;            // jobs not finished

@@ -38,33 +38,6 @@ TEST(TextureLoaderTest, ARequestedImageIsDecodedAheadAndTakenOnce) {
     SDL_FreeSurface(image);
 }
 
-// A loader given a format converts to it, ahead or at the take, and keeps every pixel.
-TEST(TextureLoaderTest, ImagesComeInTheLoadersFormatWithTheirPixels) {
-    TextureLoader decoded, converted(SDL_PIXELFORMAT_ARGB8888);
-    converted.Request(1, kAtlas);
-    ASSERT_TRUE(WaitForReady(converted, 1));
-    SDL_Surface* a = decoded.Take(1, kAtlas);
-    for (SDL_Surface* b : {converted.Take(1, kAtlas), converted.Take(2, kAtlas)}) {
-        ASSERT_TRUE(a && b);
-        EXPECT_NE(a->format->format, Uint32(SDL_PIXELFORMAT_ARGB8888)); // as decoded: another order
-        EXPECT_EQ(b->format->format, Uint32(SDL_PIXELFORMAT_ARGB8888));
-        int differing = 0;
-        for (int y = 0; y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x) {
-                auto rgba = [x, y](SDL_Surface* s) {
-                    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
-                    SDL_Color c;
-                    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-                    return Uint32(c.r) << 24 | c.g << 16 | c.b << 8 | c.a;
-                };
-                differing += rgba(a) != rgba(b);
-            }
-        EXPECT_EQ(differing, 0);
-        SDL_FreeSurface(b);
-    }
-    SDL_FreeSurface(a);
-}
-
 TEST(TextureLoaderTest, UnaskedOrUnreadableImagesAreReadAtTheTake) {
     TextureLoader loader;
     SDL_Surface* image = loader.Take(7, kAtlas); // never requested: read here
