@@ -5,7 +5,8 @@
 // layout rectangle by alignment, clears as filled areas.
 // Textures are read as soon as the game loads them (on a worker thread), uploaded the
 // first time a command uses them and kept for the run; the order of the list is the
-// drawing order (sorting is the engine's).
+// drawing order (sorting is the engine's). With SDL's software renderer, the back end's
+// frames are drawn over a still layer of what stays put (see StillLayer).
 #include "engine/render/QuadMesh.h"
 #include "engine/render/Renderer.h"
 #include "platform/sdl/FontCatalog.h"
