@@ -5,6 +5,7 @@
 #include "engine/base/Tasks.h"
 #include "foundation/Func.h"
 #include "foundation/FuncReplaceFile.h"
+#include "foundation/FuncWriteGuard.h"
 #include "framework/schedule/CScheduleManager.h"
 
 #include <exception>
@@ -13,10 +14,18 @@
 namespace fs = std::filesystem;
 
 CSaveQueue& CSaveQueue::Instance() {
-    static CSaveQueue s_oQueue(Func::ReplaceFile, [] {
-        CScheduleManager::PostCallback(std::string(KDefine::B_KEY_SAVE_FAILURE_CALLBACK),
-                                       [] { Instance().ReportFailures(); });
-    });
+    static CSaveQueue s_oQueue(
+        [](const fs::path& a_oFilepath, std::string_view a_oText) {
+            if (!a_oFilepath.parent_path().empty()) {
+                Func::CheckWriteGuard(a_oFilepath.parent_path()); // a moved folder is not made again
+                fs::create_directories(a_oFilepath.parent_path());
+            }
+            Func::ReplaceFile(a_oFilepath, a_oText);
+        },
+        [] {
+            CScheduleManager::PostCallback(std::string(KDefine::B_KEY_SAVE_FAILURE_CALLBACK),
+                                           [] { Instance().ReportFailures(); });
+        });
     return s_oQueue;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/time/Clock.h"
 #include "foundation/FuncReplaceFile.h"
+#include "foundation/FuncWriteGuard.h"
 #include "foundation/KDefine.h"
 
 #include <fmt/chrono.h>
@@ -64,7 +65,8 @@ void CLogManager::OnReceiveLog(std::string_view a_oCondition, std::string_view a
     // back here.
     const std::filesystem::path path = KDefine::B_DATA_PATH_LOG();
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    if (!Func::WriteRefusal(path.parent_path()))
+        std::filesystem::create_directories(path.parent_path(), error);
     try {
         Func::ReplaceFile(path, m_oStringBuilder);
     } catch (const std::system_error&) {
