@@ -1,8 +1,7 @@
 #include "AppProcess.h"
+#include "AppRunner.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -13,16 +12,6 @@
 extern char** environ;
 
 namespace kestrova::testing {
-namespace {
-
-std::string Slurp(const std::filesystem::path& a_oPath) {
-    std::ifstream in(a_oPath, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-} // namespace
 
 AppProcess::AppProcess(const std::vector<std::string>& a_oArgs, const std::filesystem::path& a_oOutputDir)
     : m_oOutputDir(a_oOutputDir) {
@@ -72,11 +61,11 @@ std::optional<int> AppProcess::Wait(double a_fSeconds) {
 }
 
 std::string AppProcess::Stdout() const {
-    return Slurp(m_oOutputDir / "stdout.txt");
+    return ReadText(m_oOutputDir / "stdout.txt");
 }
 
 std::string AppProcess::Stderr() const {
-    return Slurp(m_oOutputDir / "stderr.txt");
+    return ReadText(m_oOutputDir / "stderr.txt");
 }
 
 } // namespace kestrova::testing
