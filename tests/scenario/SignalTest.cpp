@@ -44,8 +44,9 @@ TEST_P(SignalTest, EndsTheRunAsTheWindowsCloseDoes) {
     ASSERT_EQ(oGame.Wait(20), 0) << oGame.Stderr();
     const nlohmann::json oState = nlohmann::json::parse(std::ifstream(oApp.dataDir() / "state.json"));
     const std::string oGameState = oState["game"]["state"];
-    if (oGameState == "PLAY" || oGameState == "SHOOT" || oGameState == "MERGE")
+    if (oGameState == "PLAY" || oGameState == "SHOOT" || oGameState == "MERGE") {
         EXPECT_EQ(oState["popups"], nlohmann::json::array({"PausePopup"})); // the pause came first
+    }
     // The saves of the end are on the disk, whole.
     const std::optional<CUserInfo> oUser =
         CInfoFile::Read<CUserInfo>((SaveDir(oApp.dataDir()) / "UserInfo.bytes").string());
