@@ -165,8 +165,10 @@ void InstallUpwardHooks(eng::Backend* a_pBackend) {
         return CAppInfoStorage::IsCreated() ? CAppInfoStorage::Instance()->AppInfo().Language()
                                             : std::string();
     });
-    // Saves that fail leave the game playing on; the player hears of it once.
+    // Saves that fail leave the game playing on; the player hears of it once (not while the
+    // game closes: its objects are going).
     CSaveQueue::Instance().SetAlert([] {
+        if (eng::Application::isQuitting()) return;
         CToastPopupManager::Instance()->ShowToastPopup(
             CStringTable::Instance()->GetString("G_SAVE_FAILED_TOAST_MSG"), kSaveFailedToastSeconds);
     });
