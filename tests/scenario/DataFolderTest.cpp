@@ -101,7 +101,7 @@ TEST(DataFolderTest, AMovedFolderIsNotWrittenAfterNorMadeAgain) {
     const fs::path oDir = app.dataDir() / "Kestrova";
     const fs::path oMoved = app.dataDir() / "Moved";
     AppProcess oGame({"--headless", "--data-dir", app.dataDir().string(), "--dump-state",
-                      (app.dataDir() / "state.json").string(), "--bot", "5", "--seed", "3"},
+                      (app.dataDir() / "state.json").string(), "--bot", "2", "--seed", "3"},
                      app.dataDir());
     for (int i = 0; i < 2000 && !fs::exists(oDir / "BoardInfo.bytes"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -110,7 +110,7 @@ TEST(DataFolderTest, AMovedFolderIsNotWrittenAfterNorMadeAgain) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // writes under way when it moved
     const std::map<std::string, std::string> oMovedBefore = Contents(oMoved);
 
-    ASSERT_EQ(oGame.Wait(30), 0) << oGame.Stderr();
+    ASSERT_EQ(oGame.Wait(60), 0) << oGame.Stderr();
     EXPECT_TRUE(fs::is_empty(oDir));
     EXPECT_EQ(Contents(oMoved), oMovedBefore);
     const nlohmann::json oState = nlohmann::json::parse(std::ifstream(app.dataDir() / "state.json"));

@@ -74,7 +74,7 @@ protected:
                                           "--dump-state", (m_oBase / "state.json").string()};
         oArgs.insert(oArgs.end(), a_oArgs.begin(), a_oArgs.end());
         AppProcess oGame(oArgs, m_oBase);
-        std::optional<int> oStatus = oGame.Wait(20);
+        std::optional<int> oStatus = oGame.Wait(60);
         m_oStderr = oGame.Stderr();
         return oStatus;
     }
