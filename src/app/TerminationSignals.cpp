@@ -1,6 +1,7 @@
 #include "app/TerminationSignals.h"
 
 #include <atomic>
+#include <initializer_list>
 
 #include <signal.h>
 

@@ -9,6 +9,7 @@
 #include "framework/schedule/CScheduleManager.h"
 
 #include <exception>
+#include <initializer_list>
 #include <system_error>
 
 namespace fs = std::filesystem;
