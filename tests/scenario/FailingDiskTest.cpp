@@ -3,13 +3,13 @@
 // failure and leaves the records on the disk as they were. The file systems are tmpfs mounts
 // where the machine allows mounting; the record turned into a folder needs none.
 #include "AppProcess.h"
+#include "AppRunner.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 
@@ -34,9 +34,8 @@ std::map<std::string, std::string> Records(const fs::path& a_oDir) {
     std::map<std::string, std::string> oFiles;
     for (const auto& oEntry : fs::directory_iterator(a_oDir)) {
         if (oEntry.path().filename() == "Log.txt") continue;
-        std::ifstream oIn(oEntry.path(), std::ios::binary);
         oFiles[oEntry.path().filename().string()] =
-            oEntry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(oIn), {}) : "<dir>";
+            oEntry.is_regular_file() ? ReadText(oEntry.path()) : "<dir>";
     }
     return oFiles;
 }
