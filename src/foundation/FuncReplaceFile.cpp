@@ -1,6 +1,7 @@
 #include "foundation/FuncReplaceFile.h"
 
 #include "engine/core/Application.h"
+#include "foundation/FuncWriteGuard.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,7 @@ bool IsHexDigit(char c) {
 } // namespace
 
 void Func::ReplaceFile(const fs::path& a_oFilepath, std::string_view a_oData) {
+    CheckWriteGuard(a_oFilepath);
     fs::path oTempPath;
     const int nFd = CreateTempFile(a_oFilepath, oTempPath);
     try {
