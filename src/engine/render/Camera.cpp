@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
@@ -37,9 +38,24 @@ ScreenMap Camera::screenMap() const {
     return map;
 }
 
+void Camera::SetMain(bool main) {
+    if (main == m_main) return;
+    m_main = main;
+    TreeVersion::Bump(); // the main camera may be another one now
+}
+
+// Kept while the tree stands: activation, enabling, destroy requests and SetMain all move
+// TreeVersion, and while it stands the camera found is alive.
 Camera* Camera::main() {
+    struct Found {
+        const Engine* engine = nullptr;
+        std::uint64_t version = 0;
+        Camera* camera = nullptr;
+    };
+    static Found s_found;
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    if (s_found.engine == engine && s_found.version == TreeVersion::current()) return s_found.camera;
     Camera* found = nullptr;
     engine->ForEachObject([&found](GameObject* o) {
         if (found || !o->activeInHierarchy()) return;
@@ -51,6 +67,7 @@ Camera* Camera::main() {
             }
         }
     });
+    s_found = {engine, TreeVersion::current(), found};
     return found;
 }
 

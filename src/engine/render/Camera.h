@@ -51,8 +51,9 @@ public:
 
     // A main camera is the one the game means by "the main camera" (see main()).
     bool isMain() const { return m_main; }
-    void SetMain(bool main) { m_main = main; }
-    // The first active, enabled main camera in scene order; none when there is none.
+    void SetMain(bool main);
+    // The first active, enabled main camera in scene order; none when there is none. Kept
+    // between calls until the tree changes.
     static Camera* main();
 
     void Load(const nlohmann::json& data) override;
