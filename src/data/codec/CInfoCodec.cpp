@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <tuple>
@@ -22,12 +23,14 @@ namespace {
 
 // ---- Writing ----
 
-// The packer's output: appends to a byte vector as soon as the packer writes.
+// The packer's output: appends to a byte vector as soon as the packer writes (a few
+// bytes at a time: a header, a key, a value).
 struct CByteSink {
     CInfoCodec::Bytes& m_oBytes;
     void write(const char* a_pData, std::size_t a_nSize) {
-        m_oBytes.insert(m_oBytes.end(), reinterpret_cast<const std::uint8_t*>(a_pData),
-                        reinterpret_cast<const std::uint8_t*>(a_pData) + a_nSize);
+        const std::size_t nAt = m_oBytes.size();
+        m_oBytes.resize(nAt + a_nSize);
+        std::memcpy(m_oBytes.data() + nAt, a_pData, a_nSize);
     }
 };
 

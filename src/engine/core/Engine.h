@@ -17,6 +17,7 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys, then queued scene loads and unloads
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
 #include <any>
@@ -155,7 +156,11 @@ private:
         bool unload = false;
         int framesWaited = 0;
     };
+    template <typename F>
+    void ForEachActiveComponent(F&& f) const;
     void CollectComponents();
+    // The components of the active objects, in scene order.
+    std::vector<Ref<Component>> ActiveComponents() const;
     // Whether the collected component's Update or LateUpdate is due now.
     bool IsDue(const Component* c) const;
     void ApplySceneOperations();
@@ -174,7 +179,7 @@ private:
     std::unique_ptr<TweenSystem> m_tweens;
     std::vector<InstanceId> m_destroyQueue;
     std::vector<PendingLoad> m_pendingLoads;
-    std::vector<Component*> m_components;             // see CollectComponents
+    std::vector<Component*> m_unstarted;              // see CollectComponents
     std::vector<Component*> m_updates, m_lateUpdates; // those of them with the hook
     std::uint64_t m_componentsVersion = 0;
     bool m_allStarted = false; // every collected component has started
