@@ -370,6 +370,29 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& f) const {
     }
 }
 
+bool Engine::HoldsScene(const Scene* scene) const {
+    if (scene && scene == m_persistent.get()) return true;
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == scene; });
+}
+
+GameObject* Engine::FindObject(const std::function<bool(GameObject*)>& test) const {
+    auto visit = [&](auto&& self, GameObject* o) -> GameObject* {
+        if (test(o)) return o;
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            if (GameObject* found = self(self, o->child(i))) return found;
+        return nullptr;
+    };
+    for (auto& scene : m_scenes) {
+        for (std::size_t i = 0; i < scene->m_roots.size(); ++i)
+            if (GameObject* found = visit(visit, scene->m_roots[i].get())) return found;
+    }
+    if (m_persistent) {
+        for (std::size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+            if (GameObject* found = visit(visit, m_persistent->m_roots[i].get())) return found;
+    }
+    return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view name) const {
     for (auto& scene : m_scenes) {
         if (GameObject* o = scene->Find(name)) return o;

@@ -109,6 +109,8 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     // The loaded scenes in load order (the persistent scene is not among them).
     std::vector<Scene*> loadedScenes() const;
+    // Whether the scene is one of the loaded scenes or the persistent one.
+    bool HoldsScene(const Scene* scene) const;
     Scene* persistentScene();
     void DontDestroyOnLoad(GameObject* object);
     // Registers a scene file's content without a file (tests); a name given again takes
@@ -120,6 +122,8 @@ public:
     GameObject* Find(std::string_view name) const;
     // Calls f for every object of every scene in order (loaded scenes, then persistent).
     void ForEachObject(const std::function<void(GameObject*)>& f) const;
+    // The first object in that order for which the test holds; none when none does.
+    GameObject* FindObject(const std::function<bool(GameObject*)>& test) const;
     // Sends the message to every component of every active object, in scene order.
     void BroadcastAll(std::string_view name, const std::any& arg = {});
 

@@ -11,6 +11,18 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+std::vector<Camera*> g_cameras; // every camera alive, in the order made
+} // namespace
+
+Camera::Camera() {
+    AddKind(kKind);
+    g_cameras.push_back(this);
+}
+
+Camera::~Camera() {
+    g_cameras.erase(std::remove(g_cameras.begin(), g_cameras.end(), this), g_cameras.end());
+}
 
 void Camera::SetOrthographicSize(float halfHeight) {
     m_orthographicSize = halfHeight > 0 ? halfHeight : m_orthographicSize;
@@ -45,7 +57,8 @@ void Camera::SetMain(bool main) {
 }
 
 // Kept while the tree stands: activation, enabling, destroy requests and SetMain all move
-// TreeVersion, and while it stands the camera found is alive.
+// TreeVersion, and while it stands the camera found is alive. Cameras are few: when one
+// alone qualifies, it is the answer without a walk over the scenes' objects.
 Camera* Camera::main() {
     struct Found {
         const Engine* engine = nullptr;
@@ -56,17 +69,28 @@ Camera* Camera::main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     if (s_found.engine == engine && s_found.version == TreeVersion::current()) return s_found.camera;
+    auto qualifies = [](const Camera* cam) {
+        return cam->m_main && cam->enabled() && !cam->IsBeingDestroyed() && cam->gameObject() &&
+               cam->gameObject()->activeInHierarchy();
+    };
     Camera* found = nullptr;
-    engine->ForEachObject([&found](GameObject* o) {
-        if (found || !o->activeInHierarchy()) return;
-        for (auto& c : o->components()) {
-            auto* cam = GameObject::As<Camera>(c.get());
-            if (cam && cam->m_main && cam->enabled() && !cam->IsBeingDestroyed()) {
-                found = cam;
-                return;
+    const auto count = std::count_if(g_cameras.begin(), g_cameras.end(), qualifies);
+    if (count == 1) {
+        Camera* only = *std::find_if(g_cameras.begin(), g_cameras.end(), qualifies);
+        if (engine->HoldsScene(only->gameObject()->scene())) found = only;
+    } else if (count > 1) {
+        // The first in scene order.
+        engine->FindObject([&](GameObject* o) {
+            for (auto& c : o->components()) {
+                auto* cam = GameObject::As<Camera>(c.get());
+                if (cam && qualifies(cam)) {
+                    found = cam;
+                    return true;
+                }
             }
-        }
-    });
+            return false;
+        });
+    }
     s_found = {engine, TreeVersion::current(), found};
     return found;
 }

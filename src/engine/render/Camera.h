@@ -19,7 +19,8 @@ class Camera : public Component {
 public:
     static constexpr ComponentKind kKind = ComponentKind::Camera;
     using KindClass = Camera;
-    Camera() { AddKind(kKind); }
+    Camera();
+    ~Camera() override;
     float orthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight);
     float depth() const { return m_depth; }
