@@ -370,6 +370,17 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& f) const {
     }
 }
 
+void Engine::ForEachRoot(const std::function<void(GameObject*)>& f) const {
+    for (auto& scene : m_scenes) {
+        for (std::size_t i = 0; i < scene->m_roots.size(); ++i)
+            f(scene->m_roots[i].get());
+    }
+    if (m_persistent) {
+        for (std::size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+            f(m_persistent->m_roots[i].get());
+    }
+}
+
 bool Engine::HoldsScene(const Scene* scene) const {
     if (scene && scene == m_persistent.get()) return true;
     return std::any_of(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == scene; });
@@ -402,9 +413,7 @@ GameObject* Engine::Find(std::string_view name) const {
 
 void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
     std::vector<Ref<GameObject>> roots;
-    ForEachObject([&](GameObject* o) {
-        if (!o->parent()) roots.emplace_back(o);
-    });
+    ForEachRoot([&](GameObject* o) { roots.emplace_back(o); });
     for (auto& r : roots) {
         if (GameObject* o = r.Get()) o->BroadcastMessage(name, arg);
     }

@@ -122,6 +122,8 @@ public:
     GameObject* Find(std::string_view name) const;
     // Calls f for every object of every scene in order (loaded scenes, then persistent).
     void ForEachObject(const std::function<void(GameObject*)>& f) const;
+    // Calls f for every root object in that order.
+    void ForEachRoot(const std::function<void(GameObject*)>& f) const;
     // The first object in that order for which the test holds; none when none does.
     GameObject* FindObject(const std::function<bool(GameObject*)>& test) const;
     // Sends the message to every component of every active object, in scene order.

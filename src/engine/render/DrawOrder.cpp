@@ -115,9 +115,7 @@ void DrawOrder::Build(const Engine& engine) {
     m_drawables.clear();
     m_items.clear();
     m_passes.clear();
-    engine.ForEachObject([this](GameObject* o) {
-        if (!o->parent()) Visit(o, -1);
-    });
+    engine.ForEachRoot([this](GameObject* o) { Visit(o, -1); });
 
     auto byKey = [](const Item& a, const Item& b) {
         return std::tie(a.sortingLayer, a.sortingOrder, a.seq) <

@@ -8,8 +8,8 @@
 namespace Func {
 
 CGameSceneManager* FindGameSceneManager() {
-    auto* manager =
-        CSceneManager::GetSubSceneManager<CGameSceneManager>(std::string(KDefine::B_SCENE_NAME_GAME));
+    static const std::string s_oName(KDefine::B_SCENE_NAME_GAME);
+    auto* manager = CSceneManager::GetSubSceneManager<CGameSceneManager>(s_oName);
     return manager && manager->IsGameSetup() ? manager : nullptr;
 }
 
