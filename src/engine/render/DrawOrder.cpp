@@ -15,6 +15,11 @@
 
 namespace eng {
 namespace {
+// The families an order holds (canvases are looked for first, apart).
+constexpr ComponentKind kOrdered =
+    ComponentKind(std::uint16_t(ComponentKind::Graphic) | std::uint16_t(ComponentKind::Drawable) |
+                  std::uint16_t(ComponentKind::ParticleSystem) | std::uint16_t(ComponentKind::Camera));
+
 int ParticleLayer(const ParticleSystem& ps) {
     return SortingLayer::IndexOf(ps.settings().sortingLayer);
 }
@@ -77,7 +82,7 @@ void DrawOrder::Visit(GameObject* object, int canvas) {
     }
     for (auto& c : object->components()) {
         Component* comp = c.get();
-        if (!usable(comp)) continue;
+        if (!comp->Is(kOrdered) || !usable(comp)) continue;
         if (comp->Is(ComponentKind::Graphic)) {
             if (canvas >= 0) m_graphics.push_back(static_cast<Graphic*>(comp));
         } else if (comp->Is(ComponentKind::Drawable)) {
