@@ -9,19 +9,26 @@
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace eng {
 namespace {
-std::vector<Camera*> g_cameras; // every camera alive, in the order made
+// Every camera alive, in the order made; never freed, so a camera outliving the statics
+// still finds it.
+std::vector<Camera*>& Cameras() {
+    static auto* s_cameras = new std::vector<Camera*>;
+    return *s_cameras;
+}
 } // namespace
 
 Camera::Camera() {
     AddKind(kKind);
-    g_cameras.push_back(this);
+    Cameras().push_back(this);
 }
 
 Camera::~Camera() {
-    g_cameras.erase(std::remove(g_cameras.begin(), g_cameras.end(), this), g_cameras.end());
+    std::vector<Camera*>& cameras = Cameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
 void Camera::SetOrthographicSize(float halfHeight) {
@@ -74,9 +81,10 @@ Camera* Camera::main() {
                cam->gameObject()->activeInHierarchy();
     };
     Camera* found = nullptr;
-    const auto count = std::count_if(g_cameras.begin(), g_cameras.end(), qualifies);
+    const std::vector<Camera*>& cameras = Cameras();
+    const auto count = std::count_if(cameras.begin(), cameras.end(), qualifies);
     if (count == 1) {
-        Camera* only = *std::find_if(g_cameras.begin(), g_cameras.end(), qualifies);
+        Camera* only = *std::find_if(cameras.begin(), cameras.end(), qualifies);
         if (engine->HoldsScene(only->gameObject()->scene())) found = only;
     } else if (count > 1) {
         // The first in scene order.

@@ -54,6 +54,9 @@ TEST_F(CameraTest, MainFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(eng::Camera::main(), second);
     first->SetMain(true);
     EXPECT_EQ(eng::Camera::main(), first);
+    // Of two main cameras the first in scene order, not the first made.
+    second->gameObject()->SetSiblingIndex(0);
+    EXPECT_EQ(eng::Camera::main(), second);
 }
 
 } // namespace
