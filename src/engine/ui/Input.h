@@ -129,6 +129,7 @@ private:
     static constexpr std::size_t kKeys = std::size_t(KeyCode::Count);
     enum : std::uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
     static inline std::uint8_t s_keys[kKeys] = {};
+    static inline bool s_keyEdges = false; // some key holds kDown or kUp
     static inline std::uint8_t s_pointer = 0;
     static inline Vec2 s_pointerPosition;
     static inline bool s_multiTouch = false;
