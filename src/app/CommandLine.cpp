@@ -59,8 +59,12 @@ std::string UsageText() {
 }
 
 std::string HelpText() {
-    return "Kestrova: a merge-drop puzzle game of numbered blocks.\n\n" + UsageText() +
-           R"(
+    // "Usage:" first, then what the program is, as man pages made from --help expect.
+    return R"(Usage: kestrova [OPTION]...
+
+A merge-drop puzzle game of numbered blocks: drop them down five columns, merge equal
+neighbours into higher values, chain the merges into combos.
+
 Options:
   --headless            no window and no sound; frames step at exactly 1/60 s as fast
                         as the processor allows
