@@ -62,7 +62,12 @@ constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WebGL;
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
 #endif
 
-// The window's place kept between runs, beside the records.
+// The window's place kept between runs, beside the records (a page's canvas has none).
+#ifdef KESTROVA_HAS_WEB
+constexpr bool kKeepsWindowPlace = false;
+#else
+constexpr bool kKeepsWindowPlace = true;
+#endif
 std::filesystem::path WindowStatePath() {
     return std::filesystem::path(KDefine::B_DIR_PATH_WRITABLE()) / "Window.json";
 }
@@ -231,7 +236,7 @@ int AppRun::Finish() {
     else if (invariants)
         invariants->PrintSummary();
     // A replay's window is the recorded one, not the player's.
-    if (const auto placement = backend->windowPlacement(); placement && !replay)
+    if (const auto placement = backend->windowPlacement(); placement && kKeepsWindowPlace && !replay)
         SaveWindowState(WindowStatePath(), *placement);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
@@ -362,7 +367,7 @@ int RunApp(int argc, char** argv) {
 
     // The window opens where it was left, unless its size is given.
     std::optional<eng::WindowPlacement> placement;
-    if (!opts.headless && opts.windowSize.empty() && !replay) {
+    if (kKeepsWindowPlace && !opts.headless && opts.windowSize.empty() && !replay) {
         WindowStateRead read = LoadWindowState(WindowStatePath());
         if (!read.error.empty()) fmt::print(stderr, "kestrova: {}\n", read.error);
         placement = read.placement;

@@ -86,8 +86,9 @@ Options:
                         key, back, pause, resume, quit, ...)
   --dump-state FILE     write the game's state as JSON at the end of the run
   --screenshot FILE     write what the window shows after the last frame as PNG
-  --window WxH          the window's size in points (default: phone-shaped, 90% of the
-                        display's height); headless, the size the screens are laid out for
+  --window WxH          the window's size in points (default: as the game last left it,
+                        else phone-shaped, 90% of the display's height); headless, the
+                        size the screens are laid out for
   --scene NAME          the first scene (default 00.InitScene; Demo is the engine demo)
   --bot GAMES           a built-in player plays that many games and reports on them
   --bot-strategy S      the built-in player: greedy (the default) or random
@@ -101,7 +102,7 @@ Options:
   --version             print the game's version
 
 Keys: Left and Right (or 1-5) aim the falling block, Space or Down drops it, Escape is
-back, F11 or Alt+Enter toggles full screen. A gamepad aims with its d-pad or stick,
+back, Pause opens the pause menu, F11 or Alt+Enter toggles full screen. A gamepad aims with its d-pad or stick,
 drops with A, goes back with B and pauses with Start; in a popup the d-pad, the arrows
 or Tab move the focus and A, Return or Space press the focused button.
 
