@@ -8,6 +8,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using eng::Input;
@@ -164,6 +168,40 @@ TEST_F(SdlBackendTest, AGamepadIsKeysAndComesAndGoesWhileTheGameRuns) {
     EXPECT_EQ(backend->gamepadCount(), 0u);
     EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
     Input::Reset();
+}
+
+// The width and height a PNG's header gives.
+std::pair<int, int> PngSize(const std::filesystem::path& a_oPath) {
+    std::ifstream in(a_oPath, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof(header));
+    auto be = [&](int a_nAt) {
+        return header[a_nAt] << 24 | header[a_nAt + 1] << 16 | header[a_nAt + 2] << 8 | header[a_nAt + 3];
+    };
+    return {be(16), be(20)};
+}
+
+TEST(DesktopWindowState, TheGamesWindowOpensAtTheSizeTheLastRunLeftAndABadFileIsReset) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kestrova-window-state-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string game = std::string(KESTROVA_BINARY) + " --frames 5 --data-dir " + dir.string();
+    const std::filesystem::path shot = dir / "shot.png", state = dir / "Kestrova" / "Window.json";
+    ASSERT_EQ(std::system((game + " --window 500x800").c_str()), 0);
+    ASSERT_EQ(std::system((game + " --screenshot " + shot.string()).c_str()), 0);
+    EXPECT_EQ(PngSize(shot), (std::pair{500, 800}));
+    std::ofstream(state) << "{\"x\": 1, \"width\": 99999}";
+    const std::filesystem::path err = dir / "stderr.txt";
+    ASSERT_EQ(std::system((game + " --screenshot " + shot.string() + " 2>" + err.string()).c_str()), 0);
+    EXPECT_NE(PngSize(shot), (std::pair{500, 800})); // the default place
+    std::ifstream warning(err);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(warning), {}).find("Window.json"),
+              std::string::npos);
+    std::ifstream rewritten(state);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(rewritten), {}).find("\"fullScreen\": false"),
+              std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
