@@ -41,6 +41,8 @@ bool OnADisplay(const SDL_Rect& place) {
 }
 } // namespace
 
+SdlBackend::SdlBackend() = default;
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     if (!backend->Open(options)) return nullptr;

@@ -70,7 +70,7 @@ public:
     bool paused() const { return m_paused; }
 
 protected:
-    SdlBackend() = default;
+    SdlBackend(); // defined where the types its members own are complete
     bool Open(const SdlOptions& options);
     // Around a run's frames: BeginFrames before the first, EndFrame after each (it ends the
     // text cache's frame and, unless the frame was the last, shows it when it drew
