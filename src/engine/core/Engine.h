@@ -61,6 +61,7 @@ enum class SystemOrder {
     DeviceReplies, // replies of the device plugin, before anything reads them
     Layout,        // the layout made again after a screen change, before events hit it
     Input,         // pointer and key events on objects
+    Focus,         // the keys' focus on buttons, after the pointer's events
     Timers,        // timers before tweens in the after-update pass
     Tweens,
     Rendering, // the draw list and the back end's draw

@@ -44,6 +44,9 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kUp);
 }
+void Input::UseKeyDown(KeyCode key) {
+    if (std::size_t(key) < kKeys) s_keys[std::size_t(key)] &= std::uint8_t(~kDown);
+}
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && (s_pointer & kDown);
 }
