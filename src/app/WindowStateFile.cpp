@@ -1,6 +1,6 @@
 #include "app/WindowStateFile.h"
 
-#include "app/BoundedRead.h"
+#include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
 
 #include <fmt/format.h>
@@ -67,17 +67,35 @@ std::string WindowStateText(const eng::WindowPlacement& a_oPlacement) {
 }
 
 WindowStateRead LoadWindowState(const std::filesystem::path& a_oPath) {
-    std::error_code ec;
-    if (!std::filesystem::exists(a_oPath, ec)) return {};
-    BoundedReadResult read = ReadFileUpTo(a_oPath, kMaxWindowStateBytes, "the window state");
+    // A file of the data folder: never read through a symbolic link.
+    using EResult = Func::STFileText::EResult;
     WindowStateRead r;
-    if (!read.error.empty())
-        r.error = read.error;
-    else if (r = ParseWindowState(read.text); !r.error.empty())
-        r.error = fmt::format("{}: {}", a_oPath.string(), r.error);
+    try {
+        const Func::STFileText read = Func::ReadFileNoFollow(a_oPath, kMaxWindowStateBytes);
+        switch (read.m_eResult) {
+        case EResult::MISSING:
+            return {};
+        case EResult::READ:
+            if (r = ParseWindowState(read.m_oText); !r.error.empty())
+                r.error = fmt::format("{}: {}", a_oPath.string(), r.error);
+            break;
+        case EResult::LINK:
+            r.error = fmt::format("{} is a symbolic link", a_oPath.string());
+            break;
+        case EResult::NOT_FILE:
+            r.error = fmt::format("{} is not a file", a_oPath.string());
+            break;
+        case EResult::TOO_LARGE:
+            r.error = fmt::format("{} is longer than {} bytes", a_oPath.string(), kMaxWindowStateBytes);
+            break;
+        }
+    } catch (const std::system_error& e) {
+        r.error = e.what();
+    }
     if (!r.error.empty()) {
-        r.error += "; the window opens at its default place";
-        std::filesystem::remove(a_oPath, ec);
+        r.error = "cannot read the window state: " + r.error + "; the window opens at its default place";
+        std::error_code ec;
+        if (Func::GetPathKind(a_oPath) == Func::EPathKind::FILE) std::filesystem::remove(a_oPath, ec);
     }
     return r;
 }

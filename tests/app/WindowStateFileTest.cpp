@@ -60,5 +60,20 @@ TEST(WindowStateFileTest, ABadFileIsResetAndAGoodOneReplacedWhole) {
     fs::remove_all(dir);
 }
 
+// A Window.json linked to a file elsewhere is not read, and the outside file stays.
+TEST(WindowStateFileTest, ALinkedFileIsNotReadThrough) {
+    const fs::path dir = fs::temp_directory_path() / ("kestrova-window-link-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path outside = dir / "outside.json";
+    ASSERT_TRUE(SaveWindowState(outside, {50, 60, 405, 720, false}));
+    const fs::path file = dir / "Window.json";
+    fs::create_symlink(outside, file);
+    const WindowStateRead read = LoadWindowState(file);
+    EXPECT_FALSE(read.placement);
+    EXPECT_NE(read.error.find("symbolic link"), std::string::npos) << read.error;
+    EXPECT_TRUE(fs::exists(outside));
+    fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace kestrova
