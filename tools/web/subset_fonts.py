@@ -5,10 +5,12 @@ hold, for the browser build, where every byte of a font is downloaded with the p
   subset_fonts.py --assets DIR --out DIR [--min-size BYTES]
 
 Fonts at least --min-size bytes large (default 4 MB: the CJK collections) are written to
-OUT with the same path below OUT as on the system (OUT/usr/share/fonts/...), keeping every
-face of a collection at its index, so the manifest's names and indexes hold unchanged.
-Smaller fonts are left to be packed whole. Prints one line per written file:
-"SYSTEM_PATH OUTPUT_PATH".
+OUT with the same path below OUT as on the system (OUT/usr/share/fonts/...), so the
+manifest's names and indexes hold unchanged. A collection keeps the faces up to the last
+index the manifest names, and they all keep one glyph set, the union of what each face
+needs for the text: their outline tables are then the same bytes, stored once, where
+separate cuts would store a near-copy per face. Smaller fonts are left to be packed
+whole. Prints one line per written file: "SYSTEM_PATH OUTPUT_PATH".
 """
 import argparse
 import json
@@ -34,33 +36,55 @@ def asset_text(folder):
 
 
 def manifest_files(folder):
+    """{file: the highest face index the manifest names in it}"""
     with open(os.path.join(folder, "Fonts", "manifest.json"), encoding="utf-8") as f:
         fonts = json.load(f)["fonts"]
-    files = {v["file"] if isinstance(v, dict) else v for v in fonts.values()}
-    return sorted(files)
+    files = {}
+    for v in fonts.values():
+        file, index = (v["file"], v.get("index", 0)) if isinstance(v, dict) else (v, 0)
+        files[file] = max(files.get(file, 0), index)
+    return files
 
 
-def cut(font, text):
+def subsetter(text, glyphs=()):
     options = subset.Options()
     options.layout_features = ["*"]  # shaping needs the font's layout rules
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.recalc_bounds = True
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(text=text)
-    subsetter.subset(font)
+    s = subset.Subsetter(options)
+    s.populate(glyphs=glyphs, unicodes=[ord(c) for c in text])
+    return s
 
 
-def subset_file(source, target, text):
+def closure(face, text, glyphs):
+    """The glyphs the face keeps for the text and the given glyphs (its layout rules'
+    substitutes included)."""
+    s = subsetter(text, glyphs)
+    s._closure_glyphs(face)  # fontTools' own closure, without cutting the face
+    return set(s.glyphs_retained)
+
+
+def subset_file(source, target, text, last_index):
     os.makedirs(os.path.dirname(target), exist_ok=True)
     if source.lower().endswith((".ttc", ".otc")):
         collection = TTCollection(source, lazy=False)
+        del collection.fonts[last_index + 1:]
+        # The union of the faces' glyphs, grown until every face's closure stays inside it.
+        glyphs = set()
+        while True:
+            grown = set(glyphs)
+            for face in collection.fonts:
+                grown |= closure(face, text, glyphs)
+            if grown == glyphs:
+                break
+            glyphs = grown
         for face in collection.fonts:
-            cut(face, text)
+            subsetter(text, sorted(glyphs)).subset(face)
         collection.save(target, shareTables=True)
     else:
         face = TTFont(source, lazy=False)
-        cut(face, text)
+        subsetter(text).subset(face)
         face.save(target)
 
 
@@ -71,11 +95,11 @@ def main():
     parser.add_argument("--min-size", type=int, default=4 << 20)
     args = parser.parse_args()
     text = asset_text(args.assets)
-    for source in manifest_files(args.assets):
+    for source, last_index in sorted(manifest_files(args.assets).items()):
         if not os.path.exists(source) or os.path.getsize(source) < args.min_size:
             continue
         target = os.path.join(args.out, source.lstrip("/"))
-        subset_file(source, target, text)
+        subset_file(source, target, text, last_index)
         print(source, target)
     return 0
 
