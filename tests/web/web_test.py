@@ -5,14 +5,17 @@ Builds the web game (scripts/build web), serves build/web on the loopback addres
 the page with a script in its address (the same commands as --script) and reads what the
 run reports: the --dump-state dump, and a screenshot of its last frame. Screenshots are
 checked against the desktop build's picture of the same frame size: every text line must
-look the same (a string drawn without shaping, or with the wrong font, does not).
+look the same (a string drawn without shaping, or with the wrong font, does not). The
+phone checks drive Chromium through its DevTools protocol (devtools.py) under phone
+emulation: touches, a notch, hiding the page, and a reload with the server stopped that
+plays from the offline cache. The server sends each file's precompressed copy
+(page_server.py).
 
   web_test.py --repo DIR --desktop BINARY [--out DIR] [--only NAME ...] [--no-build]
 
 Prints the page's size and the time to its first frame, then one line per check.
 """
 import argparse
-import http.server
 import json
 import os
 import shutil
@@ -25,6 +28,9 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import devtools
+from page_server import PageServer
 
 WIDTH, HEIGHT = 540, 960  # the page's window: the canvas fills it at the phone's aspect
 RUN_SECONDS = 120  # a run that has not reported by then has failed
@@ -107,54 +113,6 @@ def compare_text(web, desktop, band=24, limit=0.05):
     return bad
 
 
-# --- Serving the page and hearing its report --------------------------------------------
-
-class Reports:
-    def __init__(self):
-        self.lock = threading.Condition()
-        self.items = {}
-
-    def put(self, key, body):
-        with self.lock:
-            self.items[key] = body
-            self.lock.notify_all()
-
-    def wait(self, key, seconds):
-        end = time.monotonic() + seconds
-        with self.lock:
-            while key not in self.items:
-                left = end - time.monotonic()
-                if left <= 0:
-                    return None
-                self.lock.wait(left)
-            return self.items.pop(key)
-
-
-def serve(folder, reports):
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
-
-        def __init__(self, *args, **kwargs):
-            super().__init__(*args, directory=folder, **kwargs)
-
-        def do_POST(self):
-            length = int(self.headers.get("Content-Length", "0"))
-            if not self.path.startswith("/report/") or not 0 <= length <= 64 << 20:
-                self.send_error(404)
-                return
-            reports.put(self.path[len("/report/"):], self.rfile.read(length))
-            self.send_response(204)
-            self.end_headers()
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
 def find_chromium():
     for name in (os.environ.get("KESTROVA_CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
@@ -197,8 +155,8 @@ class Browser:
 class Context:
     def __init__(self, args, out):
         self.args, self.out = args, out
-        self.reports = Reports()
-        self.server = serve(os.path.join(args.repo, "build", "web"), self.reports)
+        self.server = PageServer(os.path.join(args.repo, "build", "web"))
+        self.reports = self.server.reports
         self.chromium = find_chromium()
         self.runs = 0
         self.first_frames = []
@@ -209,7 +167,7 @@ class Context:
         self.runs += 1
         key = f"run{self.runs}"
         query = {"script": script, "report": f"/report/{key}", "seed": "7", **params}
-        url = f"http://127.0.0.1:{self.server.server_port}/kestrova.html?" + urllib.parse.urlencode(query)
+        url = f"http://127.0.0.1:{self.server.port}/kestrova.html?" + urllib.parse.urlencode(query)
         end, shot = browser.visit(url, self.reports, key)
         if end is None:
             raise AssertionError(f"the page sent no report within {RUN_SECONDS} s (see {browser.log})")
@@ -325,9 +283,10 @@ def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
 # A new game from the title: through the boost choice to play, shots dropped in turn
 # in each column until two blocks have merged, then the application pause, which saves
 # the board.
+START_GAME = [AGREE.strip(), "wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
+              "wait-popup BoostItemPopup", "wait 0.6", "tap BoostItemPopup/StartBtn", "wait-state PLAY"]
 GAME_SCRIPT = "\n".join(
-    [AGREE.strip(), "wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
-     "wait-popup BoostItemPopup", "wait 0.6", "tap BoostItemPopup/StartBtn", "wait-state PLAY"]
+    START_GAME
     + [line for col in (1, 1, 2, 2, 3, 3, 4, 4, 5, 5) for line in (f"key {col}", "key Space", "wait 1",
                                                                   "wait-state PLAY")]
     + ["pause", "wait 0.5", "quit"])
@@ -363,8 +322,183 @@ def check_title_in_language(ctx):
         expect(not bad, f"{language}: the page's title differs from the desktop's: " + "; ".join(bad))
 
 
+# --- Phone checks: Chromium through its DevTools protocol ---------------------------------
+
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+NOTCH = {"top": 47, "bottom": 34, "left": 0, "right": 0}  # CSS pixels, a phone held upright
+PITCH = 117  # reference units from one board column to the next
+
+
+def phone(ctx, name, flags=()):
+    profile = os.path.join(ctx.out, f"profile-{name}")
+    os.makedirs(profile, exist_ok=True)
+    b = devtools.Chromium(ctx.chromium, profile, os.path.join(ctx.out, f"chromium-{name}.log"), flags)
+    b.page("Emulation.setDeviceMetricsOverride", **PHONE)
+    b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    b.page("Emulation.setSafeAreaInsetsOverride", insets=NOTCH)
+    return b
+
+
+def page_url(host, port, **params):
+    return f"http://{host}:{port}/kestrova.html?" + urllib.parse.urlencode({"seed": "7", **params})
+
+
+def state(b):
+    return b.evaluate("window.Module && Module.calledRun && Module.kestrovaState ? JSON.stringify(Module.kestrovaState()) : null")
+
+
+def wait_state(b, test, seconds, what):
+    end = time.monotonic() + seconds
+    while True:
+        text = state(b)
+        dump = json.loads(text) if text else None
+        if dump and test(dump):
+            return dump
+        if time.monotonic() > end:
+            raise AssertionError(f"waited {seconds} s for {what}; state {dump and {k: dump.get(k) for k in ('scenes', 'popups', 'game')}}")
+        time.sleep(0.1)
+
+
+def playing(dump):
+    g = dump.get("game")
+    return g is not None and g["state"] == "PLAY" and not any(b["falling"] or b["merging"] for b in g["board"])
+
+
+def drop_by_touch(b, dump, col):
+    """Presses over the falling block's column, drags to col and lets go, as a finger does."""
+    x0, x1 = 360 + (dump["game"]["shot"]["col"] - 2) * PITCH, 360 + (col - 2) * PITCH
+    touch_path(b, dump, [(x0 + (x1 - x0) * i / 6, 640) for i in range(7)])
+
+
+def touch_path(b, dump, points):
+    """One finger down at the first of the points (reference coordinates, as script
+    taps), moved through the others, then lifted; mapped onto the canvas's CSS box."""
+    rect = b.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
+    cw, ch = dump["layout"]["canvasWidth"], dump["layout"]["canvasHeight"]
+
+    def css(x, y):
+        return (rect[0] + (x + (cw - 720) / 2) * rect[2] / cw, rect[1] + rect[3] - (y + (ch - 1280) / 2) * rect[3] / ch)
+
+    steps = [css(x, y) for x, y in points]
+    b.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": steps[0][0], "y": steps[0][1]}])
+    for x, y in steps[1:]:
+        time.sleep(0.03)
+        b.page("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
+    time.sleep(0.05)
+    b.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def save_times(b, folder):
+    return b.evaluate(f"""(() => {{ const d = "{folder}/Kestrova";
+        return FS.readdir(d).filter(n => n.endsWith(".bytes")).map(n => [n, FS.stat(d + "/" + n).mtime.getTime()]); }})()""")
+
+
+def stored_files(b, folder):
+    """The save files in the browser's storage (IDBFS's database of the folder)."""
+    return b.evaluate(f"""new Promise(done => {{ const open = indexedDB.open("{folder}");
+        open.onsuccess = () => {{ const all = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").getAll();
+          all.onsuccess = () => done(all.result.filter(e => e.contents).map(e => [e.timestamp.getTime(), e.contents.length]));
+          all.onerror = () => done(null); }};
+        open.onerror = () => done(null); }})""")
+
+
+def check_phone_plays_by_touch_offline_and_pauses(ctx):
+    server = PageServer(os.path.join(ctx.args.repo, "build", "web"))
+    b = phone(ctx, "phone")
+    try:
+        b.navigate(page_url("127.0.0.1", server.port, script="\n".join(START_GAME)))
+        dump = wait_state(b, playing, RUN_SECONDS, "the game to play")
+        # The notch: the layout the desktop makes for the same screen with --safe-area.
+        px = [round(NOTCH[k] * PHONE["deviceScaleFactor"]) for k in ("left", "top", "right", "bottom")]
+        size = (PHONE["width"] * PHONE["deviceScaleFactor"], PHONE["height"] * PHONE["deviceScaleFactor"])
+        desktop = desktop_layout(ctx, size, px)
+        expect(all(abs(dump["layout"][k] - desktop[k]) < 0.5 for k in desktop),
+               f"layout {dump['layout']}, the desktop's with --safe-area {','.join(map(str, px))}: {desktop}")
+        # Drops by touch, two in each column, until blocks merged.
+        for col in (0, 0, 1, 1, 2, 2, 3, 3, 4, 4):
+            before = len(dump["game"]["board"]) + dump["game"]["score"]
+            drop_by_touch(b, dump, col)
+            dump = wait_state(b, lambda d: playing(d) and len(d["game"]["board"]) + d["game"]["score"] != before,
+                              30, f"a drop into column {col}")
+        expect(dump["game"]["score"] > 0, f"no merge after the drops: {dump['game']}")
+        expect(any(blk["col"] == 4 for blk in dump["game"]["board"]), f"no block in the last column: {dump['game']}")
+        # Hidden: the application pause saves, into the browser's storage; no frame runs
+        # while hidden, and frames run again once shown.
+        saved, stored = save_times(b, "/data-scripted"), stored_files(b, "/data-scripted")
+        b.page("Emulation.setFocusEmulationEnabled", enabled=False)
+        hide = b.send("Target.createTarget", url="about:blank")["targetId"]
+        b.wait_for("document.visibilityState === 'hidden'", 10, "the page to be hidden")
+        frame = json.loads(state(b))["frame"]
+        time.sleep(1)
+        expect(json.loads(state(b))["frame"] == frame, "frames ran while the page was hidden")
+        expect(save_times(b, "/data-scripted") != saved, f"no save at hiding: {saved}")
+        end = time.monotonic() + 10
+        while stored_files(b, "/data-scripted") == stored and time.monotonic() < end:
+            time.sleep(0.1)
+        expect(stored_files(b, "/data-scripted") != stored, "the save at hiding did not reach the browser's storage")
+        b.send("Target.closeTarget", targetId=hide)
+        b.send("Target.activateTarget", targetId=b.target)
+        b.wait_for("document.visibilityState === 'visible'", 10, "the page to be shown")
+        shown = wait_state(b, lambda d: d["frame"] > frame + 10, 10, "frames after showing the page")
+        expect("PausePopup" in shown["popups"], f"no pause popup after coming back: {shown['popups']}")
+        board = board_cells(shown)
+        # The offline cache is complete before the network goes.
+        b.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 60, "the service worker")
+        b.wait_for("""caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))
+                      .then(l => l.some(r => r.some(q => q.url.endsWith('/kestrova.data'))))""", 60, "the cached build")
+    finally:
+        b.close()
+    # The browser started again with the server gone: the page comes from the cache, the
+    # game from its saves, and a touch still drops a block.
+    server.stop()
+    b = phone(ctx, "phone")
+    try:
+        b.navigate(page_url("127.0.0.1", server.port,
+                            script="wait-scene 02.GameScene\nwait-popup PausePopup\nwait 0.5\ntap ContinueBtn"))
+        # The resumed game waits for a touch.
+        dump = wait_state(b, lambda d: "ReadyPopup" in d["popups"], RUN_SECONDS, "the saved game offline")
+        touch_path(b, dump, [(360, 640)])
+        dump = wait_state(b, playing, 30, "play after the touch")
+        expect(b.evaluate("!!navigator.serviceWorker.controller"), "the offline page is not the service worker's")
+        expect(board_cells(dump) == board, f"board offline {board_cells(dump)}, saved {board}")
+        drop_by_touch(b, dump, 2)
+        wait_state(b, lambda d: playing(d) and board_cells(d) != board, 30, "a drop offline")
+    finally:
+        b.close()
+
+
+def desktop_layout(ctx, size, safe_area):
+    data = tempfile.mkdtemp(prefix="data-", dir=ctx.out)
+    path = os.path.join(data, "dump.json")
+    subprocess.run([ctx.args.desktop, "--headless", "--window", f"{size[0]}x{size[1]}", "--frames", "30",
+                    "--safe-area", ",".join(map(str, safe_area)), "--data-dir", data, "--dump-state", path],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    with open(path) as f:
+        return json.load(f)["layout"]
+
+
+def check_published_page_ignores_test_parameters(ctx):
+    # Served under a name that is not the loopback address, as a published page is: a
+    # link's script, report, storage, screenshot and frame count are not followed.
+    b = phone(ctx, "published", ["--host-resolver-rules=MAP kestrova.test 127.0.0.1"])
+    try:
+        b.navigate(page_url("kestrova.test", ctx.server.port, script="tap StartBtn\nquit", report="/report/published",
+                            storage="none", shot="1", frames="30", data="player"))
+        b.wait_for("window.Module && Module.kestrovaFirstFrameMs", RUN_SECONDS, "the first frame")
+        time.sleep(2)  # past the 30 frames the link asks for
+        args = b.evaluate("Module.arguments")
+        expect(not {"--script", "--frames", "--screenshot", "--dump-state"} & set(args), f"arguments {args}")
+        expect(args[:2] == ["--data-dir", "/data"], f"arguments {args}")
+        expect(b.evaluate("Module.kestrovaState === undefined"), "the state hook is open on a published page")
+        expect(not [k for k in ctx.reports.keys() if k.startswith("published")], "the page posted a report")
+        expect("ended" not in b.evaluate("document.title"), "the run ended")
+        expect(b.evaluate("document.getElementById('kestrova-notice').hidden"), "the storage was refused")
+    finally:
+        b.close()
+
+
 DEMO_CHECKS = [check_demo_boots_and_taps, check_demo_text_is_shaped, check_storage_refused_still_plays,
-               check_failed_start_is_reported]
+               check_failed_start_is_reported, check_published_page_ignores_test_parameters]
 def game_scene_exists(ctx):
     return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "02.GameScene.json"))
 
@@ -372,7 +506,7 @@ def game_scene_exists(ctx):
 # The start-up and title checks need the title scene; the game's need the game scene.
 START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language,
                 check_refusing_storage_plays_and_says_so]
-GAME_CHECKS = [check_game_merges_and_reload_resumes]
+GAME_CHECKS = [check_game_merges_and_reload_resumes, check_phone_plays_by_touch_offline_and_pauses]
 
 
 def page_size(folder):
@@ -425,7 +559,7 @@ def main():
               f"of {len(ctx.first_frames)} page loads (from navigation, loopback server)")
     print(f"output in {out}")
     print(f"{passed} passed, {failed} failed")
-    ctx.server.shutdown()
+    ctx.server.stop()
     return 0 if failed == 0 and passed > 0 else 1
 
 

@@ -1,0 +1,31 @@
+// The page's service worker: keeps every file of one build in a cache named after the
+// build, so the game starts and plays with no network after its first load. A new build
+// (another version below) is fetched whole in the background and taken at the next
+// start, once no page of the old one is open; the old build's cache is then removed.
+// The file list and version are filled in when the page is built.
+"use strict";
+const VERSION = "@VERSION@";
+const FILES = @FILES@;
+const CACHE = "kestrova-" + VERSION;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })))));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith("kestrova-") && n !== CACHE)
+      .map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The build's files from the cache (the page's address parameters do not matter),
+// anything else from the network.
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(request, { ignoreSearch: true }))
+    .then((hit) => hit || fetch(request)));
+});
