@@ -57,8 +57,8 @@ function(kestrova_web_page target)
   # One SHELL: group per file: CMake would fold repeated options into one.
   set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  # The large fonts (the CJK collections, 20 MB each) are cut down to the characters of
-  # the assets' texts: they are downloaded with every page.
+  # The fonts are cut down to the characters the game can show (the CJK collections
+  # from 20 MB each): they are downloaded with every page.
   set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
   set(subset_dir "${CMAKE_BINARY_DIR}/fonts")
   set(subset_outputs "")
@@ -66,22 +66,17 @@ function(kestrova_web_page target)
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "font ${file} missing (scripts/setup installs the fonts)")
     endif()
-    file(SIZE "${file}" size)
-    if(size GREATER_EQUAL 4194304)
-      list(APPEND subset_outputs "${subset_dir}${file}")
-      list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
-    else()
-      list(APPEND pack "SHELL:--preload-file '${file}@${file}'")
-    endif()
+    list(APPEND subset_outputs "${subset_dir}${file}")
+    list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
   endforeach()
-  if(subset_outputs)
-    add_custom_command(OUTPUT ${subset_outputs}
-      COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets" --out "${subset_dir}"
-      DEPENDS "${subset_script}" ${asset_files} VERBATIM
-      COMMENT "Cutting the large fonts down to the assets' characters")
-    add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
-    add_dependencies(${target} ${target}_fonts)
-  endif()
+  file(GLOB_RECURSE source_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+  add_custom_command(OUTPUT ${subset_outputs}
+    COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets"
+            --sources "${CMAKE_SOURCE_DIR}/src" --out "${subset_dir}"
+    DEPENDS "${subset_script}" ${asset_files} ${source_files} VERBATIM
+    COMMENT "Cutting the fonts down to the game's characters")
+  add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
+  add_dependencies(${target} ${target}_fonts)
   set(test_build_js "${CMAKE_BINARY_DIR}/test-build.js")
   if(KESTROVA_WEB_TEST_BUILD)
     file(WRITE "${test_build_js}" "Module.kestrovaTestBuild = true;\n")

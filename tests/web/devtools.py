@@ -22,7 +22,7 @@ class Chromium:
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
-                 "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0", *extra_flags]
+                 "--enable-logging=stderr", "--v=0", *extra_flags]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium refuses to start as root without it
         port_file = os.path.join(profile, "DevToolsActivePort")

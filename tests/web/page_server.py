@@ -56,10 +56,16 @@ class PageServer:
                 accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
                 for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
                     if encoding in accepted and os.path.isfile(path + suffix):
+                        modified = self.date_time_string(int(os.path.getmtime(path + suffix)))
+                        if self.headers.get("If-Modified-Since") == modified:
+                            self.send_response(304)
+                            self.end_headers()
+                            return None
                         with open(path + suffix, "rb") as f:
                             body = f.read()
                         self.send_response(200)
                         self.send_header("Content-Type", self.guess_type(path))
+                        self.send_header("Last-Modified", modified)
                         self.send_header("Content-Encoding", encoding)
                         self.send_header("Content-Length", str(len(body)))
                         self.send_header("Vary", "Accept-Encoding")

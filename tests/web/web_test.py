@@ -414,6 +414,9 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
         desktop = desktop_layout(ctx, size, px)
         expect(all(abs(dump["layout"][k] - desktop[k]) < 0.5 for k in desktop),
                f"layout {dump['layout']}, the desktop's with --safe-area {','.join(map(str, px))}: {desktop}")
+        # Sound waits for a touch (the script's taps are none), and the first one starts it.
+        sound = "Module.SDL2.audioContext.state"
+        expect(b.evaluate(sound) == "suspended", f"sound before any touch: {b.evaluate(sound)}")
         # Drops by touch, two in each column, until blocks merged.
         for col in (0, 0, 1, 1, 2, 2, 3, 3, 4, 4):
             before = len(dump["game"]["board"]) + dump["game"]["score"]
@@ -421,6 +424,7 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
             dump = wait_state(b, lambda d: playing(d) and len(d["game"]["board"]) + d["game"]["score"] != before,
                               30, f"a drop into column {col}")
         expect(dump["game"]["score"] > 0, f"no merge after the drops: {dump['game']}")
+        expect(b.evaluate(sound) == "running", f"sound after the touches: {b.evaluate(sound)}")
         expect(any(blk["col"] == 4 for blk in dump["game"]["board"]), f"no block in the last column: {dump['game']}")
         # Hidden: the application pause saves, into the browser's storage; no frame runs
         # while hidden, and frames run again once shown.

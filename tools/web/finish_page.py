@@ -2,7 +2,8 @@
 """Finishes the browser build's folder after the game is linked: copies the web app's
 files (manifest, icons, favicon) beside the page, writes the service worker with the
 build's file list and a version made from their contents, and writes a precompressed
-FILE.br and FILE.gz beside each file, for a server to send to browsers that take them.
+FILE.br and FILE.gz beside each file, for a server to send to browsers that take them
+(not beside the PNG icons, compressed already).
 
   finish_page.py --app DIR --out DIR
 
@@ -43,7 +44,8 @@ def compress(path):
             data = f.read()
         write_if_changed(gz, gzip.compress(data, compresslevel=9, mtime=0))
     if not os.path.exists(br) or os.path.getmtime(br) < stamp:
-        subprocess.run(["brotli", "--force", "--best", "--output=" + br, path], check=True)
+        # A 16 MB window (the most a browser's decoder takes): the data file's far repeats.
+        subprocess.run(["brotli", "--force", "--best", "--lgwin=24", "--output=" + br, path], check=True)
 
 
 def main():
@@ -66,8 +68,12 @@ def main():
     raw = gz = br = 0
     for name in files + [WORKER]:
         path = os.path.join(args.out, name)
-        compress(path)
         raw += os.path.getsize(path)
+        if name.endswith(".png"):
+            gz += os.path.getsize(path)
+            br += os.path.getsize(path)
+            continue
+        compress(path)
         gz += os.path.getsize(path + ".gz")
         br += os.path.getsize(path + ".br")
     print(f"page: {raw / 1e6:.2f} MB, {gz / 1e6:.2f} MB with gzip, {br / 1e6:.2f} MB with brotli")

@@ -1,38 +1,50 @@
 #!/usr/bin/python3
-"""Cuts the large font files of the font manifest down to the characters the game's assets
-hold, for the browser build, where every byte of a font is downloaded with the page.
+"""Cuts the font files of the font manifest down to the characters the game can show (the
+assets' texts and the code's own strings), for the browser build, where every byte of a
+font is downloaded with the page.
 
-  subset_fonts.py --assets DIR --out DIR [--min-size BYTES]
+  subset_fonts.py --assets DIR --sources DIR --out DIR
 
-Fonts at least --min-size bytes large (default 4 MB: the CJK collections) are written to
-OUT with the same path below OUT as on the system (OUT/usr/share/fonts/...), so the
-manifest's names and indexes hold unchanged. A collection keeps the faces up to the last
-index the manifest names, and they all keep one glyph set, the union of what each face
-needs for the text: their outline tables are then the same bytes, stored once, where
-separate cuts would store a near-copy per face. Smaller fonts are left to be packed
-whole. Prints one line per written file: "SYSTEM_PATH OUTPUT_PATH".
+Each font is written to OUT with the same path below OUT as on the system
+(OUT/usr/share/fonts/...), so the manifest's names and indexes hold unchanged. A
+collection (the CJK faces) keeps the faces up to the last index the manifest names, and
+they all keep one glyph set, the union of what each face needs for the text: their
+outline tables are then the same bytes, stored once, where separate cuts would store a
+near-copy per face. The CJK faces leave out the alphabets that the game's other faces
+draw before them (Latin, Greek, Cyrillic, ...; their full-width forms stay). The Arabic
+faces are copied whole: cut, they place a combining vowel mark a pixel off. Prints one
+line per written file: "SYSTEM_PATH OUTPUT_PATH".
 """
 import argparse
 import json
 import os
+import shutil
 import sys
 
-from fontTools import subset
+from fontTools import subset, unicodedata
 from fontTools.ttLib import TTCollection, TTFont
 
 # Always kept: what numbers, punctuation and the game's own formatting may show.
 BASE_TEXT = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u00a0\u3000\u3001\u3002\u30fb\uff01\uff08\uff09\uff0c\uff1a\uff1f"
-TEXT_SUFFIXES = (".csv", ".json", ".txt")
+TEXT_SUFFIXES = (".csv", ".json", ".txt", ".cpp", ".h")
+# Scripts whose every character the faces before the CJK ones in the fallback chains draw.
+KEEP_WHOLE = ("NotoSansArabic-",)
+OTHER_ALPHABETS = {"Latn", "Grek", "Cyrl", "Arab", "Hebr", "Thai", "Deva", "Armn", "Geor"}
 
 
-def asset_text(folder):
+def game_text(folders):
     chars = set(BASE_TEXT)
-    for root, _, files in os.walk(folder):
-        for name in files:
-            if name.endswith(TEXT_SUFFIXES):
-                with open(os.path.join(root, name), encoding="utf-8", errors="ignore") as f:
-                    chars.update(f.read())
+    for folder in folders:
+        for root, _, files in os.walk(folder):
+            for name in files:
+                if name.endswith(TEXT_SUFFIXES):
+                    with open(os.path.join(root, name), encoding="utf-8", errors="ignore") as f:
+                        chars.update(f.read())
     return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
+
+
+def cjk_text(text):
+    return "".join(c for c in text if unicodedata.script(c) not in OTHER_ALPHABETS or 0xFF00 <= ord(c) <= 0xFFEF)
 
 
 def manifest_files(folder):
@@ -67,7 +79,10 @@ def closure(face, text, glyphs):
 
 def subset_file(source, target, text, last_index):
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    if source.lower().endswith((".ttc", ".otc")):
+    if os.path.basename(source).startswith(KEEP_WHOLE):
+        shutil.copyfile(source, target)
+    elif source.lower().endswith((".ttc", ".otc")):
+        text = cjk_text(text)
         collection = TTCollection(source, lazy=False)
         del collection.fonts[last_index + 1:]
         # The union of the faces' glyphs, grown until every face's closure stays inside it.
@@ -91,12 +106,12 @@ def subset_file(source, target, text, last_index):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--assets", required=True)
+    parser.add_argument("--sources", required=True, help="the game's source folder, for the code's strings")
     parser.add_argument("--out", required=True)
-    parser.add_argument("--min-size", type=int, default=4 << 20)
     args = parser.parse_args()
-    text = asset_text(args.assets)
+    text = game_text([args.assets, args.sources])
     for source, last_index in sorted(manifest_files(args.assets).items()):
-        if not os.path.exists(source) or os.path.getsize(source) < args.min_size:
+        if not os.path.exists(source):
             continue
         target = os.path.join(args.out, source.lstrip("/"))
         subset_file(source, target, text, last_index)

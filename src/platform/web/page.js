@@ -61,6 +61,26 @@
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
   Module.arguments = args;
 
+  // Sound: the browser's audio context is made while the game downloads, once the
+  // downloads are asked for (making one takes long enough to hold the first frame back),
+  // and SDL takes it as it finds it. Browsers let it start only on a touch, a click or a
+  // key: each tries until it runs (a touch counts as it ends).
+  function makeAudio() {
+    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
+    var audio = new AudioContext();
+    Module.SDL2 = { audioContext: audio };
+    var starters = ["keydown", "mousedown", "pointerup", "touchend"];
+    var startSound = function () {
+      if (audio.state !== "suspended") {
+        starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
+        return;
+      }
+      audio.resume();
+    };
+    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+  }
+  setTimeout(makeAudio, 0);
+
   var notices = [];
   function notice(text) {
     notices.push(text);
@@ -229,7 +249,15 @@
 
   // Time from the page's start to the end of the first frame, for the report.
   Module.kestrovaFirstFrame = function () {
-    if (Module.kestrovaFirstFrameMs === undefined) Module.kestrovaFirstFrameMs = performance.now();
+    if (Module.kestrovaFirstFrameMs !== undefined) return;
+    Module.kestrovaFirstFrameMs = performance.now();
+    // The offline cache (sw.js), once the game shows: the game then starts with no
+    // network after this load; its files come from the browser's HTTP cache, fetched once.
+    if ("serviceWorker" in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register("sw.js").catch(function (e) {
+        console.warn("kestrova: no offline cache: " + e);
+      });
+    }
   };
   // For tests: the running game's state, as --dump-state writes it at the end.
   if (testHooks) {
@@ -272,12 +300,6 @@
   });
   Module.postRun.push(watchSafeArea);
 
-  // The offline cache (sw.js): the game starts with no network after its first load.
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch(function (e) {
-      console.warn("kestrova: no offline cache: " + e);
-    });
-  }
 
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };

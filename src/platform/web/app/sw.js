@@ -2,7 +2,9 @@
 // build, so the game starts and plays with no network after its first load. A new build
 // (another version below) is fetched whole in the background and taken at the next
 // start, once no page of the old one is open; the old build's cache is then removed.
-// The file list and version are filled in when the page is built.
+// The files are asked for with a check of the browser's HTTP cache (the page has just
+// loaded them), so an unchanged file is not downloaded twice. The file list and version
+// are filled in when the page is built.
 "use strict";
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
@@ -10,7 +12,7 @@ const CACHE = "kestrova-" + VERSION;
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })))));
+    cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })))));
 });
 
 self.addEventListener("activate", (event) => {
