@@ -19,12 +19,10 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import urllib.parse
 import zlib
@@ -128,25 +126,13 @@ class Browser:
         self.chromium, self.profile, self.log = chromium, profile, log
 
     def visit(self, url, reports, key):
-        flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 f"--user-data-dir={self.profile}", f"--window-size={WIDTH},{HEIGHT}",
-                 "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            flags.append("--no-sandbox")  # Chromium refuses to start as root without it
-        with open(self.log, "ab") as log:
-            proc = subprocess.Popen([self.chromium, *flags, url], stdout=log, stderr=log,
-                                    stdin=subprocess.DEVNULL, start_new_session=True)
-            try:
-                end = reports.wait(key + "/end", RUN_SECONDS)
-                shot = reports.wait(key + "/shot", 1) if end is not None else None
-            finally:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                    proc.wait(10)
-                except (ProcessLookupError, subprocess.TimeoutExpired):
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
+        b = devtools.Chromium(self.chromium, self.profile, self.log, [f"--window-size={WIDTH},{HEIGHT}"])
+        try:
+            b.navigate(url)
+            end = reports.wait(key + "/end", RUN_SECONDS)
+            shot = reports.wait(key + "/shot", 1) if end is not None else None
+        finally:
+            b.close()
         return (json.loads(end) if end is not None else None), shot
 
 
@@ -471,6 +457,47 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
         b.close()
 
 
+def check_new_build_taken_at_next_start(ctx):
+    # A build is published over the one a phone has cached: the next start still plays the
+    # cached one while it fetches the new one, which then replaces the old cache; the
+    # start after that plays the new build.
+    folder = tempfile.mkdtemp(prefix="site-", dir=ctx.out)
+    built = os.path.join(ctx.args.repo, "build", "web")
+    for name in os.listdir(built):
+        if os.path.isfile(os.path.join(built, name)) and not name.endswith((".br", ".gz")):
+            shutil.copy(os.path.join(built, name), folder)
+    server = PageServer(folder)
+    url = page_url("127.0.0.1", server.port)
+    caches = "caches.keys().then(k => k.join())"
+    try:
+        b = phone(ctx, "update")
+        try:
+            b.navigate(url)
+            old = b.wait_for(f"navigator.serviceWorker.ready.then(() => {caches})", 60, "the first build's cache")
+        finally:
+            b.close()
+        marker = "<!-- the new build -->"
+        with open(os.path.join(folder, "kestrova.html"), "a") as f:
+            f.write(marker)
+        with open(os.path.join(folder, "sw.js")) as f:
+            worker = f.read()
+        with open(os.path.join(folder, "sw.js"), "w") as f:
+            f.write(worker.replace('const VERSION = "', 'const VERSION = "new-'))
+        has_marker = f"new XMLSerializer().serializeToString(document).includes({json.dumps(marker)})"
+        new = old.replace("kestrova-", "kestrova-new-")
+        for start, expected in (("next", False), ("after", True)):
+            b = phone(ctx, "update")
+            try:
+                b.navigate(url)
+                b.wait_for("window.Module && Module.kestrovaFirstFrameMs", RUN_SECONDS, f"the {start} start")
+                expect(b.evaluate(has_marker) == expected, f"the {start} start played the {'old' if expected else 'new'} build")
+                b.wait_for(f"{caches}.then(k => k === {json.dumps(new)})", 60, f"only the new build's cache ({start} start)")
+            finally:
+                b.close()
+    finally:
+        server.stop()
+
+
 def desktop_layout(ctx, size, safe_area):
     data = tempfile.mkdtemp(prefix="data-", dir=ctx.out)
     path = os.path.join(data, "dump.json")
@@ -510,7 +537,8 @@ def game_scene_exists(ctx):
 # The start-up and title checks need the title scene; the game's need the game scene.
 START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language,
                 check_refusing_storage_plays_and_says_so]
-GAME_CHECKS = [check_game_merges_and_reload_resumes, check_phone_plays_by_touch_offline_and_pauses]
+GAME_CHECKS = [check_game_merges_and_reload_resumes, check_phone_plays_by_touch_offline_and_pauses,
+               check_new_build_taken_at_next_start]
 
 
 def page_size(folder):

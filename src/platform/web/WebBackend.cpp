@@ -15,6 +15,7 @@
 #include <emscripten/html5.h>
 
 #include <atomic>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -71,8 +72,10 @@ struct WebCallbacks {
 
 // Called by the page (src/platform/web/page.js).
 extern "C" {
+// Insets that are not a number or not positive count as none.
 EMSCRIPTEN_KEEPALIVE void kestrova_set_safe_area(float left, float top, float right, float bottom) {
-    eng::g_safeArea = {left, top, right, bottom};
+    const auto inset = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    eng::g_safeArea = {inset(left), inset(top), inset(right), inset(bottom)};
     eng::g_safeAreaReported = true;
 }
 // pagehide (1) and pageshow (0): the page left, or back from the browser's page cache.

@@ -247,14 +247,15 @@
     });
   };
 
-  // Time from the page's start to the end of the first frame, for the report.
+  // At the end of the first frame: its time from the page's start, for the report; and
+  // the offline cache (sw.js), once the game shows, so that the game then starts with no
+  // network after this load (its files come from the browser's HTTP cache, fetched once).
   Module.kestrovaFirstFrame = function () {
     if (Module.kestrovaFirstFrameMs !== undefined) return;
     Module.kestrovaFirstFrameMs = performance.now();
-    // The offline cache (sw.js), once the game shows: the game then starts with no
-    // network after this load; its files come from the browser's HTTP cache, fetched once.
     if ("serviceWorker" in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register("sw.js").catch(function (e) {
+      // A page left open for days still hears of a new build.
+      navigator.serviceWorker.register("sw.js").then(function (r) { return r.update(); }).catch(function (e) {
         console.warn("kestrova: no offline cache: " + e);
       });
     }
@@ -299,7 +300,6 @@
     if (e.persisted && Module._kestrova_page_hidden) Module._kestrova_page_hidden(0);
   });
   Module.postRun.push(watchSafeArea);
-
 
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };

@@ -1,7 +1,9 @@
 // The page's service worker: keeps every file of one build in a cache named after the
 // build, so the game starts and plays with no network after its first load. A new build
-// (another version below) is fetched whole in the background and taken at the next
-// start, once no page of the old one is open; the old build's cache is then removed.
+// (another version below) is fetched whole in the background while the old one plays,
+// then takes over at once and removes the old build's cache: the page that is open has
+// loaded all its files by then (the page registers this worker after its first frame),
+// and the next start is the new build's.
 // The files are asked for with a check of the browser's HTTP cache (the page has just
 // loaded them), so an unchanged file is not downloaded twice. The file list and version
 // are filled in when the page is built.
@@ -11,8 +13,9 @@ const FILES = @FILES@;
 const CACHE = "kestrova-" + VERSION;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })))));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
