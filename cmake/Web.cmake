@@ -86,8 +86,8 @@ function(kestrova_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
-    # SDL's audio resumes the browser's sound on the first touch or key (a file: the
-    # names start with '$', which a shell would expand).
+    # Library functions SDL's audio code calls (a file: the names start with '$', which a
+    # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
     -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

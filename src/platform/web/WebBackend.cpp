@@ -173,18 +173,18 @@ void WebBackend::PollEvents(Engine& engine) {
 }
 
 void WebBackend::ApplySafeArea() {
-    double cssWidth = 0, cssHeight = 0;
     if (!g_safeAreaReported) return;
+    double cssWidth = 0, cssHeight = 0;
     if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
-        cssWidth <= 0 || cssHeight <= 0)
+        cssWidth <= 0)
         return;
+    // The canvas keeps its CSS box's aspect: one scale for both directions.
     const float scale = static_cast<float>(Screen::width() / cssWidth);
     const std::array<float, 5> wanted{g_safeArea[0], g_safeArea[1], g_safeArea[2], g_safeArea[3], scale};
     if (wanted == m_appliedSafeArea) return;
     m_appliedSafeArea = wanted;
-    const float sy = static_cast<float>(Screen::height() / cssHeight);
-    Screen::SetSafeAreaInsets(g_safeArea[0] * scale, g_safeArea[1] * sy, g_safeArea[2] * scale,
-                              g_safeArea[3] * sy);
+    Screen::SetSafeAreaInsets(g_safeArea[0] * scale, g_safeArea[1] * scale, g_safeArea[2] * scale,
+                              g_safeArea[3] * scale);
 }
 
 void WebBackend::OnVisibility(bool hidden) {
