@@ -483,6 +483,10 @@ def check_new_build_taken_at_next_start(ctx):
             worker = f.read()
         with open(os.path.join(folder, "sw.js"), "w") as f:
             f.write(worker.replace('const VERSION = "', 'const VERSION = "new-'))
+        # Published later: the server's dates (whole seconds) tell the files from the cached ones.
+        later = time.time() + 10
+        for name in ("kestrova.html", "sw.js"):
+            os.utime(os.path.join(folder, name), (later, later))
         has_marker = f"new XMLSerializer().serializeToString(document).includes({json.dumps(marker)})"
         new = old.replace("kestrova-", "kestrova-new-")
         for start, expected in (("next", False), ("after", True)):
