@@ -9,6 +9,9 @@ set(KESTROVA_TESTS OFF CACHE BOOL "" FORCE)
 set(KESTROVA_BENCH OFF CACHE BOOL "" FORCE)
 set(KESTROVA_FUZZ OFF CACHE BOOL "" FORCE)
 set(KESTROVA_SDL ON CACHE BOOL "" FORCE)
+# A test build reads the page address's test parameters from any host; a published page
+# reads them only when served from the loopback address (src/platform/web/page.js).
+option(KESTROVA_WEB_TEST_BUILD "Honour the page's test parameters on every host" OFF)
 
 # libc++ 13 has coroutines only under <experimental/coroutine>; the engine's one header
 # picks it. Exceptions are caught as on the desktop (save and table errors).
@@ -54,8 +57,8 @@ function(kestrova_web_page target)
   # One SHELL: group per file: CMake would fold repeated options into one.
   set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  # The large fonts (the CJK collections, 20 MB each) are cut down to the characters of
-  # the assets' texts: they are downloaded with every page.
+  # The fonts are cut down to the characters the game can show (the CJK collections
+  # from 20 MB each): they are downloaded with every page.
   set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
   set(subset_dir "${CMAKE_BINARY_DIR}/fonts")
   set(subset_outputs "")
@@ -63,29 +66,40 @@ function(kestrova_web_page target)
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "font ${file} missing (scripts/setup installs the fonts)")
     endif()
-    file(SIZE "${file}" size)
-    if(size GREATER_EQUAL 4194304)
-      list(APPEND subset_outputs "${subset_dir}${file}")
-      list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
-    else()
-      list(APPEND pack "SHELL:--preload-file '${file}@${file}'")
-    endif()
+    list(APPEND subset_outputs "${subset_dir}${file}")
+    list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
   endforeach()
-  if(subset_outputs)
-    add_custom_command(OUTPUT ${subset_outputs}
-      COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets" --out "${subset_dir}"
-      DEPENDS "${subset_script}" ${asset_files} VERBATIM
-      COMMENT "Cutting the large fonts down to the assets' characters")
-    add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
-    add_dependencies(${target} ${target}_fonts)
+  file(GLOB_RECURSE source_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+  add_custom_command(OUTPUT ${subset_outputs}
+    COMMAND /usr/bin/python3 "${subset_script}" --assets "${CMAKE_SOURCE_DIR}/assets"
+            --sources "${CMAKE_SOURCE_DIR}/src" --out "${subset_dir}"
+    DEPENDS "${subset_script}" ${asset_files} ${source_files} VERBATIM
+    COMMENT "Cutting the fonts down to the game's characters")
+  add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
+  add_dependencies(${target} ${target}_fonts)
+  set(test_build_js "${CMAKE_BINARY_DIR}/test-build.js")
+  if(KESTROVA_WEB_TEST_BUILD)
+    file(WRITE "${test_build_js}" "Module.kestrovaTestBuild = true;\n")
+  else()
+    file(WRITE "${test_build_js}" "")
   endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
-    # SDL's audio resumes the browser's sound on the first touch or key (a file: the
-    # names start with '$', which a shell would expand).
+    # Library functions SDL's audio code calls (a file: the names start with '$', which a
+    # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
-    -lidbfs.js "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
+    -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${web}/page.js;${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
+    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
+  # A change to the web app's files links again, which finishes the folder again.
+  file(GLOB app_files CONFIGURE_DEPENDS "${web}/app/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${app_files};${CMAKE_SOURCE_DIR}/tools/web/finish_page.py")
+  # The web app beside the page (manifest, icons, the offline cache's service worker) and
+  # every file precompressed; after each link, as the worker's version follows the files.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/finish_page.py" --app "${web}/app"
+            --out "$<TARGET_FILE_DIR:${target}>"
+    VERBATIM)
 endfunction()

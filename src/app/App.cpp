@@ -99,6 +99,9 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions,
     // A screenshot run ends by itself: no need to wait for the display between frames.
     if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
 #ifdef KESTROVA_HAS_WEB
+    // The page's test hook reads the same dump as --dump-state, while the game runs.
+    eng::WebBackend::SetStateProbe(
+        [] { return eng::Engine::Current() ? DumpStateText() : std::string("null"); });
     if (auto backend = eng::WebBackend::Create(sdl)) return backend;
 #else
     if (auto backend = OpenDesktopBackend(sdl)) return backend;

@@ -5,29 +5,34 @@ Builds the web game (scripts/build web), serves build/web on the loopback addres
 the page with a script in its address (the same commands as --script) and reads what the
 run reports: the --dump-state dump, and a screenshot of its last frame. Screenshots are
 checked against the desktop build's picture of the same frame size: every text line must
-look the same (a string drawn without shaping, or with the wrong font, does not).
+look the same (a string drawn without shaping, or with the wrong font, does not). The
+phone checks drive Chromium through its DevTools protocol (devtools.py) under phone
+emulation: touches, a notch, hiding the page, and a reload with the server stopped that
+plays from the offline cache. The server sends each file's precompressed copy
+(page_server.py).
 
   web_test.py --repo DIR --desktop BINARY [--out DIR] [--only NAME ...] [--no-build]
 
 Prints the page's size and the time to its first frame, then one line per check.
 """
 import argparse
-import http.server
 import json
 import os
 import shutil
-import signal
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
-import time
 import urllib.parse
 import zlib
 
+import devtools
+from page_checks import AGREE, GAME_SCRIPT, RUN_SECONDS, TO_TITLE, board_cells, expect
+from page_server import PageServer
+from phone_checks import (check_new_build_taken_at_next_start, check_phone_plays_by_touch_offline_and_pauses,
+                          check_published_page_ignores_test_parameters)
+
 WIDTH, HEIGHT = 540, 960  # the page's window: the canvas fills it at the phone's aspect
-RUN_SECONDS = 120  # a run that has not reported by then has failed
 
 
 # --- PNG reading (the game writes 8-bit RGB or RGBA, not interlaced) -------------------
@@ -107,54 +112,6 @@ def compare_text(web, desktop, band=24, limit=0.05):
     return bad
 
 
-# --- Serving the page and hearing its report --------------------------------------------
-
-class Reports:
-    def __init__(self):
-        self.lock = threading.Condition()
-        self.items = {}
-
-    def put(self, key, body):
-        with self.lock:
-            self.items[key] = body
-            self.lock.notify_all()
-
-    def wait(self, key, seconds):
-        end = time.monotonic() + seconds
-        with self.lock:
-            while key not in self.items:
-                left = end - time.monotonic()
-                if left <= 0:
-                    return None
-                self.lock.wait(left)
-            return self.items.pop(key)
-
-
-def serve(folder, reports):
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
-
-        def __init__(self, *args, **kwargs):
-            super().__init__(*args, directory=folder, **kwargs)
-
-        def do_POST(self):
-            length = int(self.headers.get("Content-Length", "0"))
-            if not self.path.startswith("/report/") or not 0 <= length <= 64 << 20:
-                self.send_error(404)
-                return
-            reports.put(self.path[len("/report/"):], self.rfile.read(length))
-            self.send_response(204)
-            self.end_headers()
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
 def find_chromium():
     for name in (os.environ.get("KESTROVA_CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
@@ -170,25 +127,13 @@ class Browser:
         self.chromium, self.profile, self.log = chromium, profile, log
 
     def visit(self, url, reports, key):
-        flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 f"--user-data-dir={self.profile}", f"--window-size={WIDTH},{HEIGHT}",
-                 "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            flags.append("--no-sandbox")  # Chromium refuses to start as root without it
-        with open(self.log, "ab") as log:
-            proc = subprocess.Popen([self.chromium, *flags, url], stdout=log, stderr=log,
-                                    stdin=subprocess.DEVNULL, start_new_session=True)
-            try:
-                end = reports.wait(key + "/end", RUN_SECONDS)
-                shot = reports.wait(key + "/shot", 1) if end is not None else None
-            finally:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                    proc.wait(10)
-                except (ProcessLookupError, subprocess.TimeoutExpired):
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
+        b = devtools.Chromium(self.chromium, self.profile, self.log, [f"--window-size={WIDTH},{HEIGHT}"])
+        try:
+            b.navigate(url)
+            end = reports.wait(key + "/end", RUN_SECONDS)
+            shot = reports.wait(key + "/shot", 1) if end is not None else None
+        finally:
+            b.close()
         return (json.loads(end) if end is not None else None), shot
 
 
@@ -197,8 +142,8 @@ class Browser:
 class Context:
     def __init__(self, args, out):
         self.args, self.out = args, out
-        self.reports = Reports()
-        self.server = serve(os.path.join(args.repo, "build", "web"), self.reports)
+        self.server = PageServer(os.path.join(args.repo, "build", "web"))
+        self.reports = self.server.reports
         self.chromium = find_chromium()
         self.runs = 0
         self.first_frames = []
@@ -209,7 +154,7 @@ class Context:
         self.runs += 1
         key = f"run{self.runs}"
         query = {"script": script, "report": f"/report/{key}", "seed": "7", **params}
-        url = f"http://127.0.0.1:{self.server.server_port}/kestrova.html?" + urllib.parse.urlencode(query)
+        url = f"http://127.0.0.1:{self.server.port}/kestrova.html?" + urllib.parse.urlencode(query)
         end, shot = browser.visit(url, self.reports, key)
         if end is None:
             raise AssertionError(f"the page sent no report within {RUN_SECONDS} s (see {browser.log})")
@@ -247,11 +192,6 @@ class Context:
             with open(path, "rb") as f:
                 shots.append(read_png(f.read()))
         return shots
-
-
-def expect(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def check_demo_boots_and_taps(ctx):
@@ -302,12 +242,6 @@ def title_scene_exists(ctx):
     return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "01.TitleScene.json"))
 
 
-# A first run shows the agreement (the desktop's country asks for it); accepted, the
-# start-up goes on to the title.
-AGREE = "wait-popup AgreePopup\nwait 0.5\ntap AgreeBtn\ntap AgreeBtn#2\n"
-TO_TITLE = "wait-scene 01.TitleScene\nwait 0.5\n"
-
-
 def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
     browser = ctx.browser("startup")
     first, code, _, _ = ctx.page(browser, AGREE + TO_TITLE + "quit", frames="3600")
@@ -320,21 +254,6 @@ def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
     expect("01.TitleScene" in again["scenes"], f"scenes after the reload {again['scenes']}")
     expect(again["user"].get("SumSessions") == first["user"].get("SumSessions", 0) + 1,
            f"sessions {first['user'].get('SumSessions')} then {again['user'].get('SumSessions')}")
-
-
-# A new game from the title: through the boost choice to play, shots dropped in turn
-# in each column until two blocks have merged, then the application pause, which saves
-# the board.
-GAME_SCRIPT = "\n".join(
-    [AGREE.strip(), "wait-scene 01.TitleScene", "wait 0.5", "tap StartBtn", "wait-scene 02.GameScene",
-     "wait-popup BoostItemPopup", "wait 0.6", "tap BoostItemPopup/StartBtn", "wait-state PLAY"]
-    + [line for col in (1, 1, 2, 2, 3, 3, 4, 4, 5, 5) for line in (f"key {col}", "key Space", "wait 1",
-                                                                  "wait-state PLAY")]
-    + ["pause", "wait 0.5", "quit"])
-
-
-def board_cells(dump):
-    return sorted((b["col"], b["row"], b["value"]) for b in dump["game"]["board"])
 
 
 def check_game_merges_and_reload_resumes(ctx):
@@ -364,7 +283,7 @@ def check_title_in_language(ctx):
 
 
 DEMO_CHECKS = [check_demo_boots_and_taps, check_demo_text_is_shaped, check_storage_refused_still_plays,
-               check_failed_start_is_reported]
+               check_failed_start_is_reported, check_published_page_ignores_test_parameters]
 def game_scene_exists(ctx):
     return os.path.exists(os.path.join(ctx.args.repo, "assets", "Scenes", "02.GameScene.json"))
 
@@ -372,7 +291,8 @@ def game_scene_exists(ctx):
 # The start-up and title checks need the title scene; the game's need the game scene.
 START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language,
                 check_refusing_storage_plays_and_says_so]
-GAME_CHECKS = [check_game_merges_and_reload_resumes]
+GAME_CHECKS = [check_game_merges_and_reload_resumes, check_phone_plays_by_touch_offline_and_pauses,
+               check_new_build_taken_at_next_start]
 
 
 def page_size(folder):
@@ -425,7 +345,7 @@ def main():
               f"of {len(ctx.first_frames)} page loads (from navigation, loopback server)")
     print(f"output in {out}")
     print(f"{passed} passed, {failed} failed")
-    ctx.server.shutdown()
+    ctx.server.stop()
     return 0 if failed == 0 and passed > 0 else 1
 
 

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/FontCatalog.h"
 #include "platform/sdl/SdlAudio.h"
@@ -14,12 +15,20 @@
 #include <emscripten/html5.h>
 
 #include <atomic>
+#include <cmath>
 
 namespace eng {
 namespace {
 
 // Set by any thread that wrote to the persistent folder; taken after the frame.
 std::atomic<bool> g_flushAsked{false};
+// The live back end, for the page's calls below.
+WebBackend* g_backend = nullptr;
+// The page's latest safe-area insets (left, top, right, bottom) in CSS pixels, once it
+// reported any.
+std::array<float, 4> g_safeArea{};
+bool g_safeAreaReported = false;
+std::function<std::string()> g_stateProbe;
 
 void FlushNow() {
     EM_ASM({
@@ -45,12 +54,43 @@ bool WebBackend::SetClipboardText(const std::string& text) {
                text.c_str()) != 0;
 }
 
+void WebBackend::SetStateProbe(std::function<std::string()> probe) {
+    g_stateProbe = std::move(probe);
+}
+
 struct WebCallbacks {
     static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
         static_cast<WebBackend*>(self)->OnVisibility(event->hidden != 0);
         return EM_FALSE;
     }
+    static void PageHidden(bool hidden) {
+        if (g_backend) g_backend->OnVisibility(hidden);
+    }
 };
+
+} // namespace eng
+
+// Called by the page (src/platform/web/page.js).
+extern "C" {
+// Insets that are not a number or not positive count as none.
+EMSCRIPTEN_KEEPALIVE void kestrova_set_safe_area(float left, float top, float right, float bottom) {
+    const auto inset = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    eng::g_safeArea = {inset(left), inset(top), inset(right), inset(bottom)};
+    eng::g_safeAreaReported = true;
+}
+// pagehide (1) and pageshow (0): the page left, or back from the browser's page cache.
+EMSCRIPTEN_KEEPALIVE void kestrova_page_hidden(int hidden) {
+    eng::WebCallbacks::PageHidden(hidden != 0);
+}
+// The state probe's text, valid until the next call; empty without a probe.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_state() {
+    static std::string text;
+    text = eng::g_stateProbe ? eng::g_stateProbe() : std::string();
+    return text.c_str();
+}
+}
+
+namespace eng {
 
 std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     std::unique_ptr<WebBackend> backend(new WebBackend());
@@ -69,12 +109,14 @@ std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     Application::SetUrlOpener(OpenInNewTab);
     Application::SetStorageFlusher([] { g_flushAsked.store(true); });
     TaskRunner::SetCurrent(backend->m_tasks.get());
+    g_backend = backend.get();
     return backend;
 }
 
 WebBackend::WebBackend() : m_tasks(std::make_unique<QueuedTaskRunner>()) {}
 
 WebBackend::~WebBackend() {
+    if (g_backend == this) g_backend = nullptr;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     Application::SetUrlOpener(nullptr);
     Application::SetStorageFlusher(nullptr);
@@ -127,6 +169,22 @@ void WebBackend::Tick(void* arg) {
 void WebBackend::PollEvents(Engine& engine) {
     m_engine = &engine;
     SdlBackend::PollEvents(engine);
+    ApplySafeArea();
+}
+
+void WebBackend::ApplySafeArea() {
+    if (!g_safeAreaReported) return;
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
+        cssWidth <= 0)
+        return;
+    // The canvas keeps its CSS box's aspect: one scale for both directions.
+    const float scale = static_cast<float>(Screen::width() / cssWidth);
+    const std::array<float, 5> wanted{g_safeArea[0], g_safeArea[1], g_safeArea[2], g_safeArea[3], scale};
+    if (wanted == m_appliedSafeArea) return;
+    m_appliedSafeArea = wanted;
+    Screen::SetSafeAreaInsets(g_safeArea[0] * scale, g_safeArea[1] * scale, g_safeArea[2] * scale,
+                              g_safeArea[3] * scale);
 }
 
 void WebBackend::OnVisibility(bool hidden) {

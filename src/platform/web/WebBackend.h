@@ -11,10 +11,15 @@
 // background jobs run on the main loop between frames; writes to the persistent folder
 // are flushed to the browser's storage after the frame that made them; URLs open in a new
 // tab; the clipboard is the browser's, where it allows it. Sound starts after the first
-// touch or key, as browsers allow.
+// touch or key, as browsers allow. The browser's safe-area insets over the canvas (a
+// notch, rounded corners), which the page reports after each change, are the screen's
+// safe area, as --safe-area sets it on the desktop; leaving the page (pagehide) pauses as
+// hiding it does.
 #include "platform/sdl/SdlBackend.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace eng {
 
@@ -30,12 +35,16 @@ public:
     // The browser's clipboard, where the page may write to it (a secure page, after a
     // touch); true when the browser took the request.
     bool SetClipboardText(const std::string& text) override;
+    // What the page's test hook reads of the running game (a JSON text); none by default.
+    static void SetStateProbe(std::function<std::string()> probe);
 
 private:
     WebBackend();
     static void Tick(void* arg);
     // Hiding the page pauses at once and flushes what the pause saved.
     void OnVisibility(bool hidden);
+    // The page's insets in CSS pixels from the canvas's edges, as pixels of the screen.
+    void ApplySafeArea();
     friend struct WebCallbacks;
 
     std::unique_ptr<QueuedTaskRunner> m_tasks;
@@ -44,6 +53,7 @@ private:
     Engine* m_engine = nullptr;
     double m_lastTick = 0;
     bool m_firstFrameShown = false;
+    std::array<float, 5> m_appliedSafeArea{}; // the insets and the pixel scale they were set at
 };
 
 } // namespace eng

@@ -1,24 +1,36 @@
 // The page's side of the browser build, run before the game starts: the command line
-// from the page address, the saves folder in the browser's storage, and the report of a
-// scripted run.
+// from the page address, the saves folder in the browser's storage, the screen's safe
+// area, and the report of a scripted run.
 //
 // Page address parameters (all optional):
+//   lang=NAME     --device-language (default: the browser's)
+// and, for tests only (see testHooks below):
 //   script=TEXT   script commands as for --script, one a line (or separated by ';');
 //                 the run then also writes --dump-state, shown on the page and the console
-//   frames=N  seed=N  scene=NAME  lang=NAME (--device-language; default: the browser's)
+//   frames=N  seed=N  scene=NAME  verbose=1
 //   shot=1        --screenshot of the last frame (shown on the page)
 //   report=PATH   sends the dump and the screenshot to PATH on the same server (POST)
 //   storage=none  runs as in a browser without storage for the page
 //   storage=refuse  as in one whose storage refuses to open (some private windows)
 //   storage=full  as in one whose storage takes no more writes (its quota used up)
-//   verbose=1
+//   data=player   a scripted run on the player's own saves (otherwise it has its own)
 (function () {
   "use strict";
-  var params = new URLSearchParams(window.location.search);
-  var dataDir = "/data";
+  var address = new URLSearchParams(window.location.search);
+  // A link must not drive a player's game: the test parameters are read only in a test
+  // build or from a page served on this machine (a developer's loopback server).
+  var testHooks = Module.kestrovaTestBuild === true ||
+                  /^(localhost|127(\.\d{1,3}){3}|\[::1\])$/.test(window.location.hostname);
+  var publicParams = { lang: true };
+  var params = {
+    get: function (name) { return testHooks || publicParams[name] ? address.get(name) : null; }
+  };
   var runDir = "/run";
-  var args = ["--data-dir", dataDir];
   var scriptText = params.get("script");
+  // A scripted run keeps its records apart from the player's (a folder, and so a
+  // database, of its own) unless the test asks for the player's.
+  var dataDir = scriptText !== null && params.get("data") !== "player" ? "/data-scripted" : "/data";
+  var args = ["--data-dir", dataDir];
   var dumpFile = runDir + "/dump.json";
   var shotFile = runDir + "/shot.png";
 
@@ -48,6 +60,26 @@
   if (scriptText !== null) args.push("--script", runDir + "/script.txt", "--dump-state", dumpFile);
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
   Module.arguments = args;
+
+  // Sound: the browser's audio context is made while the game downloads, once the
+  // downloads are asked for (making one takes long enough to hold the first frame back),
+  // and SDL takes it as it finds it. Browsers let it start only on a touch, a click or a
+  // key: each tries until it runs (a touch counts as it ends).
+  function makeAudio() {
+    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
+    var audio = new AudioContext();
+    Module.SDL2 = { audioContext: audio };
+    var starters = ["keydown", "mousedown", "pointerup", "touchend"];
+    var startSound = function () {
+      if (audio.state !== "suspended") {
+        starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
+        return;
+      }
+      audio.resume();
+    };
+    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+  }
+  setTimeout(makeAudio, 0);
 
   var notices = [];
   function notice(text) {
@@ -215,10 +247,60 @@
     });
   };
 
-  // Time from the page's start to the end of the first frame, for the report.
+  // At the end of the first frame: its time from the page's start, for the report; and
+  // the offline cache (sw.js), once the game shows, so that the game then starts with no
+  // network after this load (its files come from the browser's HTTP cache, fetched once).
   Module.kestrovaFirstFrame = function () {
-    if (Module.kestrovaFirstFrameMs === undefined) Module.kestrovaFirstFrameMs = performance.now();
+    if (Module.kestrovaFirstFrameMs !== undefined) return;
+    Module.kestrovaFirstFrameMs = performance.now();
+    if ("serviceWorker" in navigator && window.isSecureContext) {
+      // A page left open for days still hears of a new build.
+      navigator.serviceWorker.register("sw.js").then(function (r) { return r.update(); }).catch(function (e) {
+        console.warn("kestrova: no offline cache: " + e);
+      });
+    }
   };
+  // For tests: the running game's state, as --dump-state writes it at the end.
+  if (testHooks) {
+    Module.kestrovaState = function () { return JSON.parse(UTF8ToString(Module._kestrova_state())); };
+  }
+
+  // The browser's safe-area insets (a notch, rounded corners) over the canvas, in CSS
+  // pixels from its edges, reported to the game at the start and after each change: a
+  // probe padded by the insets changes its size with them and with the window.
+  function watchSafeArea() {
+    var probe = document.createElement("div");
+    probe.style.cssText = "position:fixed;left:0;top:0;right:0;bottom:0;visibility:hidden;pointer-events:none;" +
+      "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) " +
+      "env(safe-area-inset-left,0px)";
+    document.body.appendChild(probe);
+    var last = "";
+    function report() {
+      var s = getComputedStyle(probe);
+      var c = Module.canvas.getBoundingClientRect();
+      var w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+      var insets = [parseFloat(s.paddingLeft) - c.left, parseFloat(s.paddingTop) - c.top,
+                    parseFloat(s.paddingRight) - (w - c.right), parseFloat(s.paddingBottom) - (h - c.bottom)]
+        .map(function (v) { return Math.max(0, v || 0); });
+      if (insets.join() === last) return;
+      last = insets.join();
+      Module._kestrova_set_safe_area(insets[0], insets[1], insets[2], insets[3]);
+    }
+    new ResizeObserver(report).observe(probe);
+    new ResizeObserver(report).observe(Module.canvas);
+    report();
+  }
+
+  // Leaving the page is the application pause with its save, as hiding it is; coming
+  // back from the browser's page cache resumes.
+  window.addEventListener("pagehide", function () {
+    if (Module._kestrova_page_hidden) Module._kestrova_page_hidden(1);
+  });
+  window.addEventListener("pageshow", function (e) {
+    if (e.persisted && Module._kestrova_page_hidden) Module._kestrova_page_hidden(0);
+  });
+  Module.postRun.push(watchSafeArea);
+
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Module.canvas = document.getElementById("canvas");
