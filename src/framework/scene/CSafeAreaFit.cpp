@@ -37,10 +37,16 @@ eng::Rect CSafeAreaFit::Room() const {
     // Reference units to screen pixels, as the canvas scaler maps them.
     const float pixels = eng::Screen::size().y / canvas.y;
     const eng::Rect safe = eng::Screen::safeArea();
-    const eng::Vec3 low =
-        eng::ScreenToLocal(parent, {safe.x + m_fSideBand * pixels, safe.y + m_fBottomBand * pixels});
-    const eng::Vec3 high = eng::ScreenToLocal(
-        parent, {safe.x + safe.w - m_fSideBand * pixels, safe.y + safe.h - m_fTopBand * pixels});
+    // In the parent's frame at its own scale, so a parent that is being scaled (a popup's
+    // contents opening) does not change the fit.
+    const eng::Vec3 parentScale = parent->transform()->localScale();
+    auto toParent = [&](eng::Vec2 a_stScreen) {
+        const eng::Vec3 local = eng::ScreenToLocal(parent, a_stScreen);
+        return eng::Vec2{local.x * parentScale.x, local.y * parentScale.y};
+    };
+    const eng::Vec2 low = toParent({safe.x + m_fSideBand * pixels, safe.y + m_fBottomBand * pixels});
+    const eng::Vec2 high =
+        toParent({safe.x + safe.w - m_fSideBand * pixels, safe.y + safe.h - m_fTopBand * pixels});
     const float x = std::min(low.x, high.x), y = std::min(low.y, high.y);
     return {x, y, std::max(0.0f, std::max(low.x, high.x) - x), std::max(0.0f, std::max(low.y, high.y) - y)};
 }

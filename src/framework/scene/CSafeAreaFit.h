@@ -6,7 +6,9 @@
 // left and right. Where the content fits, the group keeps its designed place, moved only
 // as far as it must to stay in the room; where it does not, it is scaled down (never up)
 // to fit and centred in the room. Laid out again after every new layout (a resized
-// window, another safe area); only the object's local position and scale are changed.
+// window, another safe area); only the object's local position and scale are changed. The
+// room is measured in the parent's frame at the parent's own scale, so the group may sit
+// under a popup's contents while they open.
 #include "engine/base/Math.h"
 #include "framework/base/CComponent.h"
 
