@@ -55,12 +55,12 @@ void CSafeAreaFit::Apply() {
     m_nRevision = CSceneLayout::Revision();
     const eng::Rect room = Room();
     if (room.w <= 0 || room.h <= 0 || m_stContent.w <= 0 || m_stContent.h <= 0) return;
-    m_fScale = std::min({1.0f, room.w / m_stContent.w, room.h / m_stContent.h});
+    const float scale = std::min({1.0f, room.w / m_stContent.w, room.h / m_stContent.h});
     eng::Vec3 pos = m_stDesignedPos;
-    if (m_fScale < 1) {
+    if (scale < 1) {
         // Scaled to the room: the content's centre on the room's centre.
-        pos.x = room.Center().x - m_stContent.Center().x * m_fScale;
-        pos.y = room.Center().y - m_stContent.Center().y * m_fScale;
+        pos.x = room.Center().x - m_stContent.Center().x * scale;
+        pos.y = room.Center().y - m_stContent.Center().y * scale;
     } else {
         // At its own size: moved only as far as the room asks, on each axis.
         auto clampAxis = [](float a_fPos, float a_fLow, float a_fSize, float a_fRoomLow, float a_fRoomSize) {
@@ -71,5 +71,5 @@ void CSafeAreaFit::Apply() {
         pos.y = clampAxis(pos.y, m_stContent.y, m_stContent.h, room.y, room.h);
     }
     transform()->SetLocalPosition(pos);
-    transform()->SetLocalScale({m_fScale, m_fScale, 1});
+    transform()->SetLocalScale({scale, scale, 1});
 }

@@ -18,19 +18,16 @@ public:
     void Awake() override;
     void Update() override;
 
-    // The room in the parent's frame (x, y, w, h) and the scale last applied.
+private:
+    // The room in the parent's frame (x, y, w, h).
     eng::Rect Room() const;
-    float FitScale() const { return m_fScale; }
-
-    // Lays the group out for the present layout at once.
+    // Lays the group out for the present layout.
     void Apply();
 
-private:
     eng::Rect m_stContent{0, 0, 0, 0};
     float m_fTopBand = 0;
     float m_fBottomBand = 0;
     float m_fSideBand = 0;
     eng::Vec3 m_stDesignedPos;
-    float m_fScale = 1;
     int m_nRevision = -1;
 };

@@ -14,10 +14,10 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    // Places the object over the target at once (nothing without one).
+private:
+    // Places the object over the target (nothing without one).
     void Apply();
 
-private:
     std::string m_oTarget;
     eng::Vec3 m_stWorldScale{1, 1, 1};
     int m_nRevision = -1;

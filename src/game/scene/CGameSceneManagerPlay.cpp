@@ -221,8 +221,8 @@ eng::Vec3 CGameSceneManager::ReadyToBoard(const eng::Vec3& a_stPos) const {
     // board launches from the same board position as an unscaled one.
     const eng::Transform* readyFrame = ready->transform();
     const eng::Transform* boardFrame = board->transform();
-    if (ready->parent() == board->parent() && readyFrame->localScale() == boardFrame->localScale() &&
-        readyFrame->localScale() == KDefine::B_SCALE_NORMAL)
+    if (ready->parent() == board->parent() && readyFrame->localScale() == KDefine::B_SCALE_NORMAL &&
+        boardFrame->localScale() == KDefine::B_SCALE_NORMAL)
         return a_stPos + readyFrame->localPosition() - boardFrame->localPosition();
     return boardFrame->WorldToLocal(readyFrame->LocalToWorld(a_stPos));
 }
