@@ -2,7 +2,8 @@
 // scene's top bar, bottom bar and preview together with the overlay's coin counter and the
 // board's frame, and the title with the same overlay and its settings column open, must
 // not cover one another nor reach into a safe-area inset, on a plain screen, on notched
-// phones, on a tall screen and in landscape; the top bar stays in one band at the top.
+// phones, on a tall screen and in landscape; the top bar stays in one band at the top and
+// the bottom bar spans the screen.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
@@ -89,6 +90,16 @@ std::vector<std::string> BelowTopBand(const nlohmann::json& a_oRects, const Safe
     return faults;
 }
 
+// Whether the game's bottom bar spans the canvas from edge to edge (a landscape window too).
+bool BottomBarSpansTheCanvas(const nlohmann::json& a_oRects, const nlohmann::json& a_oLayout) {
+    const double margin = (Num(a_oLayout, "canvasWidth") - 720) / 2;
+    for (const auto& r : a_oRects) {
+        if (r["name"] == "BottomPanel")
+            return Num(r, "x") <= -margin + 0.5 && Num(r, "x") + Num(r, "w") >= 720 + margin - 0.5;
+    }
+    return false;
+}
+
 struct Shape {
     const char* what;
     std::vector<std::string> args;
@@ -111,9 +122,10 @@ const std::vector<Shape>& Shapes() {
     return shapes;
 }
 
-// Runs the script on every shape; a_bIsTopBar: the top root is the game's top bar.
+// Runs the script on every shape; a_bIsGame: the top root is the game's top bar, and the
+// bottom bar is the game's.
 void ExpectLaidOut(const std::vector<std::string>& a_oArgs, const std::string& a_oScript,
-                   const std::vector<std::string>& a_oExpected, bool a_bIsTopBar) {
+                   const std::vector<std::string>& a_oExpected, bool a_bIsGame) {
     for (const Shape& shape : Shapes()) {
         SCOPED_TRACE(shape.what);
         AppRunner app;
@@ -133,7 +145,10 @@ void ExpectLaidOut(const std::vector<std::string>& a_oArgs, const std::string& a
         const SafeArea area = SafeAreaOf(run.state["layout"]);
         EXPECT_EQ(Overlaps(rects), std::vector<std::string>{}) << rects.dump();
         EXPECT_EQ(OutsideSafeArea(rects, area), std::vector<std::string>{}) << rects.dump();
-        if (a_bIsTopBar) EXPECT_EQ(BelowTopBand(rects, area), std::vector<std::string>{}) << rects.dump();
+        if (a_bIsGame) {
+            EXPECT_EQ(BelowTopBand(rects, area), std::vector<std::string>{}) << rects.dump();
+            EXPECT_TRUE(BottomBarSpansTheCanvas(rects, run.state["layout"])) << rects.dump();
+        }
     }
 }
 
