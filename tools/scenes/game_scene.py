@@ -21,8 +21,9 @@ LAUNCH_Y = 760.5      # the launch height in the ready root's frame (one pitch a
 PREVIEW_UI = (632, -140)  # the next-block preview in the top bar, under the coin counter
 BAND_TOP = 162        # the top bar's height under the safe area's top edge
 BAND_BOTTOM = 172     # the bottom bar's height over the safe area's bottom edge
-# The board frame with a margin (x, y, w, h from the bottom-left of the reference screen).
-FIELD = (40, BASE_Y - 24, 640, 1118 - (BASE_Y - 24))
+# The board frame with a margin, up to the top bar (x, y, w, h from the bottom-left of the
+# reference screen).
+FIELD = (40, BASE_Y - 24, 640, 1280 - BAND_TOP - (BASE_Y - 24))
 # The bottom bar spans any screen's width (a landscape window too), not a phone's.
 BOTTOM_PANEL_WIDTH = 3200
 
@@ -166,8 +167,7 @@ def game_scene():
     return scene_roots(
         "CSubGameSceneManager",
         ui_children={"UIs": uis, "TopUIs": top, "BottomUIs": bottom},
-        obj_children={"Objs": [field, fx]},
-        obj_canvas_children=[])
+        obj_children={"Objs": [field, fx]})
 
 
 def main():
