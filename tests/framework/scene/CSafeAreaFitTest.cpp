@@ -1,32 +1,21 @@
-#include "framework/SceneFixture.h"
-
-#include "engine/core/Prefab.h"
-#include "framework/scene/CSafeAreaFit.h"
-#include "framework/scene/CSceneLayout.h"
+#include "framework/LayoutFixture.h"
 
 namespace {
 
-class CSafeAreaFitTest : public SceneFixture {
+class CSafeAreaFitTest : public LayoutFixture {
 protected:
-    CSafeAreaFitTest() { m_oEngine.AddSystem(&m_oLayout); }
-    ~CSafeAreaFitTest() override { m_oEngine.RemoveSystem(&m_oLayout); }
-
     // A group of 400 x 600 around its origin, designed at (360, a_fY) of the reference
     // screen, kept between a top band of 160 and a bottom band of 170.
     eng::GameObject* MakeGroup(eng::GameObject* a_oParent, float a_fY) {
-        const nlohmann::json node = {{"name", "Group"},
-                                     {"rect", {{"anchoredPosition", {360, a_fY}}, {"size", {0, 0}}}},
-                                     {"components",
-                                      {{{"type", "CSafeAreaFit"},
-                                        {"content", {-200, -300, 400, 600}},
-                                        {"top", 160},
-                                        {"bottom", 170}}}}};
-        m_oPrefabs.push_back(std::make_unique<eng::Prefab>("Prefabs/Test/Group", node));
-        return eng::Instantiate(*m_oPrefabs.back(), a_oParent);
+        return Make({{"name", "Group"},
+                     {"rect", {{"anchoredPosition", {360, a_fY}}, {"size", {0, 0}}}},
+                     {"components",
+                      {{{"type", "CSafeAreaFit"},
+                        {"content", {-200, -300, 400, 600}},
+                        {"top", 160},
+                        {"bottom", 170}}}}},
+                    a_oParent);
     }
-
-    CSceneLayoutSystem m_oLayout;
-    std::vector<std::unique_ptr<eng::Prefab>> m_oPrefabs;
 };
 
 TEST_F(CSafeAreaFitTest, AGroupKeepsItsPlaceWhereItFitsAndScalesIntoTheRoomWhereItDoesNot) {

@@ -1,25 +1,10 @@
-#include "framework/SceneFixture.h"
+#include "framework/LayoutFixture.h"
 
-#include "engine/core/Prefab.h"
 #include "engine/ui/ScreenSpace.h"
-#include "framework/scene/CSceneLayout.h"
 
 namespace {
 
-class CUIPinTest : public SceneFixture {
-protected:
-    CUIPinTest() { m_oEngine.AddSystem(&m_oLayout); }
-    ~CUIPinTest() override { m_oEngine.RemoveSystem(&m_oLayout); }
-
-    eng::GameObject* Make(const nlohmann::json& a_oNode, eng::GameObject* a_oParent) {
-        m_oPrefabs.push_back(
-            std::make_unique<eng::Prefab>("Prefabs/Test/" + a_oNode["name"].get<std::string>(), a_oNode));
-        return eng::Instantiate(*m_oPrefabs.back(), a_oParent);
-    }
-
-    CSceneLayoutSystem m_oLayout;
-    std::vector<std::unique_ptr<eng::Prefab>> m_oPrefabs;
-};
+class CUIPinTest : public LayoutFixture {};
 
 // A world object pinned to a slot of the top bar stays over it, at its designed size,
 // when its parent is scaled and moved (a fitted board) and the screen changes.
