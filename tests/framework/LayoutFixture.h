@@ -14,6 +14,14 @@ protected:
     LayoutFixture() { m_oEngine.AddSystem(&m_oLayout); }
     ~LayoutFixture() override { m_oEngine.RemoveSystem(&m_oLayout); }
 
+    // A plain 720 x 1280 screen with scene "A" loaded; its manager.
+    TestSceneManager* StartScene() {
+        eng::Screen::SetSize(720, 1280);
+        RegisterScene("A");
+        m_oEngine.LoadSceneNow("A");
+        return ManagerOf("A");
+    }
+
     eng::GameObject* Make(const nlohmann::json& a_oNode, eng::GameObject* a_oParent) {
         m_oPrefabs.push_back(
             std::make_unique<eng::Prefab>("Prefabs/Test/" + a_oNode["name"].get<std::string>(), a_oNode));

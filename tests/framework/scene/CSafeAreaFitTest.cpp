@@ -19,10 +19,7 @@ protected:
 };
 
 TEST_F(CSafeAreaFitTest, AGroupKeepsItsPlaceWhereItFitsAndScalesIntoTheRoomWhereItDoesNot) {
-    eng::Screen::SetSize(720, 1280);
-    RegisterScene("A");
-    m_oEngine.LoadSceneNow("A");
-    TestSceneManager* a = ManagerOf("A");
+    TestSceneManager* a = StartScene();
     ASSERT_TRUE(a);
     eng::GameObject* middle = MakeGroup(a->SubUIRoot.Get(), 640);
     eng::GameObject* high = MakeGroup(a->SubUIRoot.Get(), 1000);

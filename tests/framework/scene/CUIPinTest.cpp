@@ -9,10 +9,7 @@ class CUIPinTest : public LayoutFixture {};
 // A world object pinned to a slot of the top bar stays over it, at its designed size,
 // when its parent is scaled and moved (a fitted board) and the screen changes.
 TEST_F(CUIPinTest, APinnedObjectFollowsItsSlotAtItsOwnSize) {
-    eng::Screen::SetSize(720, 1280);
-    RegisterScene("A");
-    m_oEngine.LoadSceneNow("A");
-    TestSceneManager* a = ManagerOf("A");
+    TestSceneManager* a = StartScene();
     ASSERT_TRUE(a);
     eng::GameObject* slot =
         Make({{"name", "Slot"}, {"rect", {{"anchoredPosition", {600, -140}}, {"size", {48, 48}}}}},
