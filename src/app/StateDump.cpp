@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -37,34 +38,63 @@ std::vector<std::string> LivePopupNames() {
     return names;
 }
 
+namespace {
+
+// One dumped rectangle from two opposite corners in the object's space.
+nlohmann::ordered_json RectEntry(const eng::Scene* a_oScene, std::string_view a_oRoot,
+                                 const eng::GameObject* a_oObj, eng::Vec3 a_stLow, eng::Vec3 a_stHigh) {
+    const eng::Vec2 low = eng::ScreenToReference(eng::WorldToScreen(a_oObj, a_stLow));
+    const eng::Vec2 high = eng::ScreenToReference(eng::WorldToScreen(a_oObj, a_stHigh));
+    return {{"scene", a_oScene->name()},    {"root", a_oRoot},
+            {"name", a_oObj->name()},       {"x", std::min(low.x, high.x)},
+            {"y", std::min(low.y, high.y)}, {"w", std::abs(high.x - low.x)},
+            {"h", std::abs(high.y - low.y)}};
+}
+
+bool IsShown(const eng::GameObject* a_oObj) {
+    return a_oObj->activeInHierarchy() && !a_oObj->IsBeingDestroyed();
+}
+
+// The root's children with a rectangle; a group without a size of its own (a button row)
+// is followed by its children, so what it holds can be checked too.
+void AddChildRects(nlohmann::ordered_json& a_oRects, const eng::Scene* a_oScene, std::string_view a_oRoot,
+                   const eng::GameObject* a_oParent) {
+    for (std::size_t i = 0; i < a_oParent->childCount(); ++i) {
+        const eng::GameObject* child = a_oParent->child(i);
+        const eng::RectTransform* rect = child->rectTransform();
+        if (!rect || !IsShown(child)) continue;
+        eng::Vec3 corners[4];
+        rect->GetWorldCorners(corners);
+        a_oRects.push_back(RectEntry(a_oScene, a_oRoot, child, corners[0], corners[2]));
+        if (rect->rect().w <= 0 && rect->rect().h <= 0) AddChildRects(a_oRects, a_oScene, a_oRoot, child);
+    }
+}
+
+} // namespace
+
 nlohmann::ordered_json HudRects() {
-    // The roots pinned to the screen's edges and the object canvas (what stands around the
-    // play field), and the engine demo's safe-area root.
-    constexpr std::string_view kRoots[] = {"TopUIs",   "BottomUIs",  "LeftUIs",
-                                           "RightUIs", "CanvasObjs", "SafeArea"};
+    // The roots pinned to the screen's edges, the general UI root and the object canvas
+    // (what stands around the play field), and the engine demo's safe-area root; then the
+    // board's frame as drawn.
+    constexpr std::string_view kRoots[] = {"TopUIs",     "BottomUIs", "LeftUIs", "RightUIs",
+                                           "CanvasObjs", "UIs",       "SafeArea"};
     auto rects = nlohmann::ordered_json::array();
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return rects;
     for (eng::Scene* scene : engine->loadedScenes()) {
         for (std::string_view rootName : kRoots) {
             eng::GameObject* root = scene->Find(rootName);
-            if (!root || !root->activeInHierarchy()) continue;
-            for (std::size_t i = 0; i < root->childCount(); ++i) {
-                eng::GameObject* child = root->child(i);
-                const eng::RectTransform* rect = child->rectTransform();
-                if (!rect || !child->activeInHierarchy() || child->IsBeingDestroyed()) continue;
-                eng::Vec3 corners[4];
-                rect->GetWorldCorners(corners);
-                const eng::Vec2 low = eng::ScreenToReference(eng::WorldToScreen(child, corners[0]));
-                const eng::Vec2 high = eng::ScreenToReference(eng::WorldToScreen(child, corners[2]));
-                rects.push_back({{"scene", scene->name()},
-                                 {"root", rootName},
-                                 {"name", child->name()},
-                                 {"x", std::min(low.x, high.x)},
-                                 {"y", std::min(low.y, high.y)},
-                                 {"w", std::abs(high.x - low.x)},
-                                 {"h", std::abs(high.y - low.y)}});
-            }
+            if (root && root->activeInHierarchy()) AddChildRects(rects, scene, rootName, root);
+        }
+        eng::GameObject* board = scene->Find("BoardRoot");
+        eng::GameObject* frame = board ? board->Find("BoardFrame") : nullptr;
+        const auto* sprite = frame ? frame->GetComponent<eng::SpriteRenderer>() : nullptr;
+        if (sprite && IsShown(frame)) {
+            const eng::Rect bounds = sprite->localBounds();
+            const eng::Transform* transform = frame->transform();
+            rects.push_back(
+                RectEntry(scene, "BoardRoot", frame, transform->LocalToWorld({bounds.x, bounds.y, 0}),
+                          transform->LocalToWorld({bounds.x + bounds.w, bounds.y + bounds.h, 0})));
         }
     }
     return rects;

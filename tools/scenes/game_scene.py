@@ -2,8 +2,10 @@
 (GS_Block, GS_Text, GS_DropParticle).
 
 Board frame: the objects root "Objs" counts reference pixels from the bottom-left of the
-720 x 1280 screen, so the board root placed there at (0, BASE_Y) makes board units equal
-reference pixels: columns at x = 126 + 117 c, rows at y = 58.5 + 117 r above the base.
+720 x 1280 screen, and the play field under it is unscaled there, so the board root placed
+in it at (0, BASE_Y) makes board units equal reference pixels: columns at x = 126 + 117 c,
+rows at y = 58.5 + 117 r above the base. On a screen with less room the play field (board
+and ready root together) is scaled down as a whole; board units stay the same.
 The ready root shares the board root's origin and scale; the background root (the
 launch slots) sits at the launch height above it."""
 
@@ -16,7 +18,14 @@ ASSETS = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().pa
 
 BASE_Y = 290          # the board's base line, in reference pixels from the bottom
 LAUNCH_Y = 760.5      # the launch height in the ready root's frame (one pitch above row 5)
-PREVIEW = (632, 850)  # the next-block preview in the ready root's frame (under the coin counter)
+PREVIEW_UI = (632, -140)  # the next-block preview in the top bar, under the coin counter
+BAND_TOP = 162        # the top bar's height under the safe area's top edge
+BAND_BOTTOM = 172     # the bottom bar's height over the safe area's bottom edge
+# The board frame with a margin, up to the top bar (x, y, w, h from the bottom-left of the
+# reference screen).
+FIELD = (40, BASE_Y - 24, 640, 1280 - BAND_TOP - (BASE_Y - 24))
+# The bottom bar spans any screen's width (a landscape window too), not a phone's.
+BOTTOM_PANEL_WIDTH = 3200
 
 GOLD = "#FFD86B"
 INK = "#1B2140"
@@ -79,14 +88,12 @@ def drop_particle_template():
 def game_scene():
     # TopUIs count from the top-left corner (y down is negative), BottomUIs, UIs and the
     # object canvas from the bottom-left, all in reference pixels.
-    # One top bar around the overlay's coin counter (centred at 583.5, -85 and 208 x 52,
-    # drawn by "20.TopStateScene"). The counter and the preview keep their place over the
-    # board whatever the safe area does, while the top UI follows the screen's top edge,
-    # which on a tall phone lies above the board's reference rectangle: so nothing of the
-    # top UI stands below one of those two in the same columns. Left: the best score and
-    # the new-best notice; middle: the score with the boost B buttons under it; right: the
-    # coin counter, and under it the preview beside its label. No two overlap (the HUD
-    # layout test).
+    # One top bar of BAND_TOP under the safe area's top edge, with the overlay's coin
+    # counter (centred at 583.5, -85 and 208 x 52, drawn by "20.TopStateScene"): left, the
+    # best score and the new-best notice; middle, the score with the boost B buttons under
+    # it; right, the coin counter, and under it the preview beside its label. The board
+    # fits in the room left under it (PlayField), so nothing overlaps on any screen (the
+    # HUD layout test).
     top = [
         ui("BestScoreIcon", pos=(44, -46), size=(44, 44), components=[image("G_Icon_Crown")]),
         ui("BestScoreText", pos=(158, -46), size=(176, 48),
@@ -106,9 +113,12 @@ def game_scene():
                ui("NumberText", pos=(14, 0), size=(64, 40),
                   components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
+        ui("NextText", pos=(PREVIEW_UI[0] - 84, PREVIEW_UI[1]), size=(76, 30),
+           components=[text("NEXT", 22, PALE, wrap=False, bestFit=True), localized("GAME_SM_NEXT_TEXT")]),
+        ui("NextBlockImg", pos=PREVIEW_UI, size=(48, 48), components=[image("GS_Block_Next")]),
     ]
     bottom = [
-        ui("BottomPanel", pos=(360, 86), size=(760, 172),
+        ui("BottomPanel", pos=(360, 86), size=(BOTTOM_PANEL_WIDTH, BAND_BOTTOM),
            components=[image("G_Panel", color=[0.06, 0.08, 0.18, 0.96], sliced=True)]),
         ui("ItemABtn", pos=(96, 86), size=(112, 112),
            components=[image("GS_ItemBtn", raycast=True), button()],
@@ -138,8 +148,15 @@ def game_scene():
     ])
     ready = obj("ReadyRoot", pos=(0, BASE_Y, 0), children=[
         obj("BGRoot", pos=(0, LAUNCH_Y, 0)),
-        obj("ReadyBlockPos", pos=(PREVIEW[0], PREVIEW[1], 0)),
+        obj("ReadyBlockPos", pos=(PREVIEW_UI[0], 1280 + PREVIEW_UI[1] - BASE_Y, 0),
+            components=[{"type": "CUIPin", "target": "NextBlockImg"}]),
     ])
+    # The board and the launch row fitted into the room between the top bar and the bottom
+    # bar: at its designed place where the room allows, scaled down where it does not (a
+    # notch, a short window). Board units stay reference pixels inside it.
+    field = obj("PlayField", components=[{
+        "type": "CSafeAreaFit", "content": list(FIELD), "top": BAND_TOP, "bottom": BAND_BOTTOM}],
+        children=[board, ready])
     fx = obj("FX_CriticalHit", pos=(360, 1180, 0), active=False, components=[{
         "type": "ParticleSystem", "playOnAwake": True, "looping": False, "duration": 1.2,
         "lifetime": [0.8, 1.4], "speed": [200, 480], "size": [14, 26], "endSizeScale": 0.3,
@@ -147,18 +164,10 @@ def game_scene():
         "bursts": [{"time": 0, "count": 40}], "maxParticles": 48, "arc": 360, "radius": 20,
         "sprite": "G_Particle_Confetti", "sortingLayer": "Foreground", "sortingOrder": 20,
         "useUnscaledTime": True}])
-    # The label stands beside the preview on the object canvas, so the two stay together
-    # whatever the safe area does to the top bar.
-    canvas_objs = [
-        ui("NextText", pos=(PREVIEW[0] - 84, BASE_Y + PREVIEW[1]), size=(76, 30),
-           components=[text("NEXT", 22, PALE, wrap=False, bestFit=True), localized("GAME_SM_NEXT_TEXT")]),
-        ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(48, 48), components=[image("GS_Block_Next")]),
-    ]
     return scene_roots(
         "CSubGameSceneManager",
         ui_children={"UIs": uis, "TopUIs": top, "BottomUIs": bottom},
-        obj_children={"Objs": [board, ready, fx]},
-        obj_canvas_children=canvas_objs)
+        obj_children={"Objs": [field, fx]})
 
 
 def main():

@@ -36,7 +36,7 @@ inline constexpr float GS_SCALE_READY_BLOCK = 0.4f;
 inline constexpr float GS_POS_X_FIRST_SHOOT_BLOCK = 360;
 
 inline constexpr eng::Color GS_COLOR_CAMERA_BG{0.078f, 0.102f, 0.2f, 1};
-inline constexpr eng::Color GS_COLOR_FLOOR_BLOCK{0.42f, 0.47f, 0.72f, 0.6f};
+inline constexpr eng::Color GS_COLOR_FLOOR_BLOCK{0.42f, 0.47f, 0.72f, 0.0f};
 
 // --- draw layers and orders
 inline constexpr STSortingOrderInfo GS_SORTING_INFO_BG_BLOCK{"Underground", -1};

@@ -135,7 +135,7 @@ void CGameSceneManager::SetupStart() {
     SetupBoardBlocks();
 
     // The HUD.
-    m_oNextBlockImg = FindUnder<eng::Image>(SubObjectCanvasRoot, KDefine::GS_OBJ_NAME_NEXT_BLOCK_IMG);
+    m_oNextBlockImg = FindUnder<eng::Image>(SubTopUIRoot, KDefine::GS_OBJ_NAME_NEXT_BLOCK_IMG);
     if (auto* pause = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_PAUSE_BTN))
         pause->onClick().AddListener([self = eng::Ref<CGameSceneManager>(this)] {
             if (CGameSceneManager* manager = self.Get(); manager && manager->IsAlive())
@@ -245,7 +245,8 @@ void CGameSceneManager::SetupBoardBlocks() {
             if (!cell) continue;
             cell->SetEnableOutline(false);
             cell->RemovePhysicsComponents();
-            // The floor reads as ground under the board, not as a row to play on.
+            // The floor is not drawn: the frame's lower edge is the ground (a faint row
+            // under it read as a row left unfinished).
             if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
                 face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
             m_oBoardBlockList.emplace_back(cell);

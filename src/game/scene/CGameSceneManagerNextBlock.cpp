@@ -38,11 +38,10 @@ void CGameSceneManager::ResetBlock(CBlock* a_oBlock, EBlockKinds a_eBlockKinds, 
 }
 
 CBlock* CGameSceneManager::CreateReadyBlock() {
-    eng::GameObject* ready = m_oReadyRoot.Get();
-    if (!ready) return nullptr;
-    const eng::GameObject* place = m_oReadyBlockPos.Get();
-    const eng::Vec3 pos = place ? place->transform()->localPosition() : eng::Vec3{};
-    return CreateBlock(ready, EBlockType::BLOCK_TYPE_A, EBlockKinds::NORMAL, pos, KDefine::B_SCALE_NORMAL,
+    // The preview stands on its place, which follows the top bar's preview slot.
+    eng::GameObject* place = m_oReadyBlockPos.Get();
+    if (!place) return nullptr;
+    return CreateBlock(place, EBlockType::BLOCK_TYPE_A, EBlockKinds::NORMAL, {}, KDefine::B_SCALE_NORMAL,
                        KDefine::GS_SORTING_INFO_READY_BLOCK);
 }
 

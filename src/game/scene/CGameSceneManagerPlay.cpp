@@ -222,13 +222,21 @@ eng::Vec3 CGameSceneManager::ReadyToBoard(const eng::Vec3& a_stPos) const {
     eng::GameObject* ready = m_oReadyRoot.Get();
     eng::GameObject* board = m_oBoardRoot.Get();
     if (!ready || !board) return a_stPos;
-    return board->transform()->WorldToLocal(ready->transform()->LocalToWorld(a_stPos));
+    // Side by side in one frame (the play field, however it is fitted): exact, so a scaled
+    // board launches from the same board position as an unscaled one.
+    const eng::Transform* readyFrame = ready->transform();
+    const eng::Transform* boardFrame = board->transform();
+    if (ready->parent() == board->parent() && readyFrame->localScale() == KDefine::B_SCALE_NORMAL &&
+        boardFrame->localScale() == KDefine::B_SCALE_NORMAL)
+        return a_stPos + readyFrame->localPosition() - boardFrame->localPosition();
+    return boardFrame->WorldToLocal(readyFrame->LocalToWorld(a_stPos));
 }
 
 float CGameSceneManager::GetLaunchHeight() const {
     eng::GameObject* ready = m_oReadyRoot.Get();
     eng::GameObject* bg = m_oBGRoot.Get();
     if (!ready || !bg) return 0;
+    if (bg->parent() == ready) return bg->transform()->localPosition().y;
     return ready->transform()->WorldToLocal(bg->transform()->position()).y;
 }
 

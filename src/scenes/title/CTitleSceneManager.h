@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/CSceneManager.h"
+#include "game/base/KGameDefine.h"
 #include "scenes/KSceneDefine.h"
 
 class CMainMenuController;
@@ -14,6 +15,8 @@ class CMainMenuController;
 class CTitleSceneManager : public CSceneManager {
 public:
     std::string SceneName() const override { return std::string(KDefine::G_SCENE_NAME_TITLE); }
+    // The game's letterbox colour, so a wide window shows the same bars on both screens.
+    eng::Color ClearColor() const override { return KDefine::GS_COLOR_CAMERA_BG; }
 
     void Awake() override;
     void Start() override;

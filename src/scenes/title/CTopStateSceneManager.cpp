@@ -15,8 +15,9 @@ void CTopStateSceneManager::Awake() {
     if (!coins) return;
     m_oNumCoinsUI = coins;
     const bool isGame = RootSceneName() == KDefine::G_SCENE_NAME_GAME;
-    eng::Vec3 pos = isGame ? KDefine::TSS_POS_GAME_NUM_COINS_UI : KDefine::TSS_POS_NUM_COINS_UI;
-    if (isGame) pos.y += TopUIRootOffset;
+    // In a game the counter belongs to the top bar, which hangs from the safe area's top
+    // edge, so it stays there on every screen shape.
+    const eng::Vec3 pos = isGame ? KDefine::TSS_POS_GAME_NUM_COINS_UI : KDefine::TSS_POS_NUM_COINS_UI;
     if (eng::RectTransform* rect = coins->rectTransform())
         rect->SetAnchoredPosition(pos.xy());
     else
