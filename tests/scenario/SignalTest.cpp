@@ -35,8 +35,15 @@ TEST_P(SignalTest, EndsTheRunAsTheWindowsCloseDoes) {
                       (oApp.dataDir() / "state.json").string(), "--scene", "02.GameScene", "--script",
                       oScript.string()},
                      oApp.dataDir());
+    // The game record is written when the game scene starts and again at the first rest of
+    // the game, which comes after the script's last command: a signal before that would end
+    // the run with the script unfinished (an error of its own).
     const fs::path oGameRecord = SaveDir(oApp.dataDir()) / "GameInfo.bytes";
-    for (int i = 0; i < 2000 && !fs::exists(oGameRecord); ++i) // the game scene has started
+    for (int i = 0; i < 2000 && !fs::exists(oGameRecord); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::error_code oError;
+    const auto oStarted = fs::last_write_time(oGameRecord, oError);
+    for (int i = 0; i < 2000 && fs::last_write_time(oGameRecord, oError) == oStarted; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     oGame.Signal(GetParam());
