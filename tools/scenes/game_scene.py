@@ -91,7 +91,7 @@ def game_scene():
         ui("BestScoreIcon", pos=(44, -46), size=(44, 44), components=[image("G_Icon_Crown")]),
         ui("BestScoreText", pos=(158, -46), size=(176, 48),
            components=[text("0", 34, GOLD, "MiddleLeft", wrap=False, bestFit=True)]),
-        ui("BestScoreNoticeText", pos=(134, -102), size=(224, 34), active=False,
+        ui("BestScoreNoticeText", pos=(134, -106), size=(224, 68), active=False,
            components=[text("NEW BEST!", 30, GOLD, wrap=False, bestFit=True),
                        localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
         ui("ScoreText", pos=(360, -62), size=(210, 84),
@@ -150,8 +150,9 @@ def game_scene():
     # The label stands beside the preview on the object canvas, so the two stay together
     # whatever the safe area does to the top bar.
     canvas_objs = [
-        ui("NextText", pos=(PREVIEW[0] - 84, BASE_Y + PREVIEW[1]), size=(76, 30),
-           components=[text("NEXT", 22, PALE, wrap=False, bestFit=True), localized("GAME_SM_NEXT_TEXT")]),
+        ui("NextText", pos=(PREVIEW[0] - 100, BASE_Y + PREVIEW[1]), size=(108, 30),
+           components=[text("NEXT", 20, PALE, "MiddleRight", wrap=False, bestFit=True),
+                       localized("GAME_SM_NEXT_TEXT")]),
         ui("NextBlockImg", pos=(PREVIEW[0], BASE_Y + PREVIEW[1]), size=(48, 48), components=[image("GS_Block_Next")]),
     ]
     return scene_roots(

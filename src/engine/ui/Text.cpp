@@ -77,8 +77,10 @@ Vec2 Measure(const TextMeasureRequest& request) {
 bool CanBreak(std::string_view text) {
     std::vector<CodePoint> cps;
     DecodeUtf8(text, cps);
-    return std::any_of(cps.begin(), cps.end(),
-                       [](const CodePoint& cp) { return IsSpace(cp.c) || ScriptOf(cp.c) == Script::Cjk; });
+    return std::any_of(cps.begin(), cps.end(), [](const CodePoint& cp) {
+        const Script script = ScriptOf(cp.c);
+        return IsSpace(cp.c) || script == Script::Cjk || script == Script::Thai;
+    });
 }
 } // namespace
 
@@ -87,7 +89,16 @@ TextFit FitText(const TextMeasureRequest& request, Vec2 size) {
     line.wrapWidth = 0;
     const float width = Measure(line).x;
     if (width <= size.x) return {};
-    const float shrink = size.x / width;
+    // A back end that lays out at whole pixel sizes comes out a little wider or narrower
+    // than the factor says: measured again, a few times at most.
+    float shrink = size.x / width;
+    for (int tries = 0; tries < 4 && shrink >= Text::kMinFitScale; ++tries) {
+        TextMeasureRequest shrunk = line;
+        shrunk.fontSize = request.fontSize * shrink;
+        const float again = Measure(shrunk).x;
+        if (again <= size.x) break;
+        shrink = std::min(shrink * size.x / again, shrink - 0.01f);
+    }
     if (shrink >= Text::kMinFitScale) return {shrink, false};
     if (!CanBreak(request.text)) return {std::max(shrink, Text::kMinWordScale), false};
     // The largest of a few sizes whose wrapped lines fit; sizes in between change little.

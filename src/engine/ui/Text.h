@@ -25,7 +25,7 @@ struct TextFit {
 
 // Fits a one-line text (request's wrapWidth unused) into a rectangle of that size. A text
 // wider than the rectangle shrinks, down to kMinFitScale of its size; one that would need
-// less and can break (at a space, or between the characters of Han and kana) wraps onto
+// less and can break (at a space, between Han and kana, between Thai words) wraps onto
 // more lines instead, at the largest size from 1 down to kMinFitScale whose lines fit the
 // rectangle (kMinFitScale when none does). A single word no line can hold at
 // kMinFitScale shrinks further, down to kMinWordScale. Measured by the current renderer,
