@@ -103,14 +103,14 @@ def store_popup():
 
 def guide_panel(name, item, key, default):
     """The instructions at the top of the screen, over the HUD."""
-    return ui(name, pos=(0, 500), size=(640, 170), components=[image("G_Popup_BG", sliced=True)], children=[
+    return ui(name, pos=(0, 496), size=(640, 184), components=[image("G_Popup_BG", sliced=True)], children=[
         ui("IconBGImg", pos=(-244, 8), size=(112, 112), components=[image("U_Circle", color=[1, 1, 1, 0.1])]),
         ui("IconImg", pos=(-244, 8), size=(88, 88), components=[image(f"GS_ItemIcon_{item:02}")]),
         # Each line fits its own rectangle (one line, or wrapped at a smaller size), and the
         # two rectangles do not meet: the message never runs into the cancel line.
-        ui("MsgText", pos=(56, 26), size=(460, 100),
+        ui("MsgText", pos=(56, 32), size=(460, 100),
            components=[text(default, 30, "#FFFFFF", wrap=False, bestFit=True), localized(key)]),
-        ui("CancelText", pos=(56, -54), size=(460, 52),
+        ui("CancelText", pos=(56, -50), size=(460, 56),
            components=[text("Tap the item again to cancel", 24, GOLD, wrap=False, bestFit=True),
                        localized("GAME_IUP_CANCEL_MSG")]),
     ])

@@ -1,5 +1,6 @@
 // Every text of every string table, laid out by the desktop's text layout in the rectangle
-// of each scene or template object that localizes its key, at that object's size, font and
+// of each scene or template object that localizes its key (or that the code fills with it,
+// kCodeTexts), at that object's size, font and
 // fit: none runs wider than its rectangle, none wraps onto more lines than its rectangle
 // holds, and none that best-fits shrinks below 80%. Each that does is reported with its
 // language, key and object.
@@ -74,15 +75,34 @@ const nlohmann::json* TextOf(const nlohmann::json& a_oNode, Vec2 a_stSize, Vec2&
     return nullptr;
 }
 
+// Texts the code fills from a table: the object's name in its template, and the keys.
+struct STCodeText {
+    const char* m_pTemplate;
+    const char* m_pObject;
+    std::vector<std::string> m_oKeys;
+};
+const STCodeText kCodeTexts[] = {
+    {"Prefabs/GameScene/GS_GameItemStorePopup.json",
+     "NameText",
+     {"GAME_ISP_PACK_NAME_01", "GAME_ISP_PACK_NAME_03", "GAME_ISP_PACK_NAME_10"}},
+};
+
 void Collect(const nlohmann::json& a_oNode, Vec2 a_stParent, const std::string& a_oWhere,
              std::vector<STLocalizedText>& a_oOut) {
-    const std::string where = a_oWhere + "/" + a_oNode.value("name", "");
+    const std::string name = a_oNode.value("name", "");
+    const std::string where = a_oWhere + "/" + name;
     const Vec2 size = RectSize(a_oNode, a_stParent);
+    Vec2 textSize;
     for (const auto& component : ListOf(a_oNode, "components")) {
         if (component.value("type", "") != "CLocalizer" || !component.contains("m_oKey")) continue;
-        Vec2 textSize;
         if (const nlohmann::json* text = TextOf(a_oNode, size, textSize))
             a_oOut.push_back({component["m_oKey"].get<std::string>(), where, textSize, *text});
+    }
+    for (const STCodeText& code : kCodeTexts) {
+        if (where.rfind(code.m_pTemplate, 0) != 0 || name != code.m_pObject) continue;
+        if (const nlohmann::json* text = TextOf(a_oNode, size, textSize))
+            for (const std::string& key : code.m_oKeys)
+                a_oOut.push_back({key, where, textSize, *text});
     }
     for (const auto& child : ListOf(a_oNode, "children"))
         Collect(child, size, where, a_oOut);
