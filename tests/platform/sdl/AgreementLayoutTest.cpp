@@ -1,8 +1,8 @@
 // The agreement popup's terms and privacy notice boxes end above the panels' check boxes
 // and hold at least eight lines at the size their template gives them (a longer text
 // scrolls in its box), for the English and Korean texts.
+#include "MeasuringBackend.h"
 #include "engine/render/Renderer.h"
-#include "platform/sdl/SdlBackend.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,13 +39,7 @@ const nlohmann::json* Child(const nlohmann::json& a_oNode, const std::string& a_
 
 TEST(AgreementLayoutTest, TermsAndPrivacyBoxesEndAboveTheirCheckBoxes) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-    SdlOptions options;
-    options.windowWidth = 360;
-    options.windowHeight = 640;
-    options.audio = false;
-    options.hidden = true;
-    options.assetDir = kAssets;
-    auto backend = SdlBackend::Create(options);
+    auto backend = sdltest::MakeMeasuringBackend();
     ASSERT_TRUE(backend);
 
     const nlohmann::json popup = ReadJson(kAssets + "Prefabs/AgreeScene/AS_AgreePopup.json");

@@ -4,12 +4,12 @@
 // fit: none runs wider than its rectangle, none wraps onto more lines than its rectangle
 // holds, and none that best-fits shrinks below 80%. Each that does is reported with its
 // language, key and object.
+#include "MeasuringBackend.h"
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/SdlBackend.h"
 #include "tables/CSVParser.h"
 
 #include <gtest/gtest.h>
@@ -128,13 +128,7 @@ std::vector<STLocalizedText> LocalizedTexts() {
 
 TEST(StringTablesFitTest, EveryTextFitsTheRectangleThatShowsIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-    SdlOptions options;
-    options.windowWidth = 360;
-    options.windowHeight = 640;
-    options.audio = false;
-    options.hidden = true;
-    options.assetDir = kAssets.string() + "/";
-    auto backend = SdlBackend::Create(options);
+    auto backend = sdltest::MakeMeasuringBackend();
     ASSERT_TRUE(backend);
     Renderer* renderer = backend->renderer();
     Renderer::SetCurrent(renderer);
@@ -178,8 +172,9 @@ TEST(StringTablesFitTest, EveryTextFitsTheRectangleThatShowsIt) {
             // A line's box (the font's ascent, descent and gap) may stand out of a
             // rectangle its letters fit; lines added by wrapping must fit it.
             const float oneLine = renderer->MeasureText({plain, font.get(), size * fit.scale, spacing, 0}).y;
-            if (used.y > oneLine + 1)
+            if (used.y > oneLine + 1) {
                 EXPECT_LE(used.y, text.m_stSize.y + 1) << what << " is " << used.y << " high";
+            }
             ++checked;
         }
     }
