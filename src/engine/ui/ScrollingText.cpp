@@ -12,39 +12,43 @@
 
 namespace eng {
 namespace {
-Vec2 Measure(const TextMeasureRequest& request) {
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request) : EstimateTextSize(request);
-}
-
-// Breaks one paragraph into lines no wider than width: at the last space that fits, or,
-// for a word wider than a line, after the last character that fits (one at least).
+// Breaks one paragraph into lines no wider than width: after the last word that fits, or,
+// for a word wider than a line (or a script without spaces), after the last character that
+// fits (one at least). Measured a word at a time.
 void BreakParagraph(std::string_view paragraph, const TextMeasureRequest& style, float width,
                     std::vector<std::string>& out) {
     std::vector<CodePoint> cps;
     DecodeUtf8(paragraph, cps);
-    auto byteAt = [&](std::size_t i) {
-        return i < cps.size() ? cps[i].byte : std::uint32_t(paragraph.size());
-    };
+    const std::size_t n = cps.size();
+    auto byteAt = [&](std::size_t i) { return i < n ? cps[i].byte : std::uint32_t(paragraph.size()); };
     auto fits = [&](std::size_t from, std::size_t to) {
         TextMeasureRequest line = style;
         line.text = paragraph.substr(byteAt(from), byteAt(to) - byteAt(from));
-        return Measure(line).x <= width;
+        return MeasureTextNow(line).x <= width;
     };
-    std::size_t start = 0;
-    if (cps.empty()) out.emplace_back();
-    while (start < cps.size()) {
-        std::size_t end = start + 1, lastSpace = 0;
-        while (end < cps.size() && fits(start, end + 1)) {
-            ++end;
-            if (cps[end - 1].c == ' ') lastSpace = end;
+    auto wordEnd = [&](std::size_t i) {
+        while (i < n && cps[i].c == ' ')
+            ++i;
+        while (i < n && cps[i].c != ' ')
+            ++i;
+        return i;
+    };
+    if (n == 0) out.emplace_back();
+    for (std::size_t start = 0; start < n;) {
+        std::size_t end = start;
+        for (std::size_t next = wordEnd(end); next > end && fits(start, next); next = wordEnd(end))
+            end = next;
+        if (end == start) {
+            end = start + 1;
+            while (end < n && fits(start, end + 1))
+                ++end;
         }
-        if (end < cps.size() && lastSpace > start) end = lastSpace;
-        std::string line(paragraph.substr(byteAt(start), byteAt(end) - byteAt(start)));
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out.push_back(std::move(line));
+        std::size_t last = end;
+        while (last > start && cps[last - 1].c == ' ')
+            --last;
+        out.emplace_back(paragraph.substr(byteAt(start), byteAt(last) - byteAt(start)));
         start = end;
-        while (start < cps.size() && cps[start].c == ' ')
+        while (start < n && cps[start].c == ' ')
             ++start;
     }
 }
@@ -71,7 +75,7 @@ void ScrollingText::SetText(const std::string& full) {
     }
     TextMeasureRequest one = style;
     one.text = "Ag";
-    m_lineHeight = std::max(1.0f, Measure(one).y);
+    m_lineHeight = std::max(1.0f, MeasureTextNow(one).y);
     m_visible = std::max(1, int(box.h / m_lineHeight));
     // The lines are broken here: the Text keeps them as they are.
     label->SetWrap(false);

@@ -61,19 +61,16 @@ const std::string& Text::displayedText() const {
 
 float Text::preferredWidth() const {
     TextMeasureRequest request{displayedText(), m_font.get(), m_fontSize, m_lineSpacing, 0};
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request).x : EstimateTextSize(request).x;
+    return MeasureTextNow(request).x;
 }
 
 float Text::preferredHeight() const {
     const float width = m_wrap && rectTransform() ? rectTransform()->rect().w : 0;
     TextMeasureRequest request{displayedText(), m_font.get(), m_fontSize, m_lineSpacing, width};
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request).y : EstimateTextSize(request).y;
+    return MeasureTextNow(request).y;
 }
 
 namespace {
-Vec2 Measure(const TextMeasureRequest& request) {
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request) : EstimateTextSize(request);
-}
 bool CanBreak(std::string_view text) {
     std::vector<CodePoint> cps;
     DecodeUtf8(text, cps);
@@ -87,7 +84,7 @@ bool CanBreak(std::string_view text) {
 TextFit FitText(const TextMeasureRequest& request, Vec2 size) {
     TextMeasureRequest line = request;
     line.wrapWidth = 0;
-    const float width = Measure(line).x;
+    const float width = MeasureTextNow(line).x;
     if (width <= size.x) return {};
     // A back end that lays out at whole pixel sizes comes out a little wider or narrower
     // than the factor says: measured again, a few times at most.
@@ -95,7 +92,7 @@ TextFit FitText(const TextMeasureRequest& request, Vec2 size) {
     for (int tries = 0; tries < 4 && shrink >= Text::kMinFitScale; ++tries) {
         TextMeasureRequest shrunk = line;
         shrunk.fontSize = request.fontSize * shrink;
-        const float again = Measure(shrunk).x;
+        const float again = MeasureTextNow(shrunk).x;
         if (again <= size.x) break;
         shrink = std::min(shrink * size.x / again, shrink - 0.01f);
     }
@@ -108,7 +105,7 @@ TextFit FitText(const TextMeasureRequest& request, Vec2 size) {
         TextMeasureRequest wrapped = request;
         wrapped.fontSize = request.fontSize * scale;
         wrapped.wrapWidth = size.x;
-        const Vec2 used = Measure(wrapped);
+        const Vec2 used = MeasureTextNow(wrapped);
         if (used.x <= size.x && used.y <= size.y) return {scale, true};
     }
     return {Text::kMinFitScale, true};
