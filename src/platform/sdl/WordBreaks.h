@@ -27,8 +27,9 @@ public:
     void Find(std::string_view utf8, std::span<const CodePoint> codePoints, std::vector<std::uint32_t>& out);
 
 private:
-    void* m_breaker = nullptr; // ICU's UBreakIterator
-    bool m_failed = false;     // ICU could not open one: do not ask again
+    // Unused in a build without ICU.
+    [[maybe_unused]] void* m_breaker = nullptr; // ICU's UBreakIterator
+    [[maybe_unused]] bool m_failed = false;     // ICU could not open one: do not ask again
 };
 
 } // namespace eng::sdl
