@@ -12,10 +12,13 @@ bool CLanguageList::IsValidLanguage(std::string_view a_oName) {
     return nIndex >= 0 && a_oName != UNKNOWN;
 }
 
+bool CLanguageList::IsCountryLanguage(std::string_view a_oName) {
+    return std::find(COUNTRY_LANGUAGE_NAMES.begin(), COUNTRY_LANGUAGE_NAMES.end(), a_oName) !=
+           COUNTRY_LANGUAGE_NAMES.end();
+}
+
 bool CLanguageList::IsKnownLanguage(std::string_view a_oName) {
-    return GetLanguageIndex(a_oName) >= 0 ||
-           std::find(COUNTRY_LANGUAGE_NAMES.begin(), COUNTRY_LANGUAGE_NAMES.end(), a_oName) !=
-               COUNTRY_LANGUAGE_NAMES.end();
+    return GetLanguageIndex(a_oName) >= 0 || IsCountryLanguage(a_oName);
 }
 
 std::string CLanguageList::ToStoredLanguage(std::string_view a_oName) {

@@ -64,6 +64,8 @@ public:
     static int GetLanguageIndex(std::string_view a_oName);
     // A language of the list other than "Unknown" (entries 0 to 41).
     static bool IsValidLanguage(std::string_view a_oName);
+    // One of the country-code names.
+    static bool IsCountryLanguage(std::string_view a_oName);
     // A name of the list or one of the country-code names.
     static bool IsKnownLanguage(std::string_view a_oName);
     // The name as read from the app record: kept when known, otherwise "Unknown".

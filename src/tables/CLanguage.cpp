@@ -28,7 +28,8 @@ std::string CLanguage::ChooseStartLanguage(std::string_view a_oStoredLanguage,
                                            const std::function<bool(const std::string&)>& a_oIsExistsTable) {
     std::string oLanguage = ToStoredLanguage(a_oStoredLanguage);
     if (oLanguage == UNKNOWN) {
-        if (IsValidLanguage(a_oDeviceLanguage)) {
+        // A browser names Malay and Hindi by their country-code names; a phone never does.
+        if (IsValidLanguage(a_oDeviceLanguage) || IsCountryLanguage(a_oDeviceLanguage)) {
             oLanguage = a_oDeviceLanguage;
         } else if (IsPlainName(a_oCountryCode)) {
             oLanguage = a_oCountryCode;

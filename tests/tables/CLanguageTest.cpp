@@ -50,6 +50,7 @@ TEST(CLanguageTest, StartLanguageChoice) {
         {"", "Korean", "US", "Korean"},
         {"Unknown", "Unknown", "MY", "MY"}, // device language outside the list: the country text
         {"Unknown", "Klingon", "MY", "MY"},
+        {"Unknown", "MY", "KR", "MY"},           // a device that names a country-code language (a browser)
         {"Unknown", "Unknown", "US", "English"}, // no table for either
         {"Unknown", "German", "MY",
          "English"},                      // a valid device language without a table wins over the country

@@ -51,8 +51,8 @@ def tab(name, item, pos):
 
 def item_panel(name, key, default, pos):
     return ui(name, pos=pos, size=(540, 72), components=[image("G_Pill", color=[1, 1, 1, 0.08], sliced=True)],
-              children=[ui("DescText", size=(500, 60),
-                           components=[text(default, 26, PALE, wrap=True), localized(key)])])
+              children=[ui("DescText", size=(500, 64),
+                           components=[text(default, 26, PALE, wrap=False, bestFit=True), localized(key)])])
 
 
 def row(index, pos):
@@ -70,8 +70,8 @@ def row(index, pos):
                       ui("PriceText", pos=(20, 3), size=(100, 48), components=[text("0", 30, "#FFFFFF")],
                          children=[ui("CoinIcon", pos=(-70, 0), size=(40, 40), components=[image("G_Coin")])]),
                       ui("PriceImg", pos=(-44, 3), size=(52, 52), components=[image("G_Icon_Ads")],
-                         children=[ui("FreeText", pos=(80, 0), size=(100, 48),
-                                      components=[text("Free", 28, "#FFFFFF", wrap=False, bestFit=True),
+                         children=[ui("FreeText", pos=(82, 0), size=(113, 48),
+                                      components=[text("Free", 24, "#FFFFFF", wrap=False, bestFit=True),
                                                   localized("GAME_ISP_ADS_BTN_TEXT")])]),
                   ]),
                   ui("BuyTimesImg", pos=(238, 36), size=(46, 46),
@@ -103,13 +103,16 @@ def store_popup():
 
 def guide_panel(name, item, key, default):
     """The instructions at the top of the screen, over the HUD."""
-    return ui(name, pos=(0, 500), size=(640, 170), components=[image("G_Popup_BG", sliced=True)], children=[
+    return ui(name, pos=(0, 496), size=(640, 184), components=[image("G_Popup_BG", sliced=True)], children=[
         ui("IconBGImg", pos=(-244, 8), size=(112, 112), components=[image("U_Circle", color=[1, 1, 1, 0.1])]),
         ui("IconImg", pos=(-244, 8), size=(88, 88), components=[image(f"GS_ItemIcon_{item:02}")]),
-        ui("MsgText", pos=(56, 22), size=(460, 80),
-           components=[text(default, 30, "#FFFFFF", wrap=True), localized(key)]),
-        ui("CancelText", pos=(56, -42), size=(460, 40),
-           components=[text("Tap the item again to cancel", 24, GOLD, wrap=True), localized("GAME_IUP_CANCEL_MSG")]),
+        # Each line fits its own rectangle (one line, or wrapped at a smaller size), and the
+        # two rectangles do not meet: the message never runs into the cancel line.
+        ui("MsgText", pos=(56, 32), size=(460, 100),
+           components=[text(default, 30, "#FFFFFF", wrap=False, bestFit=True), localized(key)]),
+        ui("CancelText", pos=(56, -50), size=(460, 56),
+           components=[text("Tap the item again to cancel", 24, GOLD, wrap=False, bestFit=True),
+                       localized("GAME_IUP_CANCEL_MSG")]),
     ])
 
 

@@ -98,7 +98,7 @@ def game_scene():
         ui("BestScoreIcon", pos=(44, -46), size=(44, 44), components=[image("G_Icon_Crown")]),
         ui("BestScoreText", pos=(158, -46), size=(176, 48),
            components=[text("0", 34, GOLD, "MiddleLeft", wrap=False, bestFit=True)]),
-        ui("BestScoreNoticeText", pos=(134, -102), size=(224, 34), active=False,
+        ui("BestScoreNoticeText", pos=(134, -106), size=(224, 68), active=False,
            components=[text("NEW BEST!", 30, GOLD, wrap=False, bestFit=True),
                        localized("GAME_SM_BEST_SCORE_NOTICE_TEXT")]),
         ui("ScoreText", pos=(360, -62), size=(210, 84),
@@ -113,8 +113,9 @@ def game_scene():
                ui("NumberText", pos=(14, 0), size=(64, 40),
                   components=[text("0", 24, "#FFFFFF", wrap=False, bestFit=True)]),
            ]),
-        ui("NextText", pos=(PREVIEW_UI[0] - 84, PREVIEW_UI[1]), size=(76, 30),
-           components=[text("NEXT", 22, PALE, wrap=False, bestFit=True), localized("GAME_SM_NEXT_TEXT")]),
+        ui("NextText", pos=(PREVIEW_UI[0] - 100, PREVIEW_UI[1]), size=(108, 30),
+           components=[text("NEXT", 20, PALE, "MiddleRight", wrap=False, bestFit=True),
+                       localized("GAME_SM_NEXT_TEXT")]),
         ui("NextBlockImg", pos=PREVIEW_UI, size=(48, 48), components=[image("GS_Block_Next")]),
     ]
     bottom = [

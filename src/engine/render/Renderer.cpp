@@ -9,6 +9,10 @@ Vec2 Renderer::MeasureText(const TextMeasureRequest& request) const {
     return EstimateTextSize(request);
 }
 
+Vec2 MeasureTextNow(const TextMeasureRequest& request) {
+    return Renderer::Current() ? Renderer::Current()->MeasureText(request) : EstimateTextSize(request);
+}
+
 Vec2 EstimateTextSize(const TextMeasureRequest& request) {
     const float em = request.fontSize;
     const float advance = em * 0.5f;

@@ -152,5 +152,7 @@ private:
 
 // The estimate Renderer::MeasureText gives.
 Vec2 EstimateTextSize(const TextMeasureRequest& request);
+// The size by the current renderer, else the estimate.
+Vec2 MeasureTextNow(const TextMeasureRequest& request);
 
 } // namespace eng

@@ -2,6 +2,8 @@
 
 #include "engine/base/JsonRead.h"
 #include "engine/text/RichText.h"
+#include "engine/text/UnicodeProps.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -43,7 +45,7 @@ void Text::SetRichText(bool rich) {
 void Text::Parse() const {
     if (m_parsed) return;
     m_parsed = true;
-    m_fitWidth = -1;
+    m_fitValid = false;
     if (m_richText) {
         ParseRichText(m_text, kUntinted, 0, m_plain, m_runs);
     } else {
@@ -59,25 +61,68 @@ const std::string& Text::displayedText() const {
 
 float Text::preferredWidth() const {
     TextMeasureRequest request{displayedText(), m_font.get(), m_fontSize, m_lineSpacing, 0};
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request).x : EstimateTextSize(request).x;
+    return MeasureTextNow(request).x;
 }
 
 float Text::preferredHeight() const {
     const float width = m_wrap && rectTransform() ? rectTransform()->rect().w : 0;
     TextMeasureRequest request{displayedText(), m_font.get(), m_fontSize, m_lineSpacing, width};
-    return Renderer::Current() ? Renderer::Current()->MeasureText(request).y : EstimateTextSize(request).y;
+    return MeasureTextNow(request).y;
 }
 
-float Text::FitScale(float width) const {
-    if (!m_bestFit || m_wrap || width <= 0) return 1;
-    if (m_fitWidth < 0 || m_fitSize != m_fontSize || m_fitFont != m_font.get() ||
+namespace {
+bool CanBreak(std::string_view text) {
+    std::vector<CodePoint> cps;
+    DecodeUtf8(text, cps);
+    return std::any_of(cps.begin(), cps.end(), [](const CodePoint& cp) {
+        const Script script = ScriptOf(cp.c);
+        return IsSpace(cp.c) || script == Script::Cjk || script == Script::Thai;
+    });
+}
+} // namespace
+
+TextFit FitText(const TextMeasureRequest& request, Vec2 size) {
+    TextMeasureRequest line = request;
+    line.wrapWidth = 0;
+    const float width = MeasureTextNow(line).x;
+    if (width <= size.x) return {};
+    // A back end that lays out at whole pixel sizes comes out a little wider or narrower
+    // than the factor says: measured again, a few times at most.
+    float shrink = size.x / width;
+    for (int tries = 0; tries < 4 && shrink >= Text::kMinFitScale; ++tries) {
+        TextMeasureRequest shrunk = line;
+        shrunk.fontSize = request.fontSize * shrink;
+        const float again = MeasureTextNow(shrunk).x;
+        if (again <= size.x) break;
+        shrink = std::min(shrink * size.x / again, shrink - 0.01f);
+    }
+    if (shrink >= Text::kMinFitScale) return {shrink, false};
+    if (!CanBreak(request.text)) return {std::max(shrink, Text::kMinWordScale), false};
+    // The largest of a few sizes whose wrapped lines fit; sizes in between change little.
+    constexpr int kSteps = 4;
+    for (int step = 0; step < kSteps; ++step) {
+        const float scale = 1 - (1 - Text::kMinFitScale) * float(step) / kSteps;
+        TextMeasureRequest wrapped = request;
+        wrapped.fontSize = request.fontSize * scale;
+        wrapped.wrapWidth = size.x;
+        const Vec2 used = MeasureTextNow(wrapped);
+        if (used.x <= size.x && used.y <= size.y) return {scale, true};
+    }
+    return {Text::kMinFitScale, true};
+}
+
+TextFit Text::Fit(Vec2 size) const {
+    if (!m_bestFit || m_wrap || size.x <= 0) return {1, m_wrap};
+    if (!m_fitValid || m_fitSize != m_fontSize || m_fitFont != m_font.get() || m_fitRect != size ||
         m_fitRenderer != Renderer::Current()) {
-        m_fitWidth = preferredWidth();
+        m_fit = FitText({displayedText(), m_font.get(), m_fontSize, m_lineSpacing, 0}, size);
+        m_fitValid = true;
         m_fitSize = m_fontSize;
         m_fitFont = m_font.get();
+        m_fitRect = size;
         m_fitRenderer = Renderer::Current();
     }
-    return m_fitWidth > width ? std::max(width / m_fitWidth, kMinFitScale) : 1;
+    return m_fit;
 }
 
 void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
@@ -87,7 +132,8 @@ void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
     if (!cmd) return;
     const Rect r = rectTransform()->rect();
     const float pixelsPerUnit = r.h > 0 ? (cmd->corners[1] - cmd->corners[0]).Length() / r.h : 0;
-    const float fit = FitScale(r.w);
+    const TextFit fitted = Fit({r.w, r.h});
+    const float fit = fitted.scale;
     const float sizeToPixels = pixelsPerUnit * fit;
     cmd->textBegin = std::uint32_t(list.text.size());
     cmd->textLength = std::uint32_t(m_plain.size());
@@ -114,7 +160,7 @@ void Text::AppendDraw(DrawList& list, const ScreenMap& map) const {
     }
     cmd->alignment = m_alignment;
     cmd->lineSpacing = m_lineSpacing;
-    cmd->wrap = m_wrap;
+    cmd->wrap = fitted.wrap;
 }
 
 void Text::Load(const nlohmann::json& data) {

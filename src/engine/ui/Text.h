@@ -3,9 +3,9 @@
 // face), a size in canvas units, the colour, an alignment inside the rectangle and a
 // line spacing (a multiple of the font's line height). Lines break at the rectangle's
 // width when wrap is on; text that does not fit overflows the rectangle, unless bestFit
-// shrinks a one-line text (wrap off) to the rectangle's width, down to kMinFitScale of its
-// size (translations of a button label run longer than the original). With richText on,
-// the markup of engine/RichText.h styles parts of the string and is not shown.
+// fits a one-line text (wrap off) to its rectangle (translations of a button label run
+// longer than the original; see FitText). With richText on, the markup of
+// engine/RichText.h styles parts of the string and is not shown.
 #include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,6 +14,23 @@
 #include <vector>
 
 namespace eng {
+
+// How a text sits in its rectangle: the factor on its sizes, and whether its lines wrap
+// to the rectangle's width.
+struct TextFit {
+    float scale = 1;
+    bool wrap = false;
+    bool operator==(const TextFit&) const = default;
+};
+
+// Fits a one-line text (request's wrapWidth unused) into a rectangle of that size. A text
+// wider than the rectangle shrinks, down to kMinFitScale of its size; one that would need
+// less and can break (at a space, between Han and kana, between Thai words) wraps onto
+// more lines instead, at the largest size from 1 down to kMinFitScale whose lines fit the
+// rectangle (kMinFitScale when none does). A single word no line can hold at
+// kMinFitScale shrinks further, down to kMinWordScale. Measured by the current renderer,
+// else estimated.
+TextFit FitText(const TextMeasureRequest& request, Vec2 size);
 
 class Text : public Graphic {
 public:
@@ -33,7 +50,8 @@ public:
     void SetWrap(bool wrap) { m_wrap = wrap; }
     bool bestFit() const { return m_bestFit; }
     void SetBestFit(bool fit) { m_bestFit = fit; }
-    static constexpr float kMinFitScale = 0.6f;
+    static constexpr float kMinFitScale = 0.8f;
+    static constexpr float kMinWordScale = 0.6f;
 
     // The string as shown (markup removed).
     const std::string& displayedText() const;
@@ -48,8 +66,8 @@ public:
 
 private:
     void Parse() const;
-    // The factor bestFit applies to the sizes for a rectangle this wide (1: as set).
-    float FitScale(float width) const;
+    // How bestFit fits the text in a rectangle of that size (as set without bestFit).
+    TextFit Fit(Vec2 size) const;
     std::string m_text;
     std::shared_ptr<const Font> m_font;
     float m_fontSize = 14;
@@ -66,9 +84,11 @@ private:
     // Window pixels per canvas unit when last drawn: a change from one frame to the next
     // means the text's scale is animating.
     mutable float m_lastPixelsPerUnit = 0;
-    // The one-line width bestFit last measured, for this string, size, font and renderer.
-    mutable float m_fitWidth = -1;
+    // The fit bestFit last found, for this string, size, font, rectangle and renderer.
+    mutable TextFit m_fit;
+    mutable bool m_fitValid = false;
     mutable float m_fitSize = 0;
+    mutable Vec2 m_fitRect;
     mutable const void* m_fitFont = nullptr;
     mutable const void* m_fitRenderer = nullptr;
 };

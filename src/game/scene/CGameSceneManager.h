@@ -335,6 +335,10 @@ protected:
     // values) computes them itself before laying out its roots.
     void SetupRootScene() override;
     eng::Color ClearColor() const override { return KDefine::GS_COLOR_CAMERA_BG; }
+    // The floating texts and the preview draw over the blocks.
+    STSortingOrderInfo ObjCanvasSortingOrderInfo() const override {
+        return KDefine::GS_SORTING_INFO_OBJ_CANVAS;
+    }
 
     // The overflow hand-over, 0.5 s after the board overflowed.
     void OnBoardOverflow();

@@ -33,6 +33,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& st, TextBlock& o
     m_widths.clear();
     m_nextWidth = 0;
     DecodeUtf8(text, m_cps);
+    m_wordBreaks.Find(text, m_cps, m_dictionaryBreaks);
     const int n = static_cast<int>(m_cps.size());
     m_types.resize(n);
     m_levels.resize(n);
@@ -248,6 +249,8 @@ bool TextLayout::SoftBreakBefore(int i) const {
     const char32_t prev = m_cps[i - 1].c, cur = m_cps[i].c;
     if (IsSpace(cur) || IsClusterExtender(cur)) return false;
     if (IsSpace(prev)) return true;
+    if (WordBreaks::IsDictionaryScript(prev) || WordBreaks::IsDictionaryScript(cur))
+        return std::binary_search(m_dictionaryBreaks.begin(), m_dictionaryBreaks.end(), m_cps[i].byte);
     if (ScriptOf(prev) == Script::Cjk || ScriptOf(cur) == Script::Cjk)
         return !OneOf(cur, kNoBreakBefore) && !OneOf(prev, kNoBreakAfter);
     return false;

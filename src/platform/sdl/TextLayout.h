@@ -2,13 +2,15 @@
 // Lays out a UTF-8 string for drawing: splits it into runs by script and direction,
 // picks a face per run (the requested face where it has the glyphs, else the script's
 // fallback chain), breaks lines to a width (at spaces, between Han and kana characters,
-// and inside a word only when the word alone is wider than the line), orders each line's
+// at the word boundaries of Thai, Lao, Khmer and Burmese (WordBreaks), and inside a word
+// only when the word alone is wider than the line), orders each line's
 // runs for display (right to left lines for Arabic and Hebrew paragraphs) and aligns the
 // lines. Measuring and shaping go through SDL_ttf with HarfBuzz. A layout is meant to be
 // made once per distinct string and kept (see TextCache).
 #include "engine/render/Renderer.h"
 #include "engine/text/Utf8.h"
 #include "platform/sdl/FontCatalog.h"
+#include "platform/sdl/WordBreaks.h"
 
 #include <SDL2/SDL.h>
 
@@ -80,8 +82,10 @@ private:
     void PlaceLine(int begin, int end, const TextStyle& style, int& y, TextBlock& out);
 
     FontCatalog& m_fonts;
+    WordBreaks m_wordBreaks;
     std::string_view m_text;
     std::vector<CodePoint> m_cps;
+    std::vector<std::uint32_t> m_dictionaryBreaks; // byte offsets, ascending
     std::vector<BidiClass> m_types;
     std::vector<std::uint8_t> m_levels; // per code point of the whole text
     std::vector<Script> m_scripts;

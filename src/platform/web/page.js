@@ -34,13 +34,14 @@
   var dumpFile = runDir + "/dump.json";
   var shotFile = runDir + "/shot.png";
 
-  // The browser's language as the game's language names.
+  // The browser's language as the game's language names (Hindi and Malay by the
+  // country codes the game keeps them under).
   var languageNames = {
     af: "Afrikaans", ar: "Arabic", eu: "Basque", be: "Belarusian", bg: "Bulgarian", ca: "Catalan",
     cs: "Czech", da: "Danish", nl: "Dutch", en: "English", et: "Estonian", fo: "Faroese",
-    fi: "Finnish", fr: "French", de: "German", el: "Greek", he: "Hebrew", hu: "Hungarian",
+    fi: "Finnish", fr: "French", de: "German", el: "Greek", he: "Hebrew", hu: "Hungarian", hi: "IN",
     is: "Icelandic", id: "Indonesian", it: "Italian", ja: "Japanese", ko: "Korean", lv: "Latvian",
-    lt: "Lithuanian", nb: "Norwegian", nn: "Norwegian", no: "Norwegian", pl: "Polish",
+    lt: "Lithuanian", ms: "MY", nb: "Norwegian", nn: "Norwegian", no: "Norwegian", pl: "Polish",
     pt: "Portuguese", ro: "Romanian", ru: "Russian", sh: "SerboCroatian", sr: "SerboCroatian",
     hr: "SerboCroatian", bs: "SerboCroatian", sk: "Slovak", sl: "Slovenian", es: "Spanish",
     sv: "Swedish", th: "Thai", tr: "Turkish", uk: "Ukrainian", vi: "Vietnamese"

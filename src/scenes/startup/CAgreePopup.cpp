@@ -1,18 +1,19 @@
 #include "scenes/startup/CAgreePopup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollingText.h"
 #include "scenes/KSceneDefine.h"
 
 namespace {
-constexpr float MIN_FONT_SIZE = 13;
-
-// A text too long for its box is drawn smaller until it fits (down to a floor).
-void FitText(eng::Text* a_oText) {
-    if (!a_oText || !a_oText->rectTransform()) return;
-    const float height = a_oText->rectTransform()->rect().h;
-    while (a_oText->fontSize() > MIN_FONT_SIZE && a_oText->preferredHeight() > height)
-        a_oText->SetFontSize(a_oText->fontSize() - 1);
+// Both texts keep the template's size; one longer than its box scrolls by dragging.
+void ShowText(eng::Text* a_oText, const std::string& a_oString) {
+    if (!a_oText) return;
+    a_oText->SetRichText(false);
+    eng::ScrollingText* scroller = a_oText->gameObject()->GetComponent<eng::ScrollingText>();
+    if (!scroller) scroller = a_oText->gameObject()->AddComponent<eng::ScrollingText>();
+    scroller->SetText(a_oString);
 }
 } // namespace
 
@@ -60,16 +61,8 @@ void CAgreePopup::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
 void CAgreePopup::Init(const std::string& a_oServiceString, const std::string& a_oPersonalString,
                        AnswerCallback a_oCallback) {
     m_oCallback = std::move(a_oCallback);
-    if (eng::Text* text = m_oServiceText.Get()) {
-        text->SetRichText(false);
-        text->SetText(a_oServiceString);
-        FitText(text);
-    }
-    if (eng::Text* text = m_oPersonalText.Get()) {
-        text->SetRichText(false);
-        text->SetText(a_oPersonalString);
-        FitText(text);
-    }
+    ShowText(m_oServiceText.Get(), a_oServiceString);
+    ShowText(m_oPersonalText.Get(), a_oPersonalString);
     UpdateUIState();
 }
 

@@ -192,11 +192,13 @@ TEST_F(RenderSystemTest, TextCarriesItsStyledRunsInPixels) {
 }
 
 // bestFit shrinks a one-line text to its rectangle (the estimate: half an em a character),
-// never below kMinFitScale, and leaves wrapped or fitting texts at their size.
+// down to kMinFitScale; a text that would need less wraps onto more lines at the largest
+// size whose lines fit, and a single word shrinks on, down to kMinWordScale. Wrapped or
+// fitting texts keep their size.
 TEST_F(RenderSystemTest, BestFitShrinksALongLineToItsRectangle) {
     eng::Screen::SetSize(720, 1280); // one pixel a canvas unit
     auto* canvas = uitest::MakeCanvas("Canvas", nullptr);
-    auto* go = uitest::MakeRect("BtnText", canvas->gameObject(), {0, 0}, {160, 60});
+    auto* go = uitest::MakeRect("BtnText", canvas->gameObject(), {0, 0}, {160, 90});
     auto* text = go->AddComponent<eng::Text>();
     text->SetFontSize(40);
     text->SetWrap(false);
@@ -205,15 +207,20 @@ TEST_F(RenderSystemTest, BestFitShrinksALongLineToItsRectangle) {
         const char* text;
         bool wrap;
         float size;
+        bool wrapped;
     };
-    // 8 characters are 160 wide at 40: they fit.
-    for (const Case& c :
-         {Case{"12345678", false, 40}, Case{"1234567890", false, 32}, Case{"1234567890", true, 40},
-          Case{"12345678901234567890", false, 40 * eng::Text::kMinFitScale}}) {
+    // 8 characters are 160 wide at 40: they fit; two lines of 40 fit the height of 90.
+    for (const Case& c : {Case{"12345678", false, 40, false}, Case{"1234567890", false, 32, false},
+                          Case{"1234567890", true, 40, true},
+                          Case{"12345678901234567890", false, 40 * eng::Text::kMinWordScale, false},
+                          Case{"1234 5678 9012", false, 40, true},
+                          Case{"1234 5678 9012 3456 7890", false, 40 * eng::Text::kMinFitScale, true},
+                          Case{"1234 5678 9012 34", false, 36, true}}) {
         text->SetText(c.text);
         text->SetWrap(c.wrap);
         render.BuildDrawList();
         EXPECT_FLOAT_EQ(Only().fontSize, c.size) << c.text << " wrap " << c.wrap;
+        EXPECT_EQ(Only().wrap, c.wrapped) << c.text << " wrap " << c.wrap;
     }
     // A tag's size shrinks with the text.
     text->SetText("1234567<size=20>890</size>");

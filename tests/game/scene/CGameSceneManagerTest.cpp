@@ -8,7 +8,11 @@
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/FuncFile.h"
 #include "engine/base/Log.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "framework/sound/CSndManager.h"
+#include "game/hud/CText.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +245,29 @@ TEST_F(GameSceneTest, HandlesOfABlockBackInThePoolAreCleared) {
     CBlock* shot = m_pGame->m_oShootBlock.Get();
     m_pGame->DespawnBlock(shot);
     EXPECT_FALSE(m_pGame->m_oShootBlock);
+}
+
+// A floating "+N" rises from the merged block's face: its canvas draws after the block.
+TEST_F(GameSceneTest, FloatingTextDrawsOverTheBlocks) {
+    CBlock* block = Put(2, 0, 8);
+    CText* text = m_pGame->CreateScoreText(block->Pos(), 8);
+    ASSERT_NE(text, nullptr);
+    const eng::DrawOrder& order = eng::DrawOrder::Current(m_oHarness.engine());
+    const eng::Graphic* label = text->m_oText.Get();
+    const eng::Drawable* face = block->m_oBlockSprite.Get();
+    int textItem = -1, faceItem = -1;
+    for (std::size_t i = 0; i < order.items().size(); ++i) {
+        const eng::DrawOrder::Item& item = order.items()[i];
+        if (!item.isCanvas) {
+            if (order.drawables()[item.index].drawable == face) faceItem = int(i);
+            continue;
+        }
+        const eng::DrawOrder::CanvasEntry& canvas = order.canvases()[item.index];
+        for (std::uint32_t g = 0; g < canvas.graphicCount; ++g)
+            if (order.graphics()[canvas.firstGraphic + g] == label) textItem = int(i);
+    }
+    ASSERT_GE(faceItem, 0);
+    EXPECT_GT(textItem, faceItem);
 }
 
 // Tweens completed on the way out of the run start nothing: no score, no save.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -156,6 +158,30 @@ TEST_F(TextLayoutTest, WrapsToTheWidth) {
     const TextBlock jpw = Lay("あいうえおかきくけこ。さしすせそ", width);
     for (const auto& r : jpw.runs)
         EXPECT_NE(r.utf8.rfind("。", 0), 0u) << "line starts with a full stop";
+}
+
+// Thai writes no spaces between words: a line breaks between words, never inside one
+// (the aiming banner once broke "น้อย" after its tone mark).
+TEST_F(TextLayoutTest, ThaiBreaksBetweenWords) {
+    const std::string text = "แตะกระดานเพื่อลบบล็อกที่มีตัวเลขน้อยที่สุดทั้งหมด";
+    const char* words[] = {"แตะ", "กระดาน", "เพื่อ", "บล็อก", "ตัว", "เลข", "น้อย", "ทั้ง", "หมด"};
+    const int full = Lay(text).width;
+    for (int wrap = full / 5; wrap < full; wrap += 7) {
+        SCOPED_TRACE(wrap);
+        const TextBlock block = Lay(text, wrap);
+        ASSERT_GE(block.lines, 2);
+        std::vector<std::uint32_t> starts(block.lines, std::uint32_t(text.size()));
+        for (const auto& r : block.runs)
+            starts[r.line] = std::min(starts[r.line], r.firstByte);
+        for (std::uint32_t start : starts) {
+            for (const char* word : words) {
+                const std::size_t at = text.find(word);
+                ASSERT_NE(at, std::string::npos);
+                EXPECT_FALSE(start > at && start < at + std::strlen(word))
+                    << "a line starts inside " << word << ": " << text.substr(start);
+            }
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, AlignsLinesAndKeepsLineFeeds) {
