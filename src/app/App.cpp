@@ -11,6 +11,7 @@
 #include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/System.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
@@ -54,14 +55,19 @@ constexpr const char* kDemoScene = "Demo";
 #ifdef KESTROVA_HAS_WEB
 // A page counts as neither phone: no mobile services, as on the desktop.
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WebGL;
+#elif defined(_WIN32)
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WindowsPlayer;
 #else
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
 #endif
 
-// Where the design-time assets are: $KESTROVA_ASSETS, else the source tree's assets/.
+// Where the design-time assets are: $KESTROVA_ASSETS, else the build's asset folder (the
+// source tree's assets/, or one beside the program when the build names a relative one).
 std::string FindAssetDir() {
     if (const char* env = std::getenv("KESTROVA_ASSETS"); env && *env) return env;
-    return KESTROVA_ASSET_DIR;
+    const std::filesystem::path dir = KESTROVA_ASSET_DIR;
+    if (dir.is_relative()) return (ProgramFolder() / dir).string();
+    return dir.string();
 }
 
 std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
@@ -255,7 +261,7 @@ int AppRun::Finish() {
 } // namespace
 
 int RunApp(int argc, char** argv) {
-    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    ParseResult parsed = ParseCommandLine(ProgramArguments(argc, argv));
     if (!parsed.error.empty()) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;

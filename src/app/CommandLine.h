@@ -45,7 +45,5 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs);
 std::string UsageText();
-// The default persistent data folder: $XDG_DATA_HOME, else ~/.local/share.
-std::string DefaultDataDir();
 
 } // namespace kestrova

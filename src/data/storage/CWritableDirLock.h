@@ -2,7 +2,8 @@
 // The writable folder belongs to one running copy of the game at a time: a second copy on
 // the same folder would interleave its saves with the first one's. The lock is the
 // operating system's lock on the folder itself (no lock file), held while this object
-// lives and released by the system when the process ends however it ends.
+// lives and released by the system when the process ends however it ends. The operating
+// system's side is in CWritableDirLockPosix.cpp and CWritableDirLockWindows.cpp.
 #include <filesystem>
 #include <optional>
 
@@ -21,6 +22,9 @@ public:
     ~CWritableDirLock();
 
 private:
+    // The system's lock on the folder as a descriptor; none when another process holds it.
+    static std::optional<int> LockFolder(const std::filesystem::path& a_oDirectory);
+    static void Unlock(int a_nFd);
     explicit CWritableDirLock(int a_nFd) : m_nFd(a_nFd) {}
     int m_nFd = -1;
 };

@@ -5,6 +5,7 @@
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/KDataDefine.h"
+#include "foundation/FuncReadFile.h"
 #include "foundation/FuncReplaceFile.h"
 
 #include <fmt/format.h>
@@ -15,10 +16,6 @@
 #include <iterator>
 #include <limits>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,30 +50,19 @@ auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
 // a_nMaxSize bytes (by its size, or while reading a file that grows), without reading on.
 std::string ReadWhole(const fs::path& a_oPath,
                       std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max()) {
-    const int nFd = ::open(a_oPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (nFd < 0) FailFile("cannot open", a_oPath, ErrnoText());
-    struct FdCloser {
-        int m_nFd;
-        ~FdCloser() { ::close(m_nFd); }
-    } oCloser{nFd};
-    struct stat stStat {};
-    if (::fstat(nFd, &stStat) != 0) FailFile("cannot read", a_oPath, ErrnoText());
-    if (stStat.st_size > 0 && static_cast<std::uintmax_t>(stStat.st_size) > a_nMaxSize)
+    using EError = Func::SReadFileResult::EError;
+    Func::SReadFileResult stRead = Func::ReadFileUpTo(a_oPath, a_nMaxSize);
+    switch (stRead.m_eError) {
+    case EError::NONE:
+        return std::move(stRead.m_oText);
+    case EError::OPEN:
+        FailFile("cannot open", a_oPath, stRead.m_oWhy);
+    case EError::READ:
+        FailFile("cannot read", a_oPath, stRead.m_oWhy);
+    case EError::TOO_LARGE:
         FailTooLarge(a_oPath, a_nMaxSize);
-
-    std::string oText;
-    if (stStat.st_size > 0) oText.reserve(static_cast<std::size_t>(stStat.st_size));
-    char oBuffer[64 * 1024];
-    while (true) {
-        const ssize_t nRead = ::read(nFd, oBuffer, sizeof(oBuffer));
-        if (nRead < 0) {
-            if (errno == EINTR) continue;
-            FailFile("cannot read", a_oPath, ErrnoText());
-        }
-        if (nRead == 0) return oText;
-        if (static_cast<std::size_t>(nRead) > a_nMaxSize - oText.size()) FailTooLarge(a_oPath, a_nMaxSize);
-        oText.append(oBuffer, static_cast<std::size_t>(nRead));
     }
+    FailFile("cannot read", a_oPath, stRead.m_oWhy);
 }
 
 // The file's text as the game last asked it to be: the text of a write still waiting in the

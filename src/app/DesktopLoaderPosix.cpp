@@ -1,5 +1,7 @@
 #include "app/DesktopLoader.h"
 
+#include "app/System.h"
+
 #include "platform/sdl/DesktopModule.h"
 
 #include <dlfcn.h>
@@ -19,13 +21,13 @@ eng::CreateDesktopBackendFn LoadModule() {
     static eng::CreateDesktopBackendFn create = nullptr;
     if (create) return create;
     std::vector<std::string> candidates;
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back((self.parent_path() / eng::kDesktopModuleName).string());
+    if (const auto folder = ProgramFolder(); !folder.empty())
+        candidates.push_back((folder / eng::kDesktopModuleName).string());
 #ifdef KESTROVA_DESKTOP_MODULE
     candidates.push_back(KESTROVA_DESKTOP_MODULE);
 #endif
     std::string errors;
+    std::error_code ec;
     for (const std::string& path : candidates) {
         if (!std::filesystem::exists(path, ec)) continue;
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

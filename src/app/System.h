@@ -1,0 +1,18 @@
+#pragma once
+// The operating system's side of the program: its arguments, its own folder and where the
+// player's data lives. SystemPosix.cpp and SystemWindows.cpp hold each system's answer.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+// The command line without the program's name, each argument in UTF-8.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+// The folder of the running program; empty when the system does not say.
+std::filesystem::path ProgramFolder();
+// The default persistent data folder: $XDG_DATA_HOME, else ~/.local/share (POSIX);
+// %APPDATA% (Windows).
+std::string DefaultDataDir();
+
+} // namespace kestrova

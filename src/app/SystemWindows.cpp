@@ -1,0 +1,40 @@
+#include "app/System.h"
+
+#include "foundation/FuncWindows.h"
+
+#include <shellapi.h>
+
+namespace kestrova {
+
+// The wide command line, so that arguments outside the ANSI code page arrive whole.
+std::vector<std::string> ProgramArguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide && i < count; ++i)
+        args.push_back(Func::Narrow(wide[i]));
+    if (wide) ::LocalFree(wide);
+    return args;
+}
+
+std::filesystem::path ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (true) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return std::filesystem::path(path).parent_path();
+        }
+        if (path.size() >= 32768) return {};
+        path.resize(path.size() * 2);
+    }
+}
+
+// %APPDATA% (the roaming profile folder); the game keeps its data in its Kestrova folder.
+std::string DefaultDataDir() {
+    if (const wchar_t* appData = ::_wgetenv(L"APPDATA"); appData && *appData) return Func::Narrow(appData);
+    return ".";
+}
+
+} // namespace kestrova

@@ -1,0 +1,52 @@
+#include "data/storage/CWritableDirLock.h"
+
+#include "data/storage/CSaveFileError.h"
+#include "data/storage/FuncFile.h"
+#include "foundation/FuncWindows.h"
+
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+
+// Windows locks byte ranges of files, not folders: the lock is LockFileEx on a file of the
+// folder kept for it, which is created once and never written.
+constexpr const wchar_t* LOCK_FILE_NAME = L"Kestrova.lock";
+
+HANDLE OpenLockFile(const std::filesystem::path& a_oDirectory) {
+    return ::CreateFileW((a_oDirectory / LOCK_FILE_NAME).c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+std::optional<int> CWritableDirLock::LockFolder(const std::filesystem::path& a_oDirectory) {
+    std::error_code oError;
+    if (!std::filesystem::is_directory(a_oDirectory, oError)) Func::CreateDirectory(a_oDirectory);
+    const HANDLE hFile = OpenLockFile(a_oDirectory);
+    if (hFile == INVALID_HANDLE_VALUE)
+        throw CSaveFileError(fmt::format("cannot open {0}: {1}", a_oDirectory.string(), Func::ErrorText()));
+    OVERLAPPED stAt{};
+    if (!::LockFileEx(hFile, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stAt)) {
+        const DWORD nError = ::GetLastError();
+        ::CloseHandle(hFile);
+        if (nError == ERROR_LOCK_VIOLATION || nError == ERROR_IO_PENDING) return std::nullopt;
+        throw CSaveFileError(
+            fmt::format("cannot lock {0}: {1}", a_oDirectory.string(), Func::ErrorText(nError)));
+    }
+    // Held as a C runtime descriptor, which owns the handle from here on.
+    const int nFd = ::_open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_RDONLY);
+    if (nFd < 0) {
+        ::CloseHandle(hFile);
+        throw CSaveFileError(fmt::format("cannot lock {0}: out of descriptors", a_oDirectory.string()));
+    }
+    return nFd;
+}
+
+// Closing the handle releases the lock; so does the end of the process, however it ends.
+void CWritableDirLock::Unlock(int a_nFd) {
+    ::_close(a_nFd);
+}
