@@ -12,10 +12,14 @@ Func::SReadFileResult Func::ReadFileUpTo(const std::filesystem::path& a_oPath, s
         return stResult;
     };
     // Others may read, replace or remove the file meanwhile, as on POSIX.
-    const HANDLE hFile =
-        ::CreateFileW(a_oPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE) return Fail(EError::OPEN, ::GetLastError());
+    HANDLE hFile = INVALID_HANDLE_VALUE;
+    const bool bIsOpen = RetryWhileInUse(a_oPath.c_str(), [&] {
+        hFile = ::CreateFileW(a_oPath.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        return hFile != INVALID_HANDLE_VALUE;
+    });
+    if (!bIsOpen) return Fail(EError::OPEN, ::GetLastError());
     struct HandleCloser {
         HANDLE m_hFile;
         ~HandleCloser() { ::CloseHandle(m_hFile); }

@@ -30,6 +30,30 @@ inline std::string Narrow(std::wstring_view a_oWide) {
     return oUtf8;
 }
 
+// Runs the call on the path (a call that returns false with the error in GetLastError)
+// again while it fails because another process has the file open in a way that forbids it,
+// or the file is being replaced: the game's own readers and writers hold a file for
+// milliseconds only, but other programs (a virus scanner, a backup tool) may hold it
+// longer. Gives up after about two seconds, at once when the path is a folder (which
+// Windows also refuses as "access denied").
+template <typename F>
+bool RetryWhileInUse(const wchar_t* a_pPath, F&& a_oCall) {
+    for (DWORD nWait = 0;; nWait = nWait == 0 ? 1 : nWait * 2) {
+        if (a_oCall()) return true;
+        const DWORD nError = ::GetLastError();
+        if (nError != ERROR_SHARING_VIOLATION && nError != ERROR_ACCESS_DENIED &&
+            nError != ERROR_LOCK_VIOLATION)
+            return false;
+        const DWORD nAttributes = ::GetFileAttributesW(a_pPath);
+        if (nWait > 1024 ||
+            (nAttributes != INVALID_FILE_ATTRIBUTES && (nAttributes & FILE_ATTRIBUTE_DIRECTORY))) {
+            ::SetLastError(nError);
+            return false;
+        }
+        ::Sleep(nWait);
+    }
+}
+
 // The system's text for the error code (GetLastError()'s by default), without the line end.
 inline std::string ErrorText(DWORD a_nError = ::GetLastError()) {
     wchar_t* pText = nullptr;

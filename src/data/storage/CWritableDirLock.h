@@ -9,6 +9,10 @@
 
 class CWritableDirLock {
 public:
+    // Windows locks files, not folders: there the lock is held on this file of the folder,
+    // created by the first holder and never written. Empty on POSIX (no file).
+    static const char* const LOCK_FILE_NAME;
+
     // Locks the folder, creating it when missing, then removes the temporary files a
     // killed run left there (see Func::RemoveStaleTempFiles). None when another process
     // holds the lock; nothing is created or removed then. Throws CSaveFileError when the

@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+const char* const CWritableDirLock::LOCK_FILE_NAME = "";
+
 // The lock is flock on the folder itself.
 std::optional<int> CWritableDirLock::LockFolder(const std::filesystem::path& a_oDirectory) {
     // Opening an existing folder changes nothing in it, so a refused copy touches no file.

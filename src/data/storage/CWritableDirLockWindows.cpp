@@ -9,16 +9,16 @@
 #include <fcntl.h>
 #include <io.h>
 
+const char* const CWritableDirLock::LOCK_FILE_NAME = "Kestrova.lock";
+
 namespace {
 
-// Windows locks byte ranges of files, not folders: the lock is LockFileEx on a file of the
-// folder kept for it, which is created once and never written.
-constexpr const wchar_t* LOCK_FILE_NAME = L"Kestrova.lock";
-
+// LockFileEx locks byte ranges of files: the lock is on the first byte of the lock file
+// (which stays empty).
 HANDLE OpenLockFile(const std::filesystem::path& a_oDirectory) {
-    return ::CreateFileW((a_oDirectory / LOCK_FILE_NAME).c_str(), GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW((a_oDirectory / CWritableDirLock::LOCK_FILE_NAME).c_str(),
+                         GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
