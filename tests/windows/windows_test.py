@@ -10,6 +10,8 @@ Parts:
   same     `--bot 3 --seed 1` and a scripted headless game print and dump the same
   records  records written on Linux are read on Windows, and records Windows wrote back on
            Linux: the resumed games are the same and every record decodes
+  folder   without --data-dir, a user whose name is outside ASCII has the records in
+           %APPDATA%\Kestrova
   kill     the kill test (tests/kill) with the Windows program under Wine
 Each part prints what it checked and exits 1 with the first difference.
 """
@@ -23,7 +25,7 @@ import tempfile
 
 UNIT_TESTS = ("engine", "foundation", "data", "game")
 RUN_SECONDS = 600
-# Wine's own first-start messages and the Windows line ends are not the game's output.
+# Wine's own messages are not the game's output; no .NET or HTML engine is asked for.
 WINE_ENV = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
 
 AGREE = ["wait-popup AgreePopup", "wait 0.5", "tap AgreeBtn", "tap AgreeBtn#2", "wait-scene 01.TitleScene"]
@@ -51,12 +53,14 @@ class Context:
         self.build = os.path.join(args.repo, "build", "windows")
         self.exe = os.path.join(self.build, "kestrova.exe")
         self.work = tempfile.mkdtemp(prefix="kestrova-windows-")
+        # A Wine folder of the tests' own, kept with the build: the user's stays untouched.
+        self.env = dict(WINE_ENV, WINEPREFIX=os.path.join(self.build, "wine-prefix"))
 
     def run(self, game, options, what):
         """Runs one program ('linux' or 'windows') headless; its stdout, line ends as on Linux."""
         command = ([self.args.linux] if game == "linux" else ["wine", self.exe]) + options
         done = subprocess.run(command, capture_output=True, timeout=RUN_SECONDS,
-                              env=WINE_ENV if game == "windows" else None)
+                              env=self.env if game == "windows" else None)
         out = done.stdout.decode(errors="replace").replace("\r\n", "\n")
         if done.returncode != 0:
             raise Failure(f"{what} on {game} exited {done.returncode}: "
@@ -103,7 +107,7 @@ def part_unit(ctx):
     failed = []
     for layer in UNIT_TESTS:
         exe = os.path.join(ctx.build, "tests", f"test_{layer}.exe")
-        done = subprocess.run(["wine", exe, "--gtest_brief=1"], capture_output=True, env=WINE_ENV,
+        done = subprocess.run(["wine", exe, "--gtest_brief=1"], capture_output=True, env=ctx.env,
                               timeout=RUN_SECONDS)
         out = done.stdout.decode(errors="replace").replace("\r\n", "\n")
         summary = [line for line in out.splitlines() if line.startswith("[  PASSED  ]") or "FAILED" in line]
@@ -164,11 +168,32 @@ def strip_times(value):
 def part_kill(ctx):
     done = subprocess.run(["/usr/bin/python3", os.path.join(ctx.args.repo, "tests", "kill", "kill_test.py"),
                            "--runner", "wine", "--game", ctx.exe, "--save-tool", ctx.args.save_tool,
-                           "--kills", str(ctx.args.kills), "--max-life", "1.5"], env=WINE_ENV)
+                           "--kills", str(ctx.args.kills), "--max-life", "1.5"], env=ctx.env)
     expect(done.returncode == 0, "the kill test under Wine failed")
 
 
-PARTS = {"build": part_build, "unit": part_unit, "same": part_same, "records": part_records, "kill": part_kill}
+def part_folder(ctx):
+    user = "Jürgen日"
+    prefix = os.path.join(ctx.work, "wine-prefix")  # a new Wine folder makes the user's profile
+    env = dict(ctx.env, WINEPREFIX=prefix, USER=user, LOGNAME=user)
+    script = ctx.script("first.txt", AGREE + ["quit"])
+    done = subprocess.run(["wine", ctx.exe, "--headless", "--frames", "3600", "--script", script], env=env,
+                          capture_output=True, timeout=RUN_SECONDS)
+    expect(done.returncode == 0, f"the first start exited {done.returncode}: {done.stderr.decode(errors='replace')}")
+    folder = os.path.join(prefix, "drive_c", "users", user, "AppData", "Roaming", "Kestrova")
+    expect(os.path.isfile(os.path.join(folder, "UserInfo.bytes")),
+           f"no records in {folder}; the users' folders hold {sorted(walk_names(prefix))}")
+    records = ctx.decode_all(os.path.dirname(folder))
+    expect(records["UserInfo.bytes"]["bool"].get("IsAgree") is True, f"the agreement is not in {folder}")
+    print(f"the records of user {user} are in %APPDATA%\\Kestrova: {', '.join(sorted(records))}")
+
+
+def walk_names(prefix):
+    users = os.path.join(prefix, "drive_c", "users")
+    return [os.path.relpath(os.path.join(r, d), users) for r, ds, _ in os.walk(users) for d in ds if d == "Kestrova"]
+
+
+PARTS = {"folder": part_folder, "build": part_build, "unit": part_unit, "same": part_same, "records": part_records, "kill": part_kill}
 
 
 def main():
