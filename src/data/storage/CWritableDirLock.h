@@ -1,7 +1,7 @@
 #pragma once
 // The writable folder belongs to one running copy of the game at a time: a second copy on
 // the same folder would interleave its saves with the first one's. The lock is the
-// operating system's lock on the folder itself (no lock file), held while this object
+// operating system's lock on the folder itself (on Windows, on one empty file of it), held while this object
 // lives and released by the system when the process ends however it ends. The operating
 // system's side is in CWritableDirLockPosix.cpp and CWritableDirLockWindows.cpp.
 #include <filesystem>
