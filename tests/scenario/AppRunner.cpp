@@ -44,14 +44,28 @@ AppRunner::~AppRunner() {
 }
 
 AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript) const {
+    return RunCommand(Quote(KESTROVA_BINARY) + " --headless", a_oArgs, a_oScript);
+}
+
+AppRun AppRunner::RunInWindow(const std::string& a_oSize, const std::vector<std::string>& a_oArgs,
+                              const std::string& a_oScript) const {
+    // A screen larger than the largest window, so that the window is not cut to it.
+    return RunCommand("SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1920x2160x24' " +
+                          Quote(KESTROVA_BINARY) + " --window " + Quote(a_oSize) + " --screenshot " +
+                          Quote((m_oDir / "screenshot.png").string()),
+                      a_oArgs, a_oScript);
+}
+
+AppRun AppRunner::RunCommand(const std::string& a_oLauncher, const std::vector<std::string>& a_oArgs,
+                             const std::string& a_oScript) const {
     // Records a test wrote may still be on their way to the disk: the run must find them.
     CSaveQueue::Instance().Flush();
     const auto dump = m_oDir / "state.json";
     const auto err = m_oDir / "stderr.txt";
     const auto out = m_oDir / "stdout.txt";
     std::filesystem::remove(dump);
-    std::string cmd = Quote(KESTROVA_BINARY) + " --headless --data-dir " + Quote(m_oDir.string()) +
-                      " --dump-state " + Quote(dump.string());
+    std::string cmd =
+        a_oLauncher + " --data-dir " + Quote(m_oDir.string()) + " --dump-state " + Quote(dump.string());
     if (!a_oScript.empty()) {
         const auto script = m_oDir / "script.txt";
         std::ofstream(script) << a_oScript;

@@ -26,8 +26,15 @@ public:
     // Runs `kestrova --headless --data-dir DIR --dump-state FILE <args>`; a non-empty
     // script is written to a file and passed with --script.
     AppRun Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript = "") const;
+    // The same in a window of that size ("720x1280") with SDL's software renderer, on a
+    // virtual display of its own (xvfb-run), its last frame written to screenshot.png in
+    // the data folder (which also runs it unpaced).
+    AppRun RunInWindow(const std::string& a_oSize, const std::vector<std::string>& a_oArgs,
+                       const std::string& a_oScript) const;
 
 private:
+    AppRun RunCommand(const std::string& a_oLauncher, const std::vector<std::string>& a_oArgs,
+                      const std::string& a_oScript) const;
     std::filesystem::path m_oDir;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/TextCache.h"
 
 #include <SDL2/SDL_image.h>
@@ -80,6 +81,7 @@ void SdlRenderer::Redraw() {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    SDL_GetRendererOutputSize(m_renderer, &m_targetSize.x, &m_targetSize.y);
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
         case DrawKind::Clear:
@@ -138,6 +140,8 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     // blends alike (the software one drops a texture's alpha on rectangular geometry);
     // the rest (turned quads, radial fills) as triangles.
     m_vertices.clear();
+    SDL_Point textureSize{0, 0};
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &textureSize.x, &textureSize.y);
     auto flush = [&] {
         if (m_vertices.empty()) return;
         SDL_RenderGeometry(m_renderer, tex, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr,
@@ -152,12 +156,18 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
             i += 6;
             continue;
         }
-        for (std::size_t k = i; k < i + 3 && k < n; ++k) {
-            const MeshVertex& v = m_mesh[k];
-            m_vertices.push_back({{v.position.x, v.position.y},
-                                  {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                                  {v.uv.x, v.uv.y}});
+        if (i + 3 > n) break;
+        SDL_Vertex triangle[3];
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& v = m_mesh[i + k];
+            triangle[k] = {{v.position.x, v.position.y},
+                           {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                           {v.uv.x, v.uv.y}};
         }
+        if (m_scaled)
+            sdl::AppendSoftwareTriangle(triangle, textureSize, m_targetSize, m_vertices);
+        else
+            m_vertices.insert(m_vertices.end(), triangle, triangle + 3);
         i += 3;
     }
     flush();

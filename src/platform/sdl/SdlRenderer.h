@@ -70,9 +70,11 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     // SDL's software renderer: copies land on whole pixels, scaled images go through
-    // their own cache (see ScaledCopies) and glyphs are rectangle copies; none with the
-    // other renderers, which draw glyphs as triangles (see DrawText).
+    // their own cache (see ScaledCopies), glyphs are rectangle copies and triangles are
+    // cut to what it fills correctly (see SoftwareTriangles); none with the other
+    // renderers, which draw glyphs as triangles (see DrawText).
     std::unique_ptr<sdl::ScaledCopies> m_scaled;
+    SDL_Point m_targetSize{0, 0}; // the output's size in pixels, read as each list is drawn
     std::vector<TextRun> m_runs;
     DrawList m_last; // the last list drawn while skipping is on
     bool m_skipUnchanged = false;
