@@ -71,6 +71,9 @@ function(kestrova_windows_program target)
   configure_file("${rc}.in" "${rc}" COPYONLY)
   set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${icon};${win}/kestrova.manifest")
   target_sources(${target} PRIVATE "${rc}")
+  # A window program: no console window opens beside the game; started from a command
+  # prompt it prints there (ConnectStandardStreams).
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
 
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
   set(stamp "${CMAKE_BINARY_DIR}/assets.stamp")

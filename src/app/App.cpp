@@ -261,6 +261,7 @@ int AppRun::Finish() {
 } // namespace
 
 int RunApp(int argc, char** argv) {
+    ConnectStandardStreams();
     ParseResult parsed = ParseCommandLine(ProgramArguments(argc, argv));
     if (!parsed.error.empty()) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());

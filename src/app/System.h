@@ -7,6 +7,10 @@
 
 namespace kestrova {
 
+// Connects stdout and stderr to the console the program was started from, when the system
+// gave it none (a Windows program without a console window of its own, started from a
+// command prompt); they stay as they are when redirected, and on POSIX.
+void ConnectStandardStreams();
 // The command line without the program's name, each argument in UTF-8.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 // The folder of the running program; empty when the system does not say.

@@ -5,6 +5,8 @@
 
 namespace kestrova {
 
+void ConnectStandardStreams() {}
+
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }

@@ -2,9 +2,22 @@
 
 #include "foundation/FuncWindows.h"
 
+#include <cstdio>
+
 #include <shellapi.h>
 
 namespace kestrova {
+
+void ConnectStandardStreams() {
+    auto missing = [](DWORD a_nStream) {
+        const HANDLE handle = ::GetStdHandle(a_nStream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = missing(STD_OUTPUT_HANDLE), err = missing(STD_ERROR_HANDLE);
+    if ((!out && !err) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (out) std::freopen("CONOUT$", "w", stdout);
+    if (err) std::freopen("CONOUT$", "w", stderr);
+}
 
 // The wide command line, so that arguments outside the ANSI code page arrive whole.
 std::vector<std::string> ProgramArguments(int, char**) {

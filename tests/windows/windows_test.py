@@ -50,7 +50,7 @@ def expect(condition, message):
 class Context:
     def __init__(self, args):
         self.args = args
-        self.build = os.path.join(args.repo, "build", "windows")
+        self.build = os.path.join(os.path.abspath(args.repo), "build", "windows")
         self.exe = os.path.join(self.build, "kestrova.exe")
         self.work = tempfile.mkdtemp(prefix="kestrova-windows-")
         # A Wine folder of the tests' own, kept with the build: the user's stays untouched.

@@ -20,8 +20,8 @@ Saves: %APPDATA%\\Kestrova (for example C:\\Users\\NAME\\AppData\\Roaming\\Kestr
 the same files as the game keeps on Linux; copy the folder to take your game along.
 `kestrova.exe --data-dir DIR` keeps them in DIR\\Kestrova instead.
 
-The program runs from a console: `kestrova.exe --help` lists its options (a headless
-built-in player: `kestrova.exe --bot 3 --seed 1`).
+From a command prompt, `kestrova.exe --help` lists its options (a headless built-in
+player: `kestrova.exe --bot 3 --seed 1`).
 
 Fonts: Noto Sans and Noto Sans CJK, under the SIL Open Font License (assets\\Fonts\\LICENSE-*).
 Libraries: SDL2, SDL2_ttf, SDL2_image, SDL2_mixer (zlib licence), FreeType (FreeType

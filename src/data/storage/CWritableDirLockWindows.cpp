@@ -29,8 +29,14 @@ std::optional<int> CWritableDirLock::LockFolder(const std::filesystem::path& a_o
     const HANDLE hFile = OpenLockFile(a_oDirectory);
     if (hFile == INVALID_HANDLE_VALUE)
         throw CSaveFileError(fmt::format("cannot open {0}: {1}", a_oDirectory.string(), Func::ErrorText()));
-    OVERLAPPED stAt{};
-    if (!::LockFileEx(hFile, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stAt)) {
+    // A copy that was just ended holds the lock until the system has closed its handles,
+    // which it does a moment after the end: a held lock is asked for again for a while.
+    const std::filesystem::path oLockFile = a_oDirectory / CWritableDirLock::LOCK_FILE_NAME;
+    const bool bIsLocked = Func::RetryWhileInUse(oLockFile.c_str(), [&] {
+        OVERLAPPED stAt{};
+        return ::LockFileEx(hFile, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stAt) != 0;
+    });
+    if (!bIsLocked) {
         const DWORD nError = ::GetLastError();
         ::CloseHandle(hFile);
         if (nError == ERROR_LOCK_VIOLATION || nError == ERROR_IO_PENDING) return std::nullopt;
