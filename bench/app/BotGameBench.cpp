@@ -5,8 +5,8 @@
 #include "app/AppScriptHost.h"
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/TempDataDir.h"
 #include "app/bot/BotPlayer.h"
-#include "app/bot/BotRun.h"
 #include "data/storage/CSaveQueue.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
@@ -32,7 +32,7 @@ long long PlayOneGame(kestrova::EBotStrategy strategy, std::uint32_t seed) {
     // Each game starts as a fresh process would: the run-wide start-up flags cleared.
     CSceneManager::IsInit = CSceneManager::IsSetup = CSceneManager::IsAwake = CSceneManager::IsAppQuit =
         false;
-    kestrova::CBotDataDir dir;
+    kestrova::CTempDataDir dir("kestrova-bot");
     eng::Application::SetAssetPath(KESTROVA_ASSET_DIR);
     eng::Application::SetPersistentDataPath(dir.path());
     eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);

@@ -30,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "foundation/KDefine.h"
+#include "framework/base/CLogFile.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlOptions.h"
@@ -133,7 +134,7 @@ void StateDumpOnQuit::OnQuit() {
 // whose loop outlives RunApp (a browser's) keeps it alive through its frame functions.
 struct AppRun {
     Options opts;
-    std::optional<CBotDataDir> botDir; // the bot's own data folder, when none is given
+    std::optional<CTempDataDir> ownDataDir; // the bot's or the replay's folder, when none is given
     std::unique_ptr<ReplaySession> replay;
     std::optional<CWritableDirLock> dataLock;
     std::unique_ptr<ScriptRunner> script;
@@ -239,6 +240,7 @@ int AppRun::Finish() {
     }
     engine->Quit();
     CSaveQueue::Instance().Flush(); // the saves of the quit reach the disk before the exit
+    CLogFile::WaitForAll();
     if (replay) {
         if (std::string problem = replay->Finish(*engine); !problem.empty()) {
             fmt::print(stderr, "kestrova: {}\n", problem);
@@ -279,7 +281,7 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");
         return 2;
     }
-    if (opts.botGames && !PrepareBotRun(opts, run->botDir)) {
+    if (opts.botGames && !PrepareBotRun(opts, run->ownDataDir)) {
         fmt::print(stderr, "kestrova: --bot: cannot make a temporary data folder\n");
         return 1;
     }
@@ -293,9 +295,24 @@ int RunApp(int argc, char** argv) {
             fmt::print(stderr, "kestrova: {}\n", error);
             return 2;
         }
+        // A replay lays its records in: without --data-dir, not over the player's own.
+        if (!opts.dataDirGiven && !run->ownDataDir) {
+            run->ownDataDir.emplace("kestrova-replay");
+            opts.dataDir = run->ownDataDir->path();
+            if (opts.dataDir.empty()) {
+                fmt::print(stderr, "kestrova: --replay: cannot make a temporary data folder\n");
+                return 1;
+            }
+        }
     }
     if (!opts.seed) opts.seed = opts.headless ? 1u : std::random_device{}();
-    if (!opts.recordFile.empty()) replay = std::make_unique<ReplayRecorder>(opts);
+    if (!opts.recordFile.empty()) {
+        if (std::string problem = ReplayRecorder::DestinationProblem(opts.recordFile); !problem.empty()) {
+            fmt::print(stderr, "kestrova: {}\n", problem);
+            return 2;
+        }
+        replay = std::make_unique<ReplayRecorder>(opts);
+    }
 
     eng::Log::SetVerbose(opts.verbose);
     eng::Application::SetAssetPath(FindAssetDir());

@@ -129,6 +129,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.deviceSilent = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) break;
+            if (o.dataDir.empty()) {
+                r.error = "--data-dir: an empty folder name";
+                break;
+            }
             o.dataDirGiven = true;
         } else if (arg == "--country") {
             if (!value(o.country)) break;

@@ -46,9 +46,10 @@ bool PrepareDirectStart(const std::string& a_oFirstScene) {
         CValueTable::Instance()->LoadValuesFromRes(std::string(KDefine::U_TABLE_PATH_G_COMMON_VALUE_TABLE));
     });
     Load("string table", [] {
+        // As the start-up loads them: the common table, then English under it.
         CStringTable* strings = CStringTable::Instance();
-        strings->LoadStringsFromRes(CLanguage::GetLocalizedStringTablePath(CLanguage::ENGLISH));
         strings->LoadStringsFromRes(std::string(KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE));
+        strings->LoadStringsFromRes(CLanguage::GetLocalizedStringTablePath(CLanguage::ENGLISH));
     });
     CSceneManager::IsInit = true;
     CSceneManager::IsSetup = true;

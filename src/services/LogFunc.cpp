@@ -9,7 +9,6 @@
 
 #include "engine/time/Clock.h"
 
-#include <ctime>
 #include <fmt/format.h>
 
 namespace {
@@ -29,10 +28,11 @@ void Send(std::string_view a_oName, STServiceParams a_oEntries) {
 } // namespace
 
 std::string LogFunc::ToLogDate(std::chrono::sys_seconds a_stUTCTime) {
-    const std::time_t time = std::chrono::system_clock::to_time_t(a_stUTCTime - std::chrono::hours(8));
-    std::tm fields{};
-    gmtime_r(&time, &fields);
-    return fmt::format("{:04}{:02}{:02}", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
+    // In whole days of seconds: the system clock's nanoseconds end in 2262, and a replay
+    // may start as late as 9999.
+    const std::chrono::year_month_day date{
+        std::chrono::floor<std::chrono::days>(a_stUTCTime - std::chrono::hours(8))};
+    return fmt::format("{:04}{:02}{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
 }
 
 std::string LogFunc::ToLogReal(double a_dValue) {

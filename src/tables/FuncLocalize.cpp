@@ -39,25 +39,32 @@ void CheckFieldSizes(std::string_view a_oFormat) {
     }
 }
 
-bool TryLoad(const std::string& a_oLanguage) {
+bool TryLoad(const std::string& a_oLanguage, bool a_bIsReplace) {
     CStringTable* table = CStringTable::Instance();
-    table->Reset();
+    if (a_bIsReplace) table->Reset();
     try {
         table->LoadStringsFromRes(CLanguage::GetLocalizedStringTablePath(a_oLanguage));
-        table->LoadStringsFromRes(std::string(KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE));
         return true;
     } catch (const CTableError& e) {
         Func::ShowLogError("the string table of {0} cannot be loaded: {1}", a_oLanguage, e.what());
         return false;
     }
 }
+
+std::string LoadTable(const std::string& a_oLanguage, bool a_bIsReplace) {
+    if (CLanguage::IsKnownLanguage(a_oLanguage) && TryLoad(a_oLanguage, a_bIsReplace)) return a_oLanguage;
+    const std::string english(CLanguage::ENGLISH);
+    if (a_oLanguage != english) TryLoad(english, a_bIsReplace);
+    return english;
+}
 } // namespace
 
+std::string Func::AddLocalizedStringTable(const std::string& a_oLanguage) {
+    return LoadTable(a_oLanguage, false);
+}
+
 std::string Func::LoadLocalizedStringTable(const std::string& a_oLanguage) {
-    if (CLanguage::IsKnownLanguage(a_oLanguage) && TryLoad(a_oLanguage)) return a_oLanguage;
-    const std::string english(CLanguage::ENGLISH);
-    if (a_oLanguage != english) TryLoad(english);
-    return english;
+    return LoadTable(a_oLanguage, true);
 }
 
 std::string Func::ToFmtFormat(std::string_view a_oFormat) {

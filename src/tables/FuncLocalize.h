@@ -8,10 +8,13 @@
 
 namespace Func {
 
-// Replaces the string table by the localized table of the language, with the common
-// table under it for keys it lacks. A language without a readable table of its own
-// falls back to English (logged), so the table is never left empty. Returns the language
-// whose table was loaded.
+// The start-up's load: adds the localized table of the language under what the table holds
+// (the common table's entries keep their texts; the localized one adds the keys they
+// lack). A language without a readable table of its own falls back to English (logged).
+// Returns the language whose table was loaded.
+std::string AddLocalizedStringTable(const std::string& a_oLanguage);
+// A change of language: the table is emptied and then holds the localized table of the
+// language only, with the same fallback to English.
 std::string LoadLocalizedStringTable(const std::string& a_oLanguage);
 
 // A table format in fmt's syntax: "{N:0...0}" (N zero-padded to that many digits)

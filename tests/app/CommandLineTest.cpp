@@ -57,6 +57,7 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--replay", "r.json", "--script", "s.txt"},
         {"--replay", "r.json", "--bot", "2"},
         {"--record", "a.json", "--replay", "r.json"},
+        {"--data-dir", ""}, // not the working folder
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

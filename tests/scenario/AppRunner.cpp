@@ -44,7 +44,8 @@ AppRunner::~AppRunner() {
 }
 
 AppRun AppRunner::Run(const std::vector<std::string>& a_oArgs, const std::string& a_oScript) const {
-    return RunCommand(Quote(KESTROVA_BINARY) + " --headless", a_oArgs, a_oScript);
+    return RunCommand(Quote(KESTROVA_BINARY) + " --headless --data-dir " + Quote(m_oDir.string()), a_oArgs,
+                      a_oScript);
 }
 
 AppRun AppRunner::RunInWindow(const std::string& a_oSize, const std::vector<std::string>& a_oArgs,
@@ -52,8 +53,16 @@ AppRun AppRunner::RunInWindow(const std::string& a_oSize, const std::vector<std:
     // A screen larger than the largest window, so that the window is not cut to it.
     return RunCommand("SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1920x2160x24' " +
                           Quote(KESTROVA_BINARY) + " --window " + Quote(a_oSize) + " --screenshot " +
-                          Quote((m_oDir / "screenshot.png").string()),
+                          Quote((m_oDir / "screenshot.png").string()) + " --data-dir " +
+                          Quote(m_oDir.string()),
                       a_oArgs, a_oScript);
+}
+
+AppRun AppRunner::RunWithDefaultDataDir(const std::vector<std::string>& a_oArgs) const {
+    std::filesystem::create_directories(m_oDir / "tmp");
+    return RunCommand("XDG_DATA_HOME=" + Quote(m_oDir.string()) + " TMPDIR=" +
+                          Quote((m_oDir / "tmp").string()) + " " + Quote(KESTROVA_BINARY) + " --headless",
+                      a_oArgs, "");
 }
 
 AppRun AppRunner::RunCommand(const std::string& a_oLauncher, const std::vector<std::string>& a_oArgs,
@@ -64,8 +73,7 @@ AppRun AppRunner::RunCommand(const std::string& a_oLauncher, const std::vector<s
     const auto err = m_oDir / "stderr.txt";
     const auto out = m_oDir / "stdout.txt";
     std::filesystem::remove(dump);
-    std::string cmd =
-        a_oLauncher + " --data-dir " + Quote(m_oDir.string()) + " --dump-state " + Quote(dump.string());
+    std::string cmd = a_oLauncher + " --dump-state " + Quote(dump.string());
     if (!a_oScript.empty()) {
         const auto script = m_oDir / "script.txt";
         std::ofstream(script) << a_oScript;

@@ -31,10 +31,15 @@ public:
     // the data folder (which also runs it unpaced).
     AppRun RunInWindow(const std::string& a_oSize, const std::vector<std::string>& a_oArgs,
                        const std::string& a_oScript) const;
+    // Run without --data-dir: the folder is the default data folder ($XDG_DATA_HOME) instead,
+    // and its "tmp" the system's temporary folder ($TMPDIR).
+    AppRun RunWithDefaultDataDir(const std::vector<std::string>& a_oArgs) const;
 
 private:
+    // a_oLauncher: the command up to the game's own options (environment, binary, mode, data folder).
     AppRun RunCommand(const std::string& a_oLauncher, const std::vector<std::string>& a_oArgs,
                       const std::string& a_oScript) const;
+
     std::filesystem::path m_oDir;
 };
 

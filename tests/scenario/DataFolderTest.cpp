@@ -1,6 +1,8 @@
 // Two copies of the game on one data folder: the second one says so and leaves every file
-// alone; a copy killed while running leaves the folder usable by the next one.
+// alone; a copy killed while running leaves the folder usable by the next one. Links in the
+// folder are never followed.
 #include "AppRunner.h"
+#include "SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,39 @@ TEST(DataFolderTest, SecondCopyIsRefusedAndKilledCopyLeavesTheFolderUsable) {
     EXPECT_EQ(oNext.exitCode, 0) << oNext.stderrText;
     EXPECT_FALSE(fs::exists(oDir / "GameInfo.bytes.0123456789abcdef.tmp"));
     EXPECT_TRUE(fs::exists(oDir / "UserInfo.bytes"));
+}
+
+// Records and the log linked to files elsewhere were read as the game's own: a recording
+// carried the outside record, and the log took the outside text in. Now the game plays with
+// fresh records in memory, writes none through a link and leaves the files outside alone.
+TEST(DataFolderTest, LinkedRecordsAndLogAreNeverReadNorWrittenThrough) {
+    AppRunner app;
+    AppRunner elsewhere;
+    WriteUser(elsewhere.dataDir(), 5000);
+    WriteSavedGame(elsewhere.dataDir(), {{0, 0, EBlockType(8)}}, EBlockType(8));
+    CSaveQueue::Instance().Flush();
+    std::ofstream(SaveDir(elsewhere.dataDir()) / "Log.txt") << "an outside text\n";
+    const std::map<std::string, std::string> oOutside = Contents(elsewhere.dataDir());
+    fs::create_directories(SaveDir(app.dataDir()));
+    for (const char* pName : {"UserInfo.bytes", "GameInfo.bytes", "Log.txt"})
+        fs::create_symlink(SaveDir(elsewhere.dataDir()) / pName, SaveDir(app.dataDir()) / pName);
+
+    const fs::path oReplay = app.dataDir() / "run.replay.json";
+    AppRun oRun = app.Run({"--frames", "300", "--record", oReplay.string()});
+    ASSERT_EQ(oRun.exitCode, 0) << oRun.stderrText;
+    EXPECT_EQ(oRun.state["user"]["NumCoins"], 0);
+    EXPECT_NE(oRun.stderrText.find("is left in place and not written this run"), std::string::npos)
+        << oRun.stderrText;
+    EXPECT_EQ(Contents(elsewhere.dataDir()), oOutside);
+    EXPECT_TRUE(fs::is_symlink(SaveDir(app.dataDir()) / "UserInfo.bytes"));
+    EXPECT_TRUE(fs::is_symlink(SaveDir(app.dataDir()) / "GameInfo.bytes"));
+    std::ifstream oIn(oReplay, std::ios::binary);
+    const std::string oReplayText(std::istreambuf_iterator<char>(oIn), {});
+    EXPECT_EQ(oReplayText.find(oOutside.at("Kestrova/GameInfo.bytes")), std::string::npos);
+    EXPECT_EQ(oReplayText.find(oOutside.at("Kestrova/UserInfo.bytes")), std::string::npos);
+    std::ifstream oLog(SaveDir(app.dataDir()) / "Log.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oLog), {}).find("an outside text"),
+              std::string::npos);
 }
 
 } // namespace

@@ -264,19 +264,23 @@ TEST(GamePopupsTest, CelebrationAtTheFirst512AndNotAgainWithinItsQuietTime) {
     EXPECT_EQ(run.state["game"]["state"], "PLAY");
 }
 
-// A tap while the celebration scales away reaches the ready popup under it, which lets
-// the game go on: the tap is not lost on the closing popup.
-TEST(GamePopupsTest, ATapWhileTheCelebrationClosesReachesTheReadyPopup) {
-    AppRunner app;
-    WriteUser(app.dataDir(), 0, 0, EBlockType::BLOCK_TYPE_H);
-    WriteSavedGame(app.dataDir(), {{2, 0, EBlockType::BLOCK_TYPE_H}, {4, 0, EBlockType::BLOCK_TYPE_B}},
-                   EBlockType::BLOCK_TYPE_H);
-    AppRun run = RunGame(app, kResume + "key 3\nkey Space\nwait-popup CelebrationPopup\nwait 1.2\n"
-                                        "tap CelebrationPopup/GetBtn\nwait-popup ReadyPopup\n"
-                                        "tap 360 640\nwait 0.1\nquit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(run.state["game"]["state"], "PLAY");
-    EXPECT_FALSE(HasPopup(run, "ReadyPopup"));
+// The celebration blocks touches until it is gone: a tap while it scales away is
+// swallowed, and the ready popup under it takes the next one once it is destroyed.
+TEST(GamePopupsTest, TheReadyPopupTakesATapOnlyOnceTheCelebrationIsGone) {
+    for (const bool isLater : {false, true}) {
+        SCOPED_TRACE(isLater);
+        AppRunner app;
+        WriteUser(app.dataDir(), 0, 0, EBlockType::BLOCK_TYPE_H);
+        WriteSavedGame(app.dataDir(), {{2, 0, EBlockType::BLOCK_TYPE_H}, {4, 0, EBlockType::BLOCK_TYPE_B}},
+                       EBlockType::BLOCK_TYPE_H);
+        AppRun run = RunGame(app, kResume +
+                                      "key 3\nkey Space\nwait-popup CelebrationPopup\nwait 1.2\n"
+                                      "tap CelebrationPopup/GetBtn\nwait-popup ReadyPopup\n" +
+                                      (isLater ? "wait 0.5\n" : "") + "tap 360 640\nwait 0.1\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(HasPopup(run, "ReadyPopup"), !isLater);
+        EXPECT_EQ(run.state["timeScale"], isLater ? 1 : 0); // the ready popup holds the game
+    }
 }
 
 TEST(GamePopupsTest, BackKeyOpensThePauseMenuAndClosesItAgain) {

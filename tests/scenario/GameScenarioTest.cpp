@@ -298,7 +298,11 @@ TEST(GameScenarioTest, RestoredBoardKeepsOnlyValidBlocks) {
                     {4, 9, 2},
                     {4, 0, 32}},
                    100, 250, 7);
-    AppRun run = Play(app, kResume);
+    // The dropped blocks leave the record as well: at the first rest it matches the board.
+    WriteAgreedUserIfMissing(app.dataDir());
+    AppRun run = app.Run({"--frames", "3600", "--scene", "02.GameScene", "--check-invariants"},
+                         kResume + "wait 1\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(Board(run.state), (Cells{{0, 0, 8}, {2, 0, 1}, {4, 0, 32}}));
     EXPECT_EQ(run.state["game"]["score"], 250);
     EXPECT_EQ(run.state["game"]["retryTimes"], 0);

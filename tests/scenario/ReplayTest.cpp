@@ -1,11 +1,13 @@
 // Recorded runs played back by the real binary: a replay reproduces the recorded run's
-// dump and saves byte for byte on any data folder, at any later time, and a bad replay
-// file is refused with one line and the argument error's exit code.
+// dump and saves byte for byte on any data folder, at any later time (without --data-dir in
+// a folder of its own, never over the player's saves), and a bad replay file is refused with
+// one line and the argument error's exit code.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
 #include "data/records/CAppInfo.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +95,48 @@ TEST_F(ReplayTest, ReplaysToTheSameDumpAndSavesOnAnyDataFolder) {
     EXPECT_TRUE(userKept);
 }
 
+// A replay opened without --data-dir laid its records over the player's own saves.
+TEST_F(ReplayTest, WithoutADataFolderAReplayLeavesThePlayersSavesAlone) {
+    AppRunner player;
+    WriteUser(player.dataDir(), 900, 5000);
+    WriteSavedGame(player.dataDir(), FullBoard(), EBlockType(2));
+    const std::vector<std::string> before = Records(player);
+    AppRun run = player.RunWithDefaultDataDir({"--replay", m_oReplay.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stateText, m_oRun.stateText);
+    EXPECT_EQ(Records(player), before);
+    EXPECT_FALSE(fs::exists(SaveDir(player.dataDir()) / "Backup"));
+    EXPECT_TRUE(fs::is_empty(player.dataDir() / "tmp")); // its own folder went with it
+}
+
+// Before a replay replaced them, the records went to a Backup folder linked elsewhere,
+// deleting the files there, and a record far larger than the game reads was copied whole.
+// Now a record no copy can be kept of stops the replay, and every file stays as it was.
+TEST_F(ReplayTest, ARecordThatCannotBeKeptStopsTheReplayWithTheFolderAsItWas) {
+    for (const bool linkedBackups : {true, false}) {
+        SCOPED_TRACE(linkedBackups ? "linked backup folder" : "oversized record");
+        AppRunner other;
+        WriteUser(other.dataDir(), 900, 5000);
+        const fs::path outside = other.dataDir() / "outside";
+        fs::create_directories(outside);
+        for (int i = 0; i < 60; ++i)
+            std::ofstream(outside / fmt::format("UserInfo (2000_01_01 00_00_{:02}).bytes", i)) << "theirs";
+        CSaveQueue::Instance().Flush();
+        if (linkedBackups)
+            fs::create_directory_symlink(outside, SaveDir(other.dataDir()) / "Backup");
+        else
+            fs::resize_file(SaveDir(other.dataDir()) / "UserInfo.bytes", 8 << 20);
+        const std::vector<std::string> before = Records(other);
+
+        AppRun run = other.Run({"--replay", m_oReplay.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.stderrText.find("left in place"), std::string::npos) << run.stderrText;
+        EXPECT_EQ(Records(other), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 60);
+        if (!linkedBackups) EXPECT_FALSE(fs::exists(SaveDir(other.dataDir()) / "Backup"));
+    }
+}
+
 // The built-in player's input goes the same way as a script's: a recorded bot game replays
 // without the bot, here on the simulated phone with its advertisements and a notch, which
 // the replay takes from the file.
@@ -145,6 +189,17 @@ TEST(ReplayRefusalTest, ABadFileEndsTheRunWithOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
         EXPECT_TRUE(run.state.is_null()) << text;
         EXPECT_FALSE(fs::exists(SaveDir(app.dataDir()))) << text;
+    }
+}
+
+// A recording that could not be written at the end is refused before the run is played.
+TEST(ReplayRefusalTest, ARecordingWithoutAPlaceToGoIsRefusedAtStart) {
+    AppRunner app;
+    for (const fs::path& path : {app.dataDir() / "missing" / "r.json", app.dataDir()}) {
+        AppRun run = app.Run({"--record", path.string(), "--frames", "600"});
+        EXPECT_EQ(run.exitCode, 2) << path;
+        EXPECT_EQ(run.stderrText.rfind("kestrova: --record: ", 0), 0u) << run.stderrText;
+        EXPECT_TRUE(run.state.is_null()) << path;
     }
 }
 

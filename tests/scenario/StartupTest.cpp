@@ -136,7 +136,7 @@ TEST(StartupTest, APhoneThatNeverAnswersStillReachesTheTitle) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.state["scenes"], json::array({"01.TitleScene", "20.TopStateScene"}));
     EXPECT_EQ(run.state["app"]["DeviceID"], "Unknown");
-    EXPECT_EQ(run.state["app"]["CountryCode"], "Unknown");
+    EXPECT_EQ(run.state["app"]["CountryCode"], "UNKNOWN"); // the language still chose by "Unknown"
     EXPECT_GT(run.state["frame"].get<int>(), 30 * 60);
     EXPECT_NE(run.stderrText.find("did not answer"), std::string::npos) << run.stderrText;
 }

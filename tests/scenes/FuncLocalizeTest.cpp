@@ -1,8 +1,13 @@
 // Loading a language's texts at run time and filling the tables' formats.
 #include "tables/FuncLocalize.h"
+#include "data/DataTestUtil.h"
 #include "engine/core/Application.h"
 #include "support/EngineFixture.h"
 #include "tables/CStringTable.h"
+#include "tables/KTableDefine.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -19,6 +24,39 @@ TEST_F(FuncLocalizeTest, ALanguageWithoutATableFallsBackToEnglish) {
         EXPECT_EQ(Func::LoadLocalizedStringTable(language), "English") << language;
         EXPECT_EQ(table->GetString("TITLE_SM_START_BTN_TEXT"), "Play") << language;
     }
+}
+
+// Tables of a few keys: the common one, and English and Korean with a key of their own.
+class FuncLocalizeLayerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        const std::filesystem::path dir = m_oAssets.Path() / "Tables/Global/StringInfo";
+        std::filesystem::create_directories(dir);
+        auto write = [&](const char* a_pName, const char* a_pText) {
+            std::ofstream(dir / (std::string("G_StringTable_Common") + a_pName + ".csv")) << a_pText;
+        };
+        write("", "ID,String\nAPP_NAME,Common\nONLY_COMMON,c\n");
+        write("_English", "ID,String\nAPP_NAME,English\nHELLO,Hello\n");
+        write("_Korean", "ID,String\nAPP_NAME,Korean\nHELLO,Annyeong\n");
+        eng::Application::SetAssetPath(m_oAssets.Path().string());
+    }
+    TempDir m_oAssets;
+};
+
+// At start-up the localized table goes under the common one; a change of language leaves
+// only the new language's table.
+TEST_F(FuncLocalizeLayerTest, StartUpKeepsTheCommonEntriesAndAChangeKeepsOnlyTheLocalizedOnes) {
+    CStringTable* table = CStringTable::Instance();
+    table->LoadStringsFromRes(std::string(KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE));
+    EXPECT_EQ(Func::AddLocalizedStringTable("Korean"), "Korean");
+    EXPECT_EQ(table->GetString("APP_NAME"), "Common");
+    EXPECT_EQ(table->GetString("ONLY_COMMON"), "c");
+    EXPECT_EQ(table->GetString("HELLO"), "Annyeong");
+
+    EXPECT_EQ(Func::LoadLocalizedStringTable("English"), "English");
+    EXPECT_EQ(table->GetString("APP_NAME"), "English");
+    EXPECT_EQ(table->GetString("ONLY_COMMON"), "ONLY_COMMON");
+    EXPECT_EQ(table->GetString("HELLO"), "Hello");
 }
 
 TEST(FuncFormatTest, TableFormatsAreFilledAndBadOnesShownAsTheyAre) {

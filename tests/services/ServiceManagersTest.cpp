@@ -115,6 +115,9 @@ TEST_F(ServiceManagersTest, TheReportingDayIsEightHoursBehindUniversalTime) {
     using namespace std::chrono;
     EXPECT_EQ(LogFunc::ToLogDate(sys_days(year(2026) / 12 / 25) + hours(7)), "20261224");
     EXPECT_EQ(LogFunc::ToLogDate(sys_days(year(2026) / 12 / 25) + hours(8)), "20261225");
+    // Far past the range of the system clock's nanoseconds (2262), as a replay may say.
+    EXPECT_EQ(LogFunc::ToLogDate(sys_days(year(2300) / 3 / 1) + hours(7)), "23000228");
+    EXPECT_EQ(LogFunc::ToLogDate(sys_days(year(9999) / 12 / 31) + hours(23)), "99991231");
     EXPECT_EQ(LogFunc::ToLogReal(1e20), "100000000000000000000.000000");
 }
 

@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <direct.h>
 #include <io.h>
+#include <iomanip>
+#include <sstream>
 
 inline char* mkdtemp(char* a_pTemplate) {
     for (int i = 0; i < 100; ++i) {
@@ -31,5 +34,20 @@ inline int setenv(const char* a_pName, const char* a_pValue, int a_nOverwrite) {
 
 inline int unsetenv(const char* a_pName) {
     return _putenv_s(a_pName, "");
+}
+
+// The C runtime has no strptime: the standard library's time reading does the same.
+inline char* strptime(const char* a_pText, const char* a_pFormat, std::tm* a_pTime) {
+    std::istringstream oIn(a_pText);
+    oIn >> std::get_time(a_pTime, a_pFormat);
+    if (oIn.fail()) return nullptr;
+    return const_cast<char*>(a_pText) +
+           (oIn.eof() ? std::strlen(a_pText) : static_cast<std::size_t>(oIn.tellg()));
+}
+
+// Windows keeps no named pipes in folders.
+inline int mkfifo(const wchar_t*, int) {
+    errno = ENOSYS;
+    return -1;
 }
 #endif

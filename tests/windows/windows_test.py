@@ -24,6 +24,11 @@ import sys
 import tempfile
 
 UNIT_TESTS = ("engine", "foundation", "data", "game")
+# Tests that are about symbolic links, which Wine cannot make (the other tests that make
+# links leave those cases out where they cannot be made).
+LINK_TESTS = ("InfoStorageTest.FilesThatCannotBeCopiedAreLeftInPlaceAndNeverWritten",
+              "FuncFileTest.NoReadNorStreamGoesThroughALink",
+              "FuncBackupTest.NoCopyIsMadeThroughALinkAndNothingIsRemoved")
 RUN_SECONDS = 600
 # Wine's own messages are not the game's output; no .NET or HTML engine is asked for.
 WINE_ENV = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -107,7 +112,7 @@ def part_unit(ctx):
     failed = []
     for layer in UNIT_TESTS:
         exe = os.path.join(ctx.build, "tests", f"test_{layer}.exe")
-        done = subprocess.run(["wine", exe, "--gtest_brief=1"], capture_output=True, env=ctx.env,
+        done = subprocess.run(["wine", exe, "--gtest_brief=1", "--gtest_filter=-" + ":".join(LINK_TESTS)], capture_output=True, env=ctx.env,
                               timeout=RUN_SECONDS)
         out = done.stdout.decode(errors="replace").replace("\r\n", "\n")
         summary = [line for line in out.splitlines() if line.startswith("[  PASSED  ]") or "FAILED" in line]

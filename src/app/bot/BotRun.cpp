@@ -5,37 +5,13 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <random>
-#include <system_error>
-
 namespace kestrova {
 
-CBotDataDir::CBotDataDir() {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) return;
-    std::random_device device;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::filesystem::path dir = base / fmt::format("kestrova-bot-{:08x}", device());
-        if (std::filesystem::create_directory(dir, ec) && !ec) {
-            m_oPath = dir.string();
-            return;
-        }
-    }
-}
-
-CBotDataDir::~CBotDataDir() {
-    if (m_oPath.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(m_oPath, ec);
-}
-
-bool PrepareBotRun(Options& a_rOptions, std::optional<CBotDataDir>& a_rDir) {
+bool PrepareBotRun(Options& a_rOptions, std::optional<CTempDataDir>& a_rDir) {
     if (a_rOptions.windowSize.empty()) a_rOptions.headless = true;
     if (!a_rOptions.seed) a_rOptions.seed = 1u;
     if (a_rOptions.dataDirGiven) return true;
-    a_rDir.emplace();
+    a_rDir.emplace("kestrova-bot");
     a_rOptions.dataDir = a_rDir->path();
     return !a_rDir->path().empty();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The built-in player's run around the frame loop: the temporary data folder it plays in
 // when none is given, and the report at the end.
+#include "app/TempDataDir.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -11,25 +13,11 @@ namespace kestrova {
 class CBotPlayer;
 struct Options;
 
-// A fresh, empty folder under the system's temporary folder, removed with everything in
-// it when this goes; path() is empty when none could be made.
-class CBotDataDir {
-public:
-    CBotDataDir();
-    ~CBotDataDir();
-    CBotDataDir(const CBotDataDir&) = delete;
-    CBotDataDir& operator=(const CBotDataDir&) = delete;
-    const std::string& path() const { return m_oPath; }
-
-private:
-    std::string m_oPath;
-};
-
 // Completes the options of a --bot run: headless unless a window size asks to watch it,
 // seed 1 unless given, and, without --data-dir, a fresh temporary data folder (made in
 // a_rDir), so that a player's saves stay untouched and the same command prints the same
 // games. False when no folder could be made.
-bool PrepareBotRun(Options& a_rOptions, std::optional<CBotDataDir>& a_rDir);
+bool PrepareBotRun(Options& a_rOptions, std::optional<CTempDataDir>& a_rDir);
 
 // The player the options ask for; its game lines go to stdout.
 std::unique_ptr<CBotPlayer> MakeBotPlayer(const Options& a_rOptions);

@@ -1,5 +1,6 @@
 #pragma once
-// --replay FILE: plays a recorded run back on any data folder, headless or in a window.
+// --replay FILE: plays a recorded run back on any data folder (without --data-dir, one of its
+// own; see RunApp), headless or in a window.
 // It lays the recorded record files in, runs with the recorded options, clock and time
 // zone, and at each frame delivers the recorded pauses, screen changes and input in their
 // order, in place of the window's own (which a replay ignores, like its window size

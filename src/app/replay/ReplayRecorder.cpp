@@ -18,6 +18,16 @@ ReplayRecorder::ReplayRecorder(const Options& a_oOptions) : m_oPath(a_oOptions.r
     CopyReplayOptions(a_oOptions, m_oData.options);
 }
 
+std::string ReplayRecorder::DestinationProblem(const std::filesystem::path& a_oPath) {
+    std::error_code error;
+    const std::filesystem::path folder = a_oPath.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        return fmt::format("--record: no folder {}", folder.string());
+    if (std::filesystem::is_directory(a_oPath, error))
+        return fmt::format("--record: {} is a folder", a_oPath.string());
+    return {};
+}
+
 std::string ReplayRecorder::PrepareDataFolder(const std::filesystem::path& a_oDir) {
     try {
         m_oData.records = ReadRecordFiles(a_oDir);

@@ -16,6 +16,9 @@ class ReplayRecorder final : public ReplaySession {
 public:
     // a_oOptions: the run's options with its seed set.
     explicit ReplayRecorder(const Options& a_oOptions);
+    // Why the file cannot be written at the end (its folder is missing, or it names a
+    // folder), or empty: checked at start, so a run is never played for nothing.
+    static std::string DestinationProblem(const std::filesystem::path& a_oPath);
 
     std::string PrepareDataFolder(const std::filesystem::path& a_oDir) override;
     void AfterBackend() override;

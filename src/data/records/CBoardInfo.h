@@ -1,7 +1,7 @@
 #pragma once
 // The board record: the blocks standing on the board when the game was left, the blocks
-// that were falling (never filled by the game, but read back and counted when deciding
-// whether a saved game exists) and the position of the board root.
+// that were falling then (both lists count when deciding whether a saved game exists) and
+// the position of the board root.
 #include "data/records/CBaseInfo.h"
 #include "data/records/CBlockInfo.h"
 #include "data/records/EBlockType.h"
@@ -34,6 +34,13 @@ public:
     void OnBeforeSerialize() override;
     // Sets Pos from the stored copies.
     void OnAfterDeserialize() override;
+
+    // A saved game exists while either list holds a block; clearing the saved game empties both.
+    bool HasSavedGame() const { return !BlockInfoList.empty() || !DropBlockInfoList.empty(); }
+    void ClearSavedGame() {
+        BlockInfoList.clear();
+        DropBlockInfoList.clear();
+    }
 
     std::vector<CBlockInfo> BlockInfoList;
     std::vector<CBlockInfo> DropBlockInfoList;

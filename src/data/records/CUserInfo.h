@@ -4,6 +4,7 @@
 #include "data/records/EBlockType.h"
 #include "data/records/EUserType.h"
 
+#include <climits>
 #include <string_view>
 
 class CUserInfo : public CBaseInfo {
@@ -60,6 +61,9 @@ public:
     void SetSumSessions(int a_nValue) { SetInt(KEY_SUM_SESSIONS, a_nValue); }
     int SumPlayTimes() const { return GetInt(KEY_SUM_PLAY_TIMES, 0); }
     void SetSumPlayTimes(int a_nValue) { SetInt(KEY_SUM_PLAY_TIMES, a_nValue); }
+    // One more run or game; the counts stop at the largest int instead of wrapping.
+    void RaiseSumSessions() { SetSumSessions(Raised(SumSessions())); }
+    void RaiseSumPlayTimes() { SetSumPlayTimes(Raised(SumPlayTimes())); }
     float TotalPlayTime() const { return GetFloat(KEY_TOTAL_PLAY_TIME, 0.0f); }
     void SetTotalPlayTime(float a_fValue) { SetFloat(KEY_TOTAL_PLAY_TIME, a_fValue); }
 
@@ -71,4 +75,7 @@ public:
     void SetBestBlockType(EBlockType a_eValue) { SetEnum(KEY_BEST_BLOCK_TYPE, a_eValue); }
 
     bool operator==(const CUserInfo&) const = default;
+
+private:
+    static int Raised(int a_nCount) { return a_nCount < INT_MAX ? a_nCount + 1 : a_nCount; }
 };

@@ -33,6 +33,18 @@ void CAppInfoStorage::Awake() {
     PlatformName = std::string(KDefine::B_PLATFORM_NAME_GOOGLE);
 }
 
+void CAppInfoStorage::Validate() {
+    const std::string* id = m_oInfo.m_oStringList.Find(CAppInfo::KEY_DEVICE_ID);
+    if (!id) return;
+    constexpr std::size_t kMaxDeviceIDLength = 256;
+    const bool isControl = std::any_of(id->begin(), id->end(),
+                                       [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+    if (id->size() <= kMaxDeviceIDLength && !isControl) return;
+    Func::ShowLogWarning("app record: a DeviceID of {0} bytes{1} is no device identifier; it is asked again",
+                         id->size(), isControl ? " with control characters" : "");
+    m_oInfo.SetDeviceID("");
+}
+
 void CAppInfoStorage::SetupStoreVersion() {
     if (m_oStoreVersionQuery) m_oStoreVersionQuery(*this);
 }

@@ -36,7 +36,7 @@ public:
     // ignored with a warning. Elsewhere it does nothing.
     void OnReceiveDeviceMsg(const std::string& a_oCmd, const std::string& a_oMsg);
 
-    // Upper-case country code of the device; "Unknown" when a device gives none, "KR" off
+    // Upper-case country code of the device; "UNKNOWN" when a device gives none, "KR" off
     // mobile platforms.
     std::string CountryCode;
     // Store platform sent with attribution events.
@@ -45,6 +45,11 @@ public:
     std::string StoreVersion;
     bool IsLoadStoreVersion = false;
     bool IsValidStoreVersion = false;
+
+protected:
+    // A device identifier longer than any device gives (256 bytes) or holding a control
+    // character is emptied with a warning, so the start-up asks the device again.
+    void Validate() override;
 
 private:
     static inline StoreVersionQuery m_oStoreVersionQuery;

@@ -18,4 +18,9 @@ public:
 
     void SaveUserInfo(const std::string& a_oFilepath) { SaveInfo(a_oFilepath); }
     void LoadUserInfo(const std::string& a_oFilepath) { LoadInfo(a_oFilepath); }
+
+protected:
+    // Counts below 0 become 0, a play time that is no time becomes 0 and a user group the
+    // game does not know becomes group A, each with a warning.
+    void Validate() override;
 };

@@ -1,19 +1,17 @@
 #include "data/storage/FuncFile.h"
 
 #include "data/codec/CBase64.h"
-#include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
+#include "data/storage/FuncBackup.h"
 #include "data/storage/KDataDefine.h"
-#include "foundation/FuncReadFile.h"
+#include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -36,7 +34,7 @@ template <typename F>
 auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
     try {
         return a_oCall();
-    } catch (const fs::filesystem_error& oError) {
+    } catch (const std::system_error& oError) { // std::filesystem's errors among them
         FailFile(a_oWhat, a_oPath, oError.code().message());
     }
 }
@@ -46,23 +44,29 @@ auto Guard(std::string_view a_oWhat, const fs::path& a_oPath, F&& a_oCall) {
         fmt::format("the file {0} is larger than {1} bytes", a_oPath.string(), a_nMaxSize));
 }
 
-// The whole file, or CSaveFileTooLargeError as soon as it is known to hold more than
-// a_nMaxSize bytes (by its size, or while reading a file that grows), without reading on.
-std::string ReadWhole(const fs::path& a_oPath,
-                      std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max()) {
-    using EError = Func::SReadFileResult::EError;
-    Func::SReadFileResult stRead = Func::ReadFileUpTo(a_oPath, a_nMaxSize);
-    switch (stRead.m_eError) {
-    case EError::NONE:
-        return std::move(stRead.m_oText);
-    case EError::OPEN:
-        FailFile("cannot open", a_oPath, stRead.m_oWhy);
-    case EError::READ:
-        FailFile("cannot read", a_oPath, stRead.m_oWhy);
-    case EError::TOO_LARGE:
-        FailTooLarge(a_oPath, a_nMaxSize);
+// The regular file's bytes, never read through a symbolic link; none when there is no file (a
+// folder or a pipe counts as none). CSaveFileTooLargeError as soon as it is known to hold more
+// than a_nMaxSize bytes (by its size, or while reading a file that grows), without reading on.
+std::optional<std::string> ReadWhole(const fs::path& a_oPath, std::size_t a_nMaxSize) {
+    Func::STFileText stRead;
+    try {
+        stRead = Func::ReadFileNoFollow(a_oPath, a_nMaxSize);
+    } catch (const std::system_error& oError) {
+        throw CSaveFileError(oError.what());
     }
-    FailFile("cannot read", a_oPath, stRead.m_oWhy);
+    using EResult = Func::STFileText::EResult;
+    switch (stRead.m_eResult) {
+    case EResult::READ:
+        return std::move(stRead.m_oText);
+    case EResult::LINK:
+        FailFile("refusing to read", a_oPath, "it is a symbolic link, which the game does not follow");
+    case EResult::TOO_LARGE:
+        FailTooLarge(a_oPath, a_nMaxSize);
+    case EResult::MISSING:
+    case EResult::NOT_FILE:
+        break;
+    }
+    return std::nullopt;
 }
 
 // The file's text as the game last asked it to be: the text of a write still waiting in the
@@ -73,8 +77,6 @@ std::optional<std::string> ReadNewest(const fs::path& a_oPath,
         if (oPending->size() > a_nMaxSize) FailTooLarge(a_oPath, a_nMaxSize);
         return oPending;
     }
-    std::error_code oError;
-    if (!fs::is_regular_file(a_oPath, oError)) return std::nullopt;
     return ReadWhole(a_oPath, a_nMaxSize);
 }
 
@@ -95,20 +97,6 @@ void PrepareWrite(const fs::path& a_oPath, bool a_bIsAutoCreateDirectory, bool a
     if (a_bIsAutoCreateDirectory && !a_oPath.parent_path().empty())
         Func::CreateDirectory(a_oPath.parent_path());
     if (a_bIsAutoBackup) Func::Backup(a_oPath, a_oBackupDirectoryName);
-}
-
-// Order of backup names: case-insensitive first, then by code unit, as a person reading
-// the list would sort them.
-bool IsGreaterName(const std::string& a_oLhs, const std::string& a_oRhs) {
-    auto Lower = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-    const std::size_t nCount = std::min(a_oLhs.size(), a_oRhs.size());
-    for (std::size_t i = 0; i < nCount; ++i) {
-        char cLhs = Lower(static_cast<unsigned char>(a_oLhs[i]));
-        char cRhs = Lower(static_cast<unsigned char>(a_oRhs[i]));
-        if (cLhs != cRhs) return static_cast<unsigned char>(cLhs) > static_cast<unsigned char>(cRhs);
-    }
-    if (a_oLhs.size() != a_oRhs.size()) return a_oLhs.size() > a_oRhs.size();
-    return a_oLhs > a_oRhs;
 }
 
 std::string ReplaceAll(std::string a_oText, std::string_view a_oSearch, std::string_view a_oReplace) {
@@ -148,8 +136,12 @@ std::string_view AsText(std::span<const std::uint8_t> a_oBytes) {
 } // namespace
 
 bool Func::IsExistsFile(const fs::path& a_oFilepath) {
-    std::error_code oError;
-    return fs::is_regular_file(a_oFilepath, oError) || CSaveQueue::Instance().PendingText(a_oFilepath);
+    return Func::GetPathKind(a_oFilepath) == Func::EPathKind::FILE ||
+           CSaveQueue::Instance().PendingText(a_oFilepath).has_value();
+}
+
+std::optional<std::string> Func::ReadStringUpTo(const fs::path& a_oFilepath, std::size_t a_nMaxSize) {
+    return ReadNewest(a_oFilepath, a_nMaxSize);
 }
 
 std::string Func::ReadString(const fs::path& a_oFilepath) {
@@ -196,6 +188,9 @@ std::unique_ptr<std::ofstream> Func::GetWriteStream(const fs::path& a_oFilepath,
                                                     std::string_view a_oBackupDirectoryName) {
     PrepareWrite(a_oFilepath, a_bIsAutoCreateDirectory, a_bIsAutoBackup, a_oBackupDirectoryName);
     CSaveQueue::Instance().Wait(a_oFilepath);
+    // A stream would write through a link; a whole-file write replaces the link instead.
+    if (Func::GetPathKind(a_oFilepath) == Func::EPathKind::LINK)
+        FailFile("refusing to write", a_oFilepath, "it is a symbolic link, which the game does not follow");
     auto oStream = std::make_unique<std::ofstream>(a_oFilepath, std::ios::binary | std::ios::trunc);
     if (!*oStream) FailFile("cannot open", a_oFilepath, ErrnoText());
     return oStream;
@@ -310,33 +305,4 @@ std::string Func::GetBackupFilename(const std::string& a_oFilename, const std::s
     const std::string oName = fs::path(a_oFilename).stem().string();
     return ReplaceAll(a_oFilename, oName,
                       fmt::format(fmt::runtime(KDefine::B_FILENAME_FORMAT_BACKUP), oName, a_oTimeStamp));
-}
-
-void Func::Backup(const fs::path& a_oFilepath, std::string_view a_oBackupDirectoryName) {
-    if (!IsExistsFile(a_oFilepath)) return;
-    const std::string oStamp = STDateTime::NowLocal().ToString(KDefine::B_NAME_FORMAT_BACKUP);
-    const std::string oBackupName = GetBackupFilename(a_oFilepath.filename().string(), oStamp);
-    const fs::path oBackupDir =
-        a_oFilepath.parent_path() /
-        (a_oBackupDirectoryName.empty() ? KDefine::B_DIR_NAME_BACKUP : a_oBackupDirectoryName);
-    CreateDirectory(oBackupDir);
-
-    const fs::path oBackupPath = oBackupDir / oBackupName;
-    if (IsExistsFile(oBackupPath)) return;
-
-    std::vector<std::string> oFiles = Guard("cannot list", oBackupDir, [&] {
-        std::vector<std::string> oPaths;
-        for (const fs::directory_entry& oEntry : fs::directory_iterator(oBackupDir)) {
-            if (oEntry.is_regular_file()) oPaths.push_back(oEntry.path().string());
-        }
-        return oPaths;
-    });
-    const std::size_t nKeep = KDefine::B_MAX_NUM_BACKUP_FILES - 1;
-    if (oFiles.size() >= nKeep) {
-        std::sort(oFiles.begin(), oFiles.end(), IsGreaterName);
-        for (std::size_t i = nKeep; i < oFiles.size(); ++i) {
-            Guard("cannot remove", oFiles[i], [&] { return fs::remove(oFiles[i]); });
-        }
-    }
-    CopyFile(a_oFilepath, oBackupPath, true);
 }

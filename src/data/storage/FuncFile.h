@@ -12,8 +12,9 @@
 // write still waiting in the save queue (CSaveQueue), and other writes of that file wait
 // for it first.
 //
-// Texts are UTF-8 bytes as stored. "No file" means no regular file at the path. Failures of
-// the file system throw CSaveFileError.
+// Texts are UTF-8 bytes as stored. "No file" means no regular file at the path. A symbolic
+// link at the path is never followed: a read refuses it (CSaveFileError), a whole-file write
+// replaces the link itself. Failures of the file system throw CSaveFileError.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -42,13 +43,16 @@ std::vector<std::string> ReadStringLines(const std::filesystem::path& a_oFilepat
 std::optional<std::vector<std::uint8_t>>
 ReadSecurityBytes(const std::filesystem::path& a_oFilepath,
                   std::size_t a_nMaxSize = std::numeric_limits<std::size_t>::max());
+// The file's text; none when there is no file. A file of more than a_nMaxSize bytes throws
+// CSaveFileTooLargeError before it is read.
+std::optional<std::string> ReadStringUpTo(const std::filesystem::path& a_oFilepath, std::size_t a_nMaxSize);
 // ReadSecurityBytes as text; empty when there is no file.
 std::string ReadSecurityString(const std::filesystem::path& a_oFilepath);
 // True when the two files hold the same text (a missing file reads as empty text).
 bool IsEqualsFile(const std::filesystem::path& a_oFilepathA, const std::filesystem::path& a_oFilepathB);
 
 // Prepares a write of the path (creates its directory when asked; keeps a timestamped
-// copy of an existing file when asked, see Backup) and returns a stream that writes the
+// copy of an existing file when asked, see FuncBackup) and returns a stream that writes the
 // file from its start, creating it or cutting it to zero length.
 std::unique_ptr<std::ofstream> GetWriteStream(const std::filesystem::path& a_oFilepath,
                                               bool a_bIsAutoCreateDirectory, bool a_bIsAutoBackup,
@@ -94,15 +98,8 @@ void CopyDirectory(const std::filesystem::path& a_oSrcPath, const std::filesyste
 // Deletes the directory when it exists; without a_bIsRecursive it must be empty.
 void RemoveDirectory(const std::filesystem::path& a_oDirectoryPath, bool a_bIsRecursive);
 
-// Backup of the file at the path before it is rewritten: a copy named
-// "<name> (yyyy_MM_dd HH_mm_ss)<extension>" in the backup directory (the file's
-// directory joined with a_oBackupDirectoryName, or "Backup" when that is empty). When
-// the directory already holds 49 or more files, only the 49 whose full paths sort
-// highest are kept, so with the new copy at most 50 remain. A second backup within the
-// same second is not made. Does nothing when there is no file.
-void Backup(const std::filesystem::path& a_oFilepath, std::string_view a_oBackupDirectoryName);
-// The backup name of a file name at a time stamp: every occurrence of the name without
-// its extension is replaced by "{0} ({1})" filled with that name and the stamp.
+// The backup name of a file name at a time stamp (see FuncBackup): every occurrence of the
+// name without its extension is replaced by "{0} ({1})" filled with that name and the stamp.
 std::string GetBackupFilename(const std::string& a_oFilename, const std::string& a_oTimeStamp);
 
 // True when a regular file exists at the path, or a write of it waits in the save queue.

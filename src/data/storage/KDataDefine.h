@@ -5,6 +5,7 @@
 #include "foundation/KDefine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,13 @@ inline constexpr std::size_t B_MAX_SIZE_SAVE_FILE = 1024 * 1024;
 // The scheduler's callback key under which failed background saves are reported.
 inline constexpr std::string_view B_KEY_SAVE_FAILURE_CALLBACK = "CSaveQueue.ReportFailures";
 
-// Timestamped backups of a rewritten file.
+// Timestamped backups of a rewritten file (see FuncBackup): the newest few of each file are
+// kept, and the folder holds at most so many bytes of them.
 inline constexpr std::string_view B_NAME_FORMAT_BACKUP = "yyyy_MM_dd HH_mm_ss";
 inline constexpr std::string_view B_FILENAME_FORMAT_BACKUP = "{0} ({1})";
 inline constexpr std::string_view B_DIR_NAME_BACKUP = "Backup";
-inline constexpr std::size_t B_MAX_NUM_BACKUP_FILES = 50;
+inline constexpr std::size_t B_MAX_NUM_BACKUPS_PER_FILE = 10;
+inline constexpr std::uintmax_t B_MAX_SIZE_BACKUP_DIR = 16 * 1024 * 1024;
 
 // Store platform name sent with attribution events.
 inline constexpr std::string_view B_PLATFORM_NAME_GOOGLE = "Google";

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "foundation/Func.h"
 #include "framework/popup/FuncCreate.h"
 #include "framework/resources/CResManager.h"
@@ -158,12 +157,8 @@ void CPopup::CompleteShowPopup() {
 void CPopup::ClosePopup() {
     if (IsClose || IsDestroy || IsBeingDestroyed()) return;
     IsClose = true;
-    // A popup on its way out takes no more touches: a tap while it scales away reaches
-    // what is under it rather than being swallowed by the blocker.
-    std::vector<eng::Graphic*> graphics;
-    gameObject()->GetComponentsInChildren(graphics, true);
-    for (eng::Graphic* graphic : graphics)
-        graphic->SetRaycastTarget(false);
+    // The background keeps blocking touches while the popup scales away, until the
+    // popup is destroyed.
     StopAllAnimations();
     eng::Time::SetTimeScale(CloseTimeScale);
     m_oCloseAnimation = CreateCloseAnimation();

@@ -144,6 +144,9 @@ inline constexpr std::string_view GS_PARAMETER_NAME_BUY_TRIGGER = "ItemGet";
 inline constexpr std::string_view GS_IMG_PATH_BLOCK_COIN = "GS_Block_Coin";
 inline constexpr std::string_view GS_IMG_PATH_BLOCK_MAX = "GS_Block_Max";
 inline constexpr std::string_view GS_IMG_PATH_FORMAT_BLOCK = "GS_Block_{0}";
+// The same faces without their number, for a face that a text labels.
+inline constexpr std::string_view GS_IMG_PATH_BLOCK_PLAIN_MAX = "GS_BlockPlain_Max";
+inline constexpr std::string_view GS_IMG_PATH_FORMAT_BLOCK_PLAIN = "GS_BlockPlain_{0}";
 inline constexpr std::string_view GS_IMG_PATH_GAME_ITEM_BTN_NORMAL = "GS_ItemBtn";
 inline constexpr std::string_view GS_IMG_PATH_GAME_ITEM_BTN_SELECT = "GS_ItemBtn_Select";
 inline constexpr std::string_view GS_IMG_PATH_FORMAT_GAME_ITEM = "GS_ItemIcon_{0:02}";

@@ -52,6 +52,13 @@ std::string GetBlockSpriteName(EBlockType a_eBlockType, EBlockKinds a_eBlockKind
     return std::string(KDefine::GS_IMG_PATH_BLOCK_MAX);
 }
 
+std::string GetPlainBlockSpriteName(EBlockType a_eBlockType) {
+    if (a_eBlockType <= KDefine::GS_MAX_BLOCK_TYPE_SPRITE)
+        return fmt::format(fmt::runtime(KDefine::GS_IMG_PATH_FORMAT_BLOCK_PLAIN),
+                           static_cast<int>(a_eBlockType));
+    return std::string(KDefine::GS_IMG_PATH_BLOCK_PLAIN_MAX);
+}
+
 std::shared_ptr<const eng::Sprite> GetBlockSprite(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds) {
     // Faces live in the sprite atlases, found by name.
     return eng::Sprite::Find(GetBlockSpriteName(a_eBlockType, a_eBlockKinds));

@@ -30,6 +30,8 @@ float GetBlockBoardPosY(int a_nRow);
 // The face sprite's name of a value and kind, and the sprite itself.
 std::string GetBlockSpriteName(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds);
 std::shared_ptr<const eng::Sprite> GetBlockSprite(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds);
+// The face of a number value without the number drawn on it, for a face a text labels.
+std::string GetPlainBlockSpriteName(EBlockType a_eBlockType);
 // A block record of the block's value, kind and board position.
 CBlockInfo ConvertBlockToInfo(const CBlock* a_oBlock);
 

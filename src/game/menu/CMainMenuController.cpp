@@ -100,9 +100,7 @@ void CMainMenuController::ResetAnimation() {
 void CMainMenuController::OnTouchExitBtn() {
     Func::SendMainBtnClickLog(gameObject(), std::string(KDefine::G_BTN_NAME_EXIT));
     if (gameObject()->name() != "GameOverPopup" && ExitGameHandler()) ExitGameHandler()();
-    CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
-    board.BlockInfoList.clear();
-    board.DropBlockInfoList.clear();
+    CBoardInfoStorage::Instance()->BoardInfo().ClearSavedGame();
     Func::SaveBoardRecord();
     CSceneLoader::Instance()->LoadScene(std::string(TITLE_SCENE_NAME), false, true, false, DELAY_SCENE_FADE);
 }

@@ -68,15 +68,15 @@ void CGameOverPopup::Init(int a_nScore) {
         const bool isNumber = Func::IsValidNumberBlockType(bestBlockType);
         bestBlock->SetActive(isNumber);
         if (auto* image = bestBlock->GetComponent<eng::Image>(); image && isNumber) {
-            if (auto sprite = eng::Sprite::Find(Func::GetBlockSpriteName(type, EBlockKinds::NORMAL))) {
+            // The value's face without its drawn number: the text below writes the value.
+            if (auto sprite = eng::Sprite::Find(Func::GetPlainBlockSpriteName(type))) {
                 image->SetSprite(sprite);
                 image->SetNativeSize();
             }
         }
         if (auto* text = bestBlock->GetComponentInChildren<eng::Text>(true)) {
             text->SetText(std::to_string(bestBlockType));
-            // The faces up to the last drawn one carry their number; the top face does not.
-            text->gameObject()->SetActive(type > KDefine::GS_MAX_BLOCK_TYPE_SPRITE);
+            text->gameObject()->SetActive(true);
         }
     }
 

@@ -3,17 +3,15 @@
 // never stop the game: errors are logged, and a file that cannot be read at all is moved
 // aside and started afresh.
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace Func {
 
-// Loads a record through its storage. A file whose text cannot be read is copied to the
-// backup folder and replaced by a fresh record, with an error in the log; a fresh record
-// that cannot be written is logged too.
+// Loads a record through its storage. A file whose text cannot be read is logged as an error
+// and started afresh by the storage (copied to the backup folder first, or left in place when
+// it cannot be copied); a fresh record that cannot be written is logged too.
 void LoadRecord(std::string_view a_oName, const std::function<void()>& a_oLoad,
-                const std::function<void()>& a_oReset, const std::function<void()>& a_oSave,
-                const std::string& a_oFilepath);
+                const std::function<void()>& a_oStartAfresh);
 // LoadRecord for each record, from its file in the writable folder.
 void LoadAppRecord();
 void LoadUserRecord();

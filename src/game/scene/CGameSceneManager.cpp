@@ -181,7 +181,7 @@ void CGameSceneManager::SetupStart() {
         SetupDefBlocks();
         ShowPausePopup();
     } else {
-        user.SetSumPlayTimes(user.SumPlayTimes() + 1);
+        user.RaiseSumPlayTimes();
         Func::SaveUserInfo();
         PlayTimes = {0, 0, 0};
         ResetSavedGameInfo();

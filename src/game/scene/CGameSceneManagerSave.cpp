@@ -54,8 +54,7 @@ float ValidTime(const char* a_pName, float a_fValue) {
 } // namespace
 
 bool CGameSceneManager::IsEnableContinue() const {
-    const CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
-    return !board.BlockInfoList.empty() || !board.DropBlockInfoList.empty();
+    return CBoardInfoStorage::Instance()->BoardInfo().HasSavedGame();
 }
 
 void CGameSceneManager::ResetSavedGameInfo() {
@@ -63,9 +62,7 @@ void CGameSceneManager::ResetSavedGameInfo() {
     game.SetScore(0);
     game.SetNumCoins(0);
     game.SetRetryTimes(0);
-    CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
-    board.BlockInfoList.clear();
-    board.DropBlockInfoList.clear();
+    CBoardInfoStorage::Instance()->BoardInfo().ClearSavedGame();
     Func::SaveGameInfo();
     Func::SaveBoardInfo();
 }
@@ -77,8 +74,7 @@ void CGameSceneManager::SaveGameInfo() {
     CGameInfoStorage* gameStorage = CGameInfoStorage::Instance();
 
     CBoardInfo board = boardStorage->BoardInfo();
-    board.BlockInfoList.clear();
-    board.DropBlockInfoList.clear();
+    board.ClearSavedGame();
     BuildBoardInfo(board);
     board.SetIsBuyBoostItemB(gameStorage->IsBuyBoostItemB);
     const CBlock* shot = m_oShootBlock.Get();
@@ -169,6 +165,10 @@ void CGameSceneManager::BuildBoardInfo(CBoardInfo& a_oBoardInfo) const {
 
 void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
     CellGrid taken{};
+    // The records of the blocks restored, on their cells: written back when they are not
+    // the record's, so the saved game never holds a block the board dropped.
+    CBoardInfo kept = a_oBoardInfo;
+    kept.ClearSavedGame();
     eng::GameObject* board = m_oBoardRoot.Get();
     const float left = (KDefine::B_SCREEN_WIDTH - TotalWidth) / 2;
     auto restore = [&](const CBlockInfo& a_rInfo, bool a_bIsDrop) {
@@ -196,11 +196,13 @@ void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
         }
         taken[col][row] = true;
         const bool isCoin = kind == EBlockKinds::COIN;
-        CBlock* block = CreateBlock(
-            board, value, kind, {Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(row), 0},
-            KDefine::B_SCALE_NORMAL,
-            isCoin ? KDefine::GS_SORTING_INFO_SPECIAL_BLOCK : KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
+        const eng::Vec3 cellPos{Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(row), 0};
+        CBlock* block = CreateBlock(board, value, kind, cellPos, KDefine::B_SCALE_NORMAL,
+                                    isCoin ? KDefine::GS_SORTING_INFO_SPECIAL_BLOCK
+                                           : KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
         if (!block) return;
+        CBlockInfo& record = (a_bIsDrop ? kept.DropBlockInfoList : kept.BlockInfoList).emplace_back(a_rInfo);
+        record.Pos = cellPos;
         block->IsBoardBlock = true;
         block->SetEnableOutline(true);
         m_oBoardBlockList.emplace_back(block);
@@ -211,6 +213,10 @@ void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
         restore(info, false);
     for (const CBlockInfo& info : a_oBoardInfo.DropBlockInfoList)
         restore(info, true);
+    if (!(kept == a_oBoardInfo)) {
+        CBoardInfoStorage::Instance()->BoardInfo() = std::move(kept);
+        Func::SaveBoardInfo();
+    }
     SortBoardBlocks();
     // Blocks left over a gap (a dropped record below them) fall once play resumes.
     for (const eng::Ref<CBlock>& block : FindDropableBoardBlocks())

@@ -16,7 +16,8 @@ ScaledCopies::~ScaledCopies() {
         if (entry.scaled) SDL_DestroyTexture(entry.scaled);
 }
 
-void ScaledCopies::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint) {
+void ScaledCopies::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint,
+                        bool still) {
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
     SDL_Texture* drawn = texture;
     const SDL_Rect* from = &src;
@@ -25,9 +26,10 @@ void ScaledCopies::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rec
         auto [it, fresh] = m_entries.try_emplace(key);
         Entry& e = it->second;
         // Drawn in the frame before too: the size holds still.
-        if (!fresh && !e.scaled && e.lastDrawn + 1 == m_frame && std::int64_t(dst.w) * dst.h <= kMaxPixels)
-            e.scaled = MakeScaled(key);
+        const bool held = still || (!fresh && e.lastDrawn + 1 == m_frame);
+        if (held && !e.scaled && std::int64_t(dst.w) * dst.h <= kMaxPixels) e.scaled = MakeScaled(key);
         e.lastDrawn = m_frame;
+        e.held = e.held || m_holding;
         if (e.scaled) {
             drawn = e.scaled;
             from = nullptr;
@@ -72,7 +74,8 @@ void ScaledCopies::EndFrame() {
     // while (a popup hidden for a moment keeps them).
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         Entry& e = it->second;
-        const bool keep = e.lastDrawn == m_frame || (e.scaled && m_frame - e.lastDrawn < kKeepFrames);
+        const bool keep =
+            e.lastDrawn == m_frame || (e.scaled && (e.held || m_frame - e.lastDrawn < kKeepFrames));
         if (keep) {
             ++it;
             continue;
@@ -84,6 +87,16 @@ void ScaledCopies::EndFrame() {
         it = m_entries.erase(it);
     }
     ++m_frame;
+}
+
+void ScaledCopies::BeginHold() {
+    ReleaseHeld();
+    m_holding = true;
+}
+
+void ScaledCopies::ReleaseHeld() {
+    for (auto& [key, entry] : m_entries)
+        entry.held = false;
 }
 
 } // namespace eng::sdl

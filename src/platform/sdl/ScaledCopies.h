@@ -20,10 +20,20 @@ public:
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-    // Copies src of texture to dst, tinted (colour and alpha); the texture blends.
-    void Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint);
-    // After each drawn frame: forgets the copies that were not drawn for a while.
+    // Copies src of texture to dst, tinted (colour and alpha); the texture blends. still:
+    // the caller knows the copy holds its size (it was drawn so in the frame before), so
+    // it is smoothed at once.
+    void Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint,
+              bool still = false);
+    // After each drawn frame: forgets the copies that were not drawn for a while, but for
+    // the held ones.
     void EndFrame();
+    // Between the two, the scaled copies drawn are held (kept however long they go undrawn:
+    // a still layer shows them); held ones from before are let go.
+    void BeginHold();
+    void EndHold() { m_holding = false; }
+    // Lets go of every held copy.
+    void ReleaseHeld();
 
     std::size_t scaledCount() const { return m_scaledCount; }
 
@@ -46,6 +56,7 @@ private:
     struct Entry {
         SDL_Texture* scaled = nullptr;
         std::uint64_t lastDrawn = 0;
+        bool held = false;
     };
     SDL_Texture* MakeScaled(const Key& key);
 
@@ -53,6 +64,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::uint64_t m_frame = 1;
     std::size_t m_scaledCount = 0;
+    bool m_holding = false;
 };
 
 } // namespace eng::sdl

@@ -17,6 +17,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -203,10 +204,11 @@ void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
     for (;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (now >= m_nextDeadline) break;
-        // Sleeps, never spins: a frame ends at most about a millisecond late, and the
-        // next deadline still follows the schedule.
-        const std::uint64_t ms = (m_nextDeadline - now) * 1000 / freq;
-        SDL_Delay(static_cast<Uint32>(std::max<std::uint64_t>(ms, 1)));
+        // Sleeps, never spins, to the microsecond (a whole-millisecond sleep ends up to a
+        // millisecond late, which shows in the intervals between frames); the next deadline
+        // still follows the schedule.
+        const std::uint64_t us = (m_nextDeadline - now) * 1000000 / freq;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::uint64_t>(us, 1)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "platform/sdl/SoftwareTriangles.h"
+#include "platform/sdl/StillLayer.h"
 #include "platform/sdl/TextCache.h"
 
 #include <SDL2/SDL_image.h>
@@ -25,13 +26,19 @@ SDL_Rect Snap(const SDL_FRect& r) {
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
             static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) == "software";
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::FontCatalog& fonts, sdl::TextCache& texts)
     : m_renderer(renderer), m_fonts(fonts), m_texts(texts) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software")
+    if (IsSoftware(renderer)) {
         m_scaled = std::make_unique<sdl::ScaledCopies>(renderer);
+        m_layer = std::make_unique<sdl::StillLayer>(renderer);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -72,8 +79,11 @@ void SdlRenderer::Submit(const DrawList& list) {
     m_drawn = !m_skipUnchanged || m_invalid || !(list == m_last);
     if (!m_drawn) return;
     m_invalid = false;
+    if (m_skipUnchanged && m_layer)
+        DrawOverLayer(list);
+    else
+        Draw(list);
     if (m_skipUnchanged) m_last = list; // keeps its storage: no allocation once warm
-    Draw(list);
 }
 
 void SdlRenderer::Redraw() {
@@ -81,8 +91,50 @@ void SdlRenderer::Redraw() {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    if (m_layer) m_layer->Spoil();
     SDL_GetRendererOutputSize(m_renderer, &m_targetSize.x, &m_targetSize.y);
-    for (const DrawCommand& cmd : list.commands) {
+    DrawCommands(list, 0, list.commands.size());
+    if (m_scaled) m_scaled->EndFrame();
+}
+
+void SdlRenderer::DrawOverLayer(const DrawList& list) {
+    SDL_GetRendererOutputSize(m_renderer, &m_targetSize.x, &m_targetSize.y);
+    m_boxes.clear();
+    for (const DrawCommand& cmd : list.commands)
+        m_boxes.push_back(BoxOf(list, cmd));
+    // The layer is drawn anew when it no longer serves, or when a new one would leave at
+    // most half as many commands over it (what moved when it was drawn has come to rest).
+    const bool planned = sdl::StillLayer::Plan(list, m_last, m_boxes, m_targetSize, m_still, m_planned);
+    const bool served = m_layer->Serves(list, m_boxes, m_targetSize, m_over);
+    const bool better =
+        planned && m_planned.size() * 2 <= m_over.size() && m_planned.size() + 4 <= m_over.size();
+    if (!served || better) {
+        if (!planned || !m_layer->BeginDrawing(m_targetSize)) {
+            m_layer->Forget();
+            m_scaled->ReleaseHeld();
+            Draw(list);
+            return;
+        }
+        // Alike in the frame before, these commands hold still: their scaled copies are
+        // smoothed at once, and kept while the layer shows them.
+        m_scaled->BeginHold();
+        m_drawingStill = true;
+        for (std::uint32_t i : m_still)
+            DrawCommands(list, i, i + 1);
+        m_drawingStill = false;
+        m_scaled->EndHold();
+        m_layer->EndDrawing(list, m_boxes, m_still);
+        m_over.swap(m_planned);
+    }
+    m_layer->Show(m_boxes, m_over);
+    for (std::uint32_t i : m_over)
+        DrawCommands(list, i, i + 1);
+    m_scaled->EndFrame();
+}
+
+void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawCommand& cmd = list.commands[i];
         switch (cmd.kind) {
         case DrawKind::Clear:
             Clear(cmd);
@@ -95,7 +147,6 @@ void SdlRenderer::Draw(const DrawList& list) {
             break;
         }
     }
-    if (m_scaled) m_scaled->EndFrame();
 }
 
 void SdlRenderer::Clear(const DrawCommand& cmd) {
@@ -127,6 +178,19 @@ bool IsAxisRect(const MeshVertex* v) {
 }
 } // namespace
 
+// Whether the mesh lies wholly outside the target (the screen's blinds beyond its edges):
+// it would draw no pixel, and a scaled copy of it would still be made.
+bool SdlRenderer::OutsideTarget(const std::vector<MeshVertex>& mesh) const {
+    float x0 = mesh[0].position.x, x1 = x0, y0 = mesh[0].position.y, y1 = y0;
+    for (const MeshVertex& v : mesh) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= float(m_targetSize.x) || y0 >= float(m_targetSize.y);
+}
+
 void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
@@ -135,7 +199,7 @@ void SdlRenderer::DrawImage(const DrawCommand& cmd) {
     }
     m_mesh.clear();
     TessellateImage(cmd, m_mesh);
-    if (m_mesh.empty()) return;
+    if (m_mesh.empty() || OutsideTarget(m_mesh)) return;
     // Axis-aligned cells go as rectangle copies and fills, which every SDL renderer
     // blends alike (the software one drops a texture's alpha on rectangular geometry);
     // the rest (turned quads, radial fills) as triangles.
@@ -195,7 +259,7 @@ void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshV
     if ((br.uv.x < tl.uv.x) != (br.position.x < tl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((br.uv.y < tl.uv.y) != (br.position.y < tl.position.y)) flip |= SDL_FLIP_VERTICAL;
     if (m_scaled && flip == SDL_FLIP_NONE) {
-        m_scaled->Draw(tex, src, Snap(dst), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+        m_scaled->Draw(tex, src, Snap(dst), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, m_drawingStill);
         return;
     }
     SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -203,29 +267,38 @@ void SdlRenderer::DrawRect(SDL_Texture* tex, const Texture* texture, const MeshV
     SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
-    const std::string_view text = list.TextOf(cmd);
-    if (text.empty() || cmd.fontSize <= 0) return;
-    // Corners: bottom-left, top-left, top-right, bottom-right of the layout rectangle.
-    const Vec2 tl = cmd.corners[1], tr = cmd.corners[2], bl = cmd.corners[0];
-    const float w = (tr - tl).Length(), h = (bl - tl).Length();
-    const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
-    // A text laid out at another size than it shows (its scale is animating) is drawn
-    // scaled: the layout is kept while the size changes.
-    const float layoutSize = cmd.layoutSize > 0 ? cmd.layoutSize : cmd.fontSize;
-    const float scale = cmd.layoutSize > 0 ? cmd.fontSize / cmd.layoutSize : 1.0f;
+namespace {
+// Where a text command's layout rectangle lies, how its block aligns in it and the scale
+// it is drawn at.
+struct TextPlace {
+    Vec2 tl, tr, bl; // corners: top-left, top-right, bottom-left of the layout rectangle
+    float w, h;
+    int column, row;
+    float layoutSize, scale;
+    explicit TextPlace(const DrawCommand& cmd)
+        : tl(cmd.corners[1]), tr(cmd.corners[2]), bl(cmd.corners[0]), w((tr - tl).Length()),
+          h((bl - tl).Length()), column(static_cast<int>(cmd.alignment) % 3),
+          row(static_cast<int>(cmd.alignment) / 3),
+          // A text laid out at another size than it shows (its scale is animating) is drawn
+          // scaled: the layout is kept while the size changes.
+          layoutSize(cmd.layoutSize > 0 ? cmd.layoutSize : cmd.fontSize),
+          scale(cmd.layoutSize > 0 ? cmd.fontSize / cmd.layoutSize : 1.0f) {}
+};
+} // namespace
 
+sdl::TextStyle SdlRenderer::StyleOf(const DrawList& list, const DrawCommand& cmd) {
+    const TextPlace p(cmd);
     sdl::TextStyle st;
     st.face = FaceOf(cmd.font);
-    st.pixelSize = std::max(1, static_cast<int>(std::lround(layoutSize)));
+    st.pixelSize = std::max(1, static_cast<int>(std::lround(p.layoutSize)));
     // (Scaled, the width in layout pixels is rounded: it stays the same while the rectangle
     // scales with the text.)
     st.wrapWidth = !cmd.wrap            ? 0
-                   : cmd.layoutSize > 0 ? static_cast<int>(std::lround(w / scale))
-                                        : static_cast<int>(std::floor(w));
-    st.align = column == 0   ? sdl::TextAlign::Left
-               : column == 1 ? sdl::TextAlign::Center
-                             : sdl::TextAlign::Right;
+                   : cmd.layoutSize > 0 ? static_cast<int>(std::lround(p.w / p.scale))
+                                        : static_cast<int>(std::floor(p.w));
+    st.align = p.column == 0   ? sdl::TextAlign::Left
+               : p.column == 1 ? sdl::TextAlign::Center
+                               : sdl::TextAlign::Right;
     st.lineSpacing = cmd.lineSpacing;
     // Styled runs carry their colours into the texture, relative to the text's alpha so
     // that fading a styled text does not render it again; the alpha goes on when drawn.
@@ -235,11 +308,56 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
         TextRun run = list.runs[cmd.runBegin + i];
         run.color = {Quantize(run.color.r), Quantize(run.color.g), Quantize(run.color.b),
                      Quantize(alpha > 0 ? run.color.a / alpha : 1)};
-        run.size = std::round(run.size / scale);
+        run.size = std::round(run.size / p.scale);
         m_runs.push_back(run);
     }
     st.runs = m_runs;
-    const sdl::TextTexture& t = m_texts.Prepare(text, st);
+    return st;
+}
+
+sdl::Box SdlRenderer::BoxOf(const DrawList& list, const DrawCommand& cmd) {
+    constexpr float kMargin = 2; // edges rounded to whole pixels, smoothing
+    const auto around = [](std::initializer_list<Vec2> points, float margin) {
+        sdl::Box b{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+        for (const Vec2& q : points)
+            b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+        return sdl::Box{b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+    };
+    switch (cmd.kind) {
+    case DrawKind::Clear: {
+        const PixelRect& a = cmd.area;
+        if (a.w <= 0 || a.h <= 0) return {-1e9f, -1e9f, 1e9f, 1e9f};
+        return {a.x, a.y, a.x + a.w, a.y + a.h};
+    }
+    case DrawKind::Image:
+        return around({cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]}, kMargin);
+    case DrawKind::Text:
+        break;
+    }
+    // The block the text lays out to (as measured, without rasterising), placed as drawn;
+    // glyphs may reach a little past it.
+    const std::string_view text = list.TextOf(cmd);
+    if (text.empty() || cmd.fontSize <= 0) return {0, 0, 0, 0};
+    const TextPlace p(cmd);
+    const sdl::TextTexture& t = m_texts.Measure(text, StyleOf(list, cmd));
+    const float bw = t.width * p.scale, bh = t.height * p.scale;
+    const float x = (p.w - bw) * p.column * 0.5f, y = (p.h - bh) * p.row * 0.5f;
+    const Vec2 across = p.w > 0 ? (p.tr - p.tl) * (1 / p.w) : Vec2{1, 0};
+    const Vec2 down = p.h > 0 ? (p.bl - p.tl) * (1 / p.h) : Vec2{0, 1};
+    const Vec2 origin = p.tl + across * x + down * y;
+    return around({origin, origin + across * bw, origin + down * bh, origin + across * bw + down * bh},
+                  kMargin + cmd.fontSize * 0.5f);
+}
+
+void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& cmd) {
+    const std::string_view text = list.TextOf(cmd);
+    if (text.empty() || cmd.fontSize <= 0) return;
+    const TextPlace p(cmd);
+    const Vec2 tl = p.tl, tr = p.tr;
+    const float w = p.w, h = p.h, scale = p.scale;
+    const int column = p.column, row = p.row;
+    const float alpha = cmd.color.a;
+    const sdl::TextTexture& t = m_texts.Prepare(text, StyleOf(list, cmd));
     if (!t.composed && !t.texture) return;
     const SDL_Color tint = m_runs.empty()
                                ? SDL_Color{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), 255}

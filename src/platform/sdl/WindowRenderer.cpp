@@ -1,7 +1,13 @@
 #include "platform/sdl/WindowRenderer.h"
 
+#include <SDL2/SDL_syswm.h>
+
 #include <array>
 #include <string_view>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace eng::sdl {
 namespace {
@@ -32,6 +38,22 @@ std::string GlRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+std::optional<bool> DisplayDrawsOpenGlOnACard(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 || !wm.info.x11.display) return {};
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(wm.info.x11.display, extension, &opcode, &event, &error)) return true;
+    }
+    return false;
+#else
+    (void)window;
+    return {};
+#endif
+}
+
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
     constexpr std::array<std::string_view, 5> kNames = {"llvmpipe", "softpipe", "Software Rasterizer",
                                                         "Basic Render Driver", "Apple Software Renderer"};
@@ -49,6 +71,8 @@ WindowRenderer CreateWindowRenderer(SDL_Window* window, bool vsync) {
         if (!renderer) renderer = CreateSoftware(window, vsync);
         return {renderer, std::string("SDL_RENDER_DRIVER=") + driver};
     }
+    if (DisplayDrawsOpenGlOnACard(window) == false)
+        return {CreateSoftware(window, vsync), "the display draws OpenGL only on the processor"};
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) {
         const std::string gl = GlRendererName(renderer);
         if (!IsSoftwareRasteriser(gl)) return {renderer, gl.empty() ? "accelerated" : "OpenGL " + gl};

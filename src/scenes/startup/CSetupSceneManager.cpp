@@ -150,14 +150,14 @@ void CSetupSceneManager::OnReceiveDeviceID(const std::string& a_oMsg) {
 }
 
 void CSetupSceneManager::OnReceiveCountryCode(const std::string& a_oMsg) {
-    // The device's answer in upper case; without one, "Unknown" as it is written (on a
-    // phone) or Korea (elsewhere).
+    // The device's answer, or without one "Unknown" (on a phone) or Korea (elsewhere),
+    // stored in upper case; the language choice takes it as it was.
     std::string code = a_oMsg;
     if (!Func::IsMobilePlatform() || code.empty())
         code = std::string(Func::IsMobilePlatform() ? KDefine::B_UNKNOWN_COUNTRY_CODE
                                                     : KDefine::B_KOREA_COUNTRY_CODE);
     CAppInfoStorage* storage = CAppInfoStorage::Instance();
-    storage->CountryCode = code == KDefine::B_UNKNOWN_COUNTRY_CODE ? code : ToUpper(code);
+    storage->CountryCode = ToUpper(code);
     Func::SaveAppRecord();
 
     const std::string deviceID = storage->AppInfo().DeviceID();
@@ -188,7 +188,7 @@ void CSetupSceneManager::SetupLanguage(const std::string& a_oCountryCode) {
     app.SetLanguage(language);
     Func::SaveAppRecord();
     // The table first, then the broadcast, so every text refreshes in the new language.
-    Func::LoadLocalizedStringTable(language);
+    Func::AddLocalizedStringTable(language);
     Func::BroadcastMsg(KDefine::U_FUNC_NAME_RESET_LOCALIZE);
 }
 

@@ -61,16 +61,16 @@ void CTitleSceneManager::Awake() {
     CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
     if (game->IsFirstStart) {
         CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
-        user.SetSumSessions(user.SumSessions() + 1);
+        user.RaiseSumSessions();
         Func::SaveUserRecord();
         game->IsFirstStart = false;
-        if (!board.BlockInfoList.empty() || !board.DropBlockInfoList.empty()) {
+        if (board.HasSavedGame()) {
             m_bIsJumping = true;
             LoadGameScene();
         }
         return;
     }
-    board.BlockInfoList.clear();
+    board.ClearSavedGame();
     Func::SaveBoardRecord();
 }
 
@@ -162,9 +162,7 @@ void CTitleSceneManager::OnReceiveNavigationEvent(ENavigationEventType a_eEventT
 
 void CTitleSceneManager::OnQuitAlert(bool a_bIsOK) {
     if (!a_bIsOK) return;
-    CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
-    board.BlockInfoList.clear();
-    board.DropBlockInfoList.clear();
+    CBoardInfoStorage::Instance()->BoardInfo().ClearSavedGame();
     Func::SaveAppRecord();
     Func::SaveUserRecord();
     Func::SaveGameRecord();

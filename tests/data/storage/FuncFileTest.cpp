@@ -5,7 +5,6 @@
 #include "data/records/STDateTime.h"
 #include "data/storage/CSaveFileError.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -111,38 +110,23 @@ TEST_F(FuncFileTest, BackupCopiesThePreviousFileUnderATimeStamp) {
     EXPECT_EQ(FileNames(m_oDir / "Old").size(), 1u);
 }
 
-TEST_F(FuncFileTest, TwoSavesWithinOneSecondMakeOneBackup) {
-    const fs::path oPath = m_oDir / "UserInfo.bytes";
-    WriteText(oPath, "0");
-    // Retry when the clock's second turned between the two saves.
-    for (int nTry = 0; nTry < 5; ++nTry) {
-        fs::remove_all(m_oDir / "Backup");
-        const STDateTime stBefore = STDateTime::NowLocal();
-        Func::WriteString(oPath, "1", true, true, "");
-        Func::WriteString(oPath, "2", true, true, "");
-        if (STDateTime::NowLocal() != stBefore) continue;
-        const std::vector<std::string> oNames = FileNames(m_oDir / "Backup");
-        ASSERT_EQ(oNames.size(), 1u);
-        EXPECT_EQ(ReadText(m_oDir / "Backup" / oNames[0]), "0");
-        return;
-    }
-    GTEST_SKIP() << "the clock's second turned during every try";
-}
-
-TEST_F(FuncFileTest, BackupKeepsAtMostFiftyFilesDroppingTheLowestNames) {
-    const fs::path oBackup = m_oDir / "Backup";
-    fs::create_directory(oBackup);
-    for (int i = 0; i < 60; ++i) {
-        WriteText(oBackup / fmt::format("GameInfo (2000_01_01 00_00_{:02}).bytes", i), "old");
-    }
-    WriteText(m_oDir / "GameInfo.bytes", "now");
-    Func::WriteString(m_oDir / "GameInfo.bytes", "next", true, true, "");
-
-    const std::vector<std::string> oNames = FileNames(oBackup);
-    ASSERT_EQ(oNames.size(), 50u);
-    EXPECT_EQ(oNames.front(), "GameInfo (2000_01_01 00_00_11).bytes"); // 00 to 10 were dropped
-    EXPECT_EQ(oNames[48], "GameInfo (2000_01_01 00_00_59).bytes");
-    EXPECT_EQ(ReadText(oBackup / oNames.back()), "now");
+// A record linked to a file elsewhere was read as the game's own, and a stream wrote
+// through the link.
+TEST_F(FuncFileTest, NoReadNorStreamGoesThroughALink) {
+    const fs::path oOutside = m_oDir / "outside";
+    WriteText(oOutside, "AAAA");
+    const fs::path oPath = m_oDir / "Kestrova/UserInfo.bytes";
+    fs::create_directories(oPath.parent_path());
+    fs::create_symlink(oOutside, oPath);
+    EXPECT_FALSE(Func::IsExistsFile(oPath));
+    EXPECT_THROW(Func::ReadSecurityBytes(oPath), CSaveFileError);
+    EXPECT_THROW(Func::ReadString(oPath), CSaveFileError);
+    EXPECT_THROW(Func::GetWriteStream(oPath, false, false, ""), CSaveFileError);
+    // A whole-file write replaces the link itself.
+    WriteText(oPath, "mine");
+    EXPECT_FALSE(fs::is_symlink(oPath));
+    EXPECT_EQ(ReadText(oPath), "mine");
+    EXPECT_EQ(ReadText(oOutside), "AAAA");
 }
 
 TEST_F(FuncFileTest, CopyFileHonoursSourceAndOverwrite) {

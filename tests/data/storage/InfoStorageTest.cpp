@@ -5,6 +5,7 @@
 #include "data/storage/CAppInfoStorage.h"
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
+#include "data/storage/CInfoFile.h"
 #include "data/storage/CSaveFileError.h"
 #include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +45,7 @@ protected:
         eng::Log::Subscribe("InfoStorageTest",
                             [this](std::string_view a_oText, std::string_view, eng::LogType a_eType) {
                                 if (a_eType == eng::LogType::Warning) m_oWarnings.emplace_back(a_oText);
+                                if (a_eType == eng::LogType::Error) m_oErrors.emplace_back(a_oText);
                             });
     }
     void TearDown() override {
@@ -56,7 +61,18 @@ protected:
     eng::Engine m_oEngine;
     TempDir m_oDir;
     std::vector<std::string> m_oWarnings;
+    std::vector<std::string> m_oErrors;
 };
+
+// The texts of the copies in the backup folder.
+std::vector<std::string> BackupTexts() {
+    std::vector<std::string> oTexts;
+    const fs::path oDir = fs::path(KDefine::B_DIR_PATH_WRITABLE()) / "Backup";
+    std::error_code oError;
+    for (const auto& oEntry : fs::directory_iterator(oDir, oError))
+        oTexts.push_back(ReadText(oEntry.path()));
+    return oTexts;
+}
 
 TEST_F(InfoStorageTest, FilesLiveInTheWritableDirectory) {
     const std::string oDir = m_oDir.Path().string() + "/Kestrova/";
@@ -134,11 +150,61 @@ TEST_F(InfoStorageTest, SavedGameAndBoardComeBack) {
     EXPECT_EQ(pBoard->BoardInfo().BlockInfoList[0].Pos, eng::Vec3(126, 58.5f, 0));
 }
 
+// A user record is outside input: a count below 0, a play time that is no time and an
+// unknown user group are replaced, each with a warning; the rest stays as written.
+TEST_F(InfoStorageTest, UserValuesTheGameCannotUseAreReplacedWithAWarning) {
+    CUserInfo oUser;
+    oUser.SetNumCoins(INT_MIN);
+    oUser.SetNumGameItemsA(-1);
+    oUser.SetNumGameItemsB(7);
+    oUser.SetBestScore(-5);
+    oUser.SetSumSessions(INT_MAX);
+    oUser.SetSumPlayTimes(-3);
+    oUser.SetUserType(static_cast<EUserType>(99));
+    for (float fTime :
+         {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(), -1.0f}) {
+        SCOPED_TRACE(fTime);
+        m_oWarnings.clear();
+        oUser.SetTotalPlayTime(fTime);
+        CInfoFile::Write(KDefine::B_DATA_PATH_USER_INFO(), oUser);
+        CSaveQueue::Instance().Flush();
+        CUserInfoStorage* pStorage = CUserInfoStorage::Instance();
+        pStorage->LoadUserInfo(KDefine::B_DATA_PATH_USER_INFO());
+        const CUserInfo& oRead = pStorage->UserInfo();
+        EXPECT_EQ(oRead.NumCoins(), 0);
+        EXPECT_EQ(oRead.NumGameItemsA(), 0);
+        EXPECT_EQ(oRead.NumGameItemsB(), 7);
+        EXPECT_EQ(oRead.BestScore(), 0);
+        EXPECT_EQ(oRead.SumSessions(), INT_MAX);
+        EXPECT_EQ(oRead.SumPlayTimes(), 0);
+        EXPECT_EQ(oRead.TotalPlayTime(), 0.0f);
+        EXPECT_EQ(oRead.UserType(), EUserType::USER_A);
+        ASSERT_EQ(m_oWarnings.size(), 6u);
+        EXPECT_EQ(m_oWarnings[0], Warning("user record: NumCoins -2147483648 is below 0; 0 is used"));
+    }
+}
+
+TEST_F(InfoStorageTest, ADeviceIDNoDeviceGivesIsEmptiedWithAWarning) {
+    for (const std::string& oID : {std::string(257, 'a'), std::string("id\n2"), std::string(256, 'a')}) {
+        SCOPED_TRACE(oID.size());
+        m_oWarnings.clear();
+        CAppInfo oApp;
+        oApp.SetDeviceID(oID);
+        CInfoFile::Write(KDefine::B_DATA_PATH_APP_INFO(), oApp);
+        CSaveQueue::Instance().Flush();
+        CAppInfoStorage::Instance()->LoadAppInfo(KDefine::B_DATA_PATH_APP_INFO());
+        const bool bIsValid = oID.size() == 256;
+        EXPECT_EQ(CAppInfoStorage::Instance()->AppInfo().DeviceID(), bIsValid ? oID : "");
+        EXPECT_EQ(m_oWarnings.size(), bIsValid ? 0u : 1u);
+    }
+}
+
 // One storage, driven through the same steps.
 struct STStorageCase {
     const char* m_pName;
     std::function<std::string()> m_oPath;
     std::function<void(const std::string&)> m_oLoad;
+    std::function<void(const std::string&)> m_oSave;
     std::function<void()> m_oDirty;       // changes the held record
     std::function<bool()> m_oIsDirty;     // the change is still there
     std::function<Bytes()> m_oFreshBytes; // the reset record's encoding
@@ -149,6 +215,7 @@ std::vector<STStorageCase> StorageCases() {
     return {
         {"user", KDefine::B_DATA_PATH_USER_INFO,
          [](const std::string& p) { CUserInfoStorage::Instance()->LoadUserInfo(p); },
+         [](const std::string& p) { CUserInfoStorage::Instance()->SaveUserInfo(p); },
          [] { CUserInfoStorage::Instance()->UserInfo().SetNumCoins(50); },
          [] { return CUserInfoStorage::Instance()->UserInfo().NumCoins() == 50; },
          [] {
@@ -162,6 +229,7 @@ std::vector<STStorageCase> StorageCases() {
          "CUserInfoStorage.LoadUserInfo Exception : {0}"},
         {"game", KAppDefine::G_DATA_PATH_GAME_INFO,
          [](const std::string& p) { CGameInfoStorage::Instance()->LoadGameInfo(p); },
+         [](const std::string& p) { CGameInfoStorage::Instance()->SaveGameInfo(p); },
          [] { CGameInfoStorage::Instance()->GameInfo().SetScore(50); },
          [] { return CGameInfoStorage::Instance()->GameInfo().Score() == 50; },
          [] {
@@ -171,6 +239,7 @@ std::vector<STStorageCase> StorageCases() {
          "CGameInfoStorage.LoadGameInfo Exception: {0}"},
         {"board", KAppDefine::G_DATA_PATH_BOARD_INFO,
          [](const std::string& p) { CBoardInfoStorage::Instance()->LoadBoardInfo(p); },
+         [](const std::string& p) { CBoardInfoStorage::Instance()->SaveBoardInfo(p); },
          [] { CBoardInfoStorage::Instance()->BoardInfo().SetStartBlockType(EBlockType(4)); },
          [] { return CBoardInfoStorage::Instance()->BoardInfo().StartBlockType() == EBlockType(4); },
          [] {
@@ -209,22 +278,31 @@ std::vector<STBadFile> BadFiles() {
 }
 
 // Loads the unreadable file at the path into a storage holding a changed record: the
-// storage warns with the decoder's error, resets and writes the fresh record over the file.
+// storage warns with the decoder's error, keeps a copy of the file in the backup folder,
+// says so, resets and writes the fresh record over the file.
 class InfoStorageResetTest : public InfoStorageTest {
 protected:
     void ExpectResetAndRewritten(const STStorageCase& a_stStorage, const std::string& a_oPath,
                                  std::string_view a_oError) {
         m_oWarnings.clear();
+        const std::string oText = ReadText(a_oPath);
+        const std::size_t nCopies = BackupTexts().size();
         a_stStorage.m_oDirty();
         a_stStorage.m_oLoad(a_oPath);
         EXPECT_FALSE(a_stStorage.m_oIsDirty());
-        ASSERT_EQ(m_oWarnings.size(), 1u);
+        ASSERT_EQ(m_oWarnings.size(), 2u);
         EXPECT_EQ(m_oWarnings[0], Warning(fmt::format(fmt::runtime(a_stStorage.m_pWarning), a_oError)));
+        EXPECT_NE(m_oWarnings[1].find("is moved to the backup folder as"), std::string::npos)
+            << m_oWarnings[1];
+        const std::vector<std::string> oCopies = BackupTexts();
+        EXPECT_EQ(oCopies.size(), nCopies + 1);
+        EXPECT_NE(std::find(oCopies.begin(), oCopies.end(), oText), oCopies.end());
         EXPECT_EQ(ReadText(a_oPath), Base64Of(a_stStorage.m_oFreshBytes()));
     }
 };
 
-TEST_F(InfoStorageResetTest, UnreadableFilesAreResetWarnedAndRewritten) {
+// The fresh record replaced such a file with no copy kept.
+TEST_F(InfoStorageResetTest, UnreadableFilesAreKeptAsBackupsResetWarnedAndRewritten) {
     for (const STStorageCase& stStorage : StorageCases()) {
         for (const STBadFile& stFile : BadFiles()) {
             SCOPED_TRACE(std::string(stStorage.m_pName) + ": " + stFile.m_pName);
@@ -235,25 +313,48 @@ TEST_F(InfoStorageResetTest, UnreadableFilesAreResetWarnedAndRewritten) {
     }
 }
 
-// A file far larger than any record is refused by its size, unread (here a sparse 8 GiB
-// file), with the storage's usual warning, reset and rewrite; one at the limit is read.
-TEST_F(InfoStorageResetTest, FilesOverTheSizeLimitAreResetUnread) {
+// A file at the size limit is read, found no record and kept as a backup like any other.
+TEST_F(InfoStorageResetTest, AFileAtTheSizeLimitIsRead) {
+    for (const STStorageCase& stStorage : StorageCases()) {
+        SCOPED_TRACE(stStorage.m_pName);
+        const std::string oPath = stStorage.m_oPath();
+        WriteText(oPath, std::string(KDefine::B_MAX_SIZE_SAVE_FILE, 'A')); // Base64 of zero bytes
+        ExpectResetAndRewritten(stStorage, oPath, "record: expected an array, found an integer");
+    }
+}
+
+// A file no copy can be made of was overwritten all the same (or, far larger than any
+// record, copied whole): it now stays as it is for the whole run, and the game goes on with a
+// fresh record in memory. Here a sparse 8 GiB file, refused unread, and a record whose
+// backup folder is a link to a folder elsewhere.
+TEST_F(InfoStorageTest, FilesThatCannotBeCopiedAreLeftInPlaceAndNeverWritten) {
+    const fs::path oOutside = m_oDir / "outside";
+    fs::create_directories(oOutside);
     for (const STStorageCase& stStorage : StorageCases()) {
         const std::string oPath = stStorage.m_oPath();
-        struct STSizeCase {
-            std::uintmax_t m_nSize;
-            std::string m_oError;
-        };
-        for (const STSizeCase& stCase :
-             {STSizeCase{KDefine::B_MAX_SIZE_SAVE_FILE, "record: expected an array, found an integer"},
-              STSizeCase{8ull << 30, fmt::format("the file {0} is larger than 1048576 bytes", oPath)}}) {
-            SCOPED_TRACE(std::string(stStorage.m_pName) + " " + std::to_string(stCase.m_nSize));
-            WriteText(oPath, "AAAA"); // Base64 of zero bytes, however long
-            fs::resize_file(oPath, stCase.m_nSize);
-            std::ofstream(oPath, std::ios::in | std::ios::out | std::ios::binary)
-                << std::string(std::min<std::uintmax_t>(stCase.m_nSize, KDefine::B_MAX_SIZE_SAVE_FILE), 'A');
-            ExpectResetAndRewritten(stStorage, oPath, stCase.m_oError);
+        for (const bool bIsLinkedFolder : {false, true}) {
+            SCOPED_TRACE(std::string(stStorage.m_pName) + (bIsLinkedFolder ? ": linked backups" : ": 8 GiB"));
+            fs::remove_all(fs::path(oPath).parent_path() / "Backup");
+            WriteText(oPath, "AAAA");
+            if (bIsLinkedFolder)
+                fs::create_directory_symlink(oOutside, fs::path(oPath).parent_path() / "Backup");
+            else
+                fs::resize_file(oPath, 8ull << 30);
+            const std::uintmax_t nSize = fs::file_size(oPath);
+            m_oErrors.clear();
+            stStorage.m_oDirty();
+            stStorage.m_oLoad(oPath);
+            EXPECT_FALSE(stStorage.m_oIsDirty());
+            ASSERT_EQ(m_oErrors.size(), 1u);
+            EXPECT_NE(m_oErrors[0].find("is left in place and not written this run"), std::string::npos)
+                << m_oErrors[0];
+            stStorage.m_oDirty();
+            stStorage.m_oSave(oPath);
+            CSaveQueue::Instance().Flush();
+            EXPECT_EQ(fs::file_size(oPath), nSize);
+            EXPECT_TRUE(fs::is_empty(oOutside));
         }
+        fs::remove(fs::path(oPath).parent_path() / "Backup");
     }
 }
 
@@ -272,7 +373,8 @@ TEST_F(InfoStorageTest, TextThatIsNotBase64ReachesTheCallerAndChangesNothing) {
     EXPECT_TRUE(m_oWarnings.empty());
 }
 
-TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsResetSilently) {
+// The app record was reset without a line in the log nor a copy of the file.
+TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsKeptAsABackupAndReset) {
     const std::string oPath = KDefine::B_DATA_PATH_APP_INFO();
     const Bytes oNoTime =
         Msg({0x95}) + Stamp() + Msg({0x80, 0x80, 0x80, 0x81, 0xa8, "Language", 0xa6, "Korean"});
@@ -282,9 +384,14 @@ TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsResetSilently) {
         WriteText(oPath, Base64Of(oFile));
         CAppInfoStorage* pStorage = CAppInfoStorage::Instance();
         pStorage->AppInfo().SetLanguage("Thai");
+        m_oWarnings.clear();
         const STDateTime stBefore = STDateTime::NowLocal();
         pStorage->LoadAppInfo(oPath);
         const STDateTime stAfter = STDateTime::NowLocal();
+        ASSERT_EQ(m_oWarnings.size(), 1u);
+        EXPECT_NE(m_oWarnings[0].find("AppInfo.bytes is moved to the backup folder"), std::string::npos);
+        const std::vector<std::string> oCopies = BackupTexts();
+        EXPECT_NE(std::find(oCopies.begin(), oCopies.end(), Base64Of(oFile)), oCopies.end());
 
         const CAppInfo& oInfo = pStorage->AppInfo();
         EXPECT_EQ(oInfo.Language(), "Unknown");
@@ -294,7 +401,6 @@ TEST_F(InfoStorageTest, AppRecordWithoutAnInstallTimeIsResetSilently) {
         EXPECT_EQ(oWritten->InstallTime(), oInfo.InstallTime());
         EXPECT_TRUE(oWritten->m_oStringList.Contains("InstallTime"));
     }
-    EXPECT_TRUE(m_oWarnings.empty());
 }
 
 TEST_F(InfoStorageTest, StoreVersionReplyOnMobileOnly) {

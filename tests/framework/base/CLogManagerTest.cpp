@@ -1,5 +1,7 @@
 #include "framework/FrameworkFixture.h"
 
+#include "data/DataTestUtil.h"
+#include "engine/base/Tasks.h"
 #include "engine/core/Application.h"
 #include "foundation/Func.h"
 #include "framework/base/CLogManager.h"
@@ -26,10 +28,13 @@ protected:
         eng::Log::SetQuiet(true);
     }
     void TearDown() override {
+        eng::TaskRunner::SetCurrent(nullptr);
+        CLogFile::WaitForAll(); // before the folder goes
         eng::Log::SetQuiet(false);
         fs::remove_all(m_oDir);
     }
     std::string ReadLog() const {
+        CLogFile::WaitForAll();
         std::ifstream in(m_oDir / "Kestrova" / "Log.txt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -61,7 +66,7 @@ TEST_F(CLogManagerTest, EarlierFileContentIsKeptAndDestructionUnsubscribes) {
     fs::create_directories(m_oDir / "Kestrova");
     std::ofstream(m_oDir / "Kestrova" / "Log.txt") << "earlier\n";
     CLogManager* manager = CLogManager::Instance();
-    EXPECT_EQ(manager->m_oStringBuilder, "earlier\n");
+    EXPECT_EQ(manager->Text(), "earlier\n");
     eng::Log::Write("crash", eng::LogType::Exception);
     EXPECT_EQ(ReadLog().rfind("earlier\n[", 0), 0u);
     EXPECT_NE(ReadLog().find("LogType: Exception\nCondition: crash\n"), std::string::npos);
@@ -93,12 +98,53 @@ TEST_F(CLogManagerTest, EachWriteReplacesTheFileAsAWhole) {
     EXPECT_EQ(names, (std::vector<std::string>{"Log.txt", "old-name"}));
 }
 
-TEST(CLogManagerTrimTest, DropsTheOldestCharacters) {
-    std::string text = "0123456789";
-    CLogManager::TrimToMaxLength(text, 4);
-    EXPECT_EQ(text, "6789");
-    CLogManager::TrimToMaxLength(text, 10);
-    EXPECT_EQ(text, "6789");
+// The frame never writes the log: an entry reaches the file through the task runner's
+// job, here one that runs only when the test says so, as a build without threads does.
+TEST_F(CLogManagerTest, AnErrorIsWrittenByAJobNeverInTheCall) {
+    eng::QueuedTaskRunner runner;
+    eng::TaskRunner::SetCurrent(&runner);
+    CLogManager::Create();
+    Func::ShowLogError("later");
+    EXPECT_FALSE(fs::exists(m_oDir / "Kestrova" / "Log.txt"));
+    runner.RunPending();
+    EXPECT_NE(ReadLog().find("later"), std::string::npos);
+    Func::ShowLogError("at the end");
+    CLogFile::WaitForAll(); // the end of a run writes what is left without the runner
+    EXPECT_NE(ReadLog().find("at the end"), std::string::npos);
+    eng::TaskRunner::SetCurrent(nullptr);
+}
+
+// A start reads nothing of an earlier log, however large: the first entry's job reads
+// its tail (CLogFileTest), so what it finds then is what the log goes on from.
+TEST_F(CLogManagerTest, TheStartReadsNothingOfTheEarlierLog) {
+    const fs::path path = m_oDir / "Kestrova" / "Log.txt";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "at the start\n";
+    CLogManager::Create();
+    std::ofstream(path) << "before the first entry\n";
+    Func::ShowLogError("first");
+    EXPECT_EQ(ReadLog().rfind("before the first entry\n[", 0), 0u) << ReadLog();
+}
+
+TEST(CLogFileTest, TheFirstEntryFollowsTheEarlierTailAndTheTextKeepsToItsCap) {
+    TempDir dir;
+    const fs::path path = dir.Path() / "Log.txt";
+    std::ofstream(path) << "0123456789";
+    CLogFile log(path, 6);
+    log.Append("ab");
+    EXPECT_EQ(log.Text(), "6789ab");
+    log.Append("cdefgh");
+    log.Append("i");
+    EXPECT_EQ(log.Text(), "defghi");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "defghi");
+
+    // A tail read from the end of a file larger than the cap, or from nothing.
+    std::ofstream(path) << "0123456789";
+    EXPECT_EQ(CLogFile::ReadTail(path, 3), "789");
+    EXPECT_EQ(CLogFile::ReadTail(path, 100), "0123456789");
+    EXPECT_EQ(CLogFile::ReadTail(dir.Path() / "none", 3), "");
+    EXPECT_EQ(CLogFile::ReadTail(dir.Path(), 3), "");
 }
 
 } // namespace

@@ -236,9 +236,9 @@ TEST_F(CPopupTest, TheCloseButtonClosesAndTheBlockerSwallowsTouchesOutsideTheCon
     EXPECT_TRUE(popup->IsClose);
 }
 
-// While it scales away a closing popup takes no touch: a tap in that time reaches what
-// lies under it instead of being lost on the blocker.
-TEST_F(CPopupTest, AClosingPopupLetsATapThroughToWhatIsUnderIt) {
+// While it scales away a closing popup still blocks: a tap in that time is swallowed, and
+// what lies under it takes taps again once the popup is destroyed.
+TEST_F(CPopupTest, AClosingPopupBlocksTapsUntilItIsDestroyed) {
     int underClicks = 0;
     AddButtonUnder(underClicks);
 
@@ -250,6 +250,9 @@ TEST_F(CPopupTest, AClosingPopupLetsATapThroughToWhatIsUnderIt) {
     Step();
     Tap({100, 100});
     EXPECT_TRUE(object) << "the tap came after the close animation";
+    EXPECT_EQ(underClicks, 0);
+    StepUntil([&] { return !object; });
+    Tap({100, 100});
     EXPECT_EQ(underClicks, 1);
 }
 

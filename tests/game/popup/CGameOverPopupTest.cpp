@@ -31,7 +31,11 @@ TEST_F(CGameOverPopupTest, PaysTheBonusOnceAndFliesTheCoins) {
     EXPECT_EQ(Child<eng::Text>(popup, "BestScoreText")->text(), "5000");
     eng::GameObject* best = popup->ContentRoot()->Find("BestBlockImg");
     EXPECT_TRUE(best->activeSelf());
-    EXPECT_EQ(best->GetComponentInChildren<eng::Text>(true)->text(), "1024");
+    // The best block's value is written out whatever its face shows.
+    const eng::Text* bestText = best->GetComponentInChildren<eng::Text>(true);
+    EXPECT_EQ(bestText->text(), "1024");
+    EXPECT_TRUE(bestText->gameObject()->activeSelf());
+    EXPECT_EQ(best->GetComponent<eng::Image>()->sprite()->name(), "GS_BlockPlain_1024"); // one number shown
 
     Step(Frames(0.5f) - 2);
     EXPECT_FALSE(IsParticleActive(popup));

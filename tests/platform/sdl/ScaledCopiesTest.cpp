@@ -111,4 +111,25 @@ TEST_F(ScaledCopiesTest, CopiesNotDrawnForAWhileAreDroppedAndHugeOnesNeverKept) 
     EXPECT_EQ(Shades(), 1); // the black half covers the first row's 32 pixels, unsmoothed
 }
 
+// A still layer's copies: known to hold their size, they are smoothed at their first draw,
+// and held, they stay however long they go undrawn, until the next hold lets them go.
+TEST_F(ScaledCopiesTest, StillCopiesAreSmoothedAtOnceAndHeldCopiesKept) {
+    const SDL_Rect dst{0, 0, 32, 8};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    copies->BeginHold();
+    copies->Draw(source, {0, 0, 2, 1}, dst, {255, 255, 255, 255}, true);
+    copies->EndHold();
+    SDL_RenderFlush(renderer);
+    copies->EndFrame();
+    EXPECT_GT(Shades(), 8);
+    for (std::uint64_t i = 0; i < 2 * ScaledCopies::kKeepFrames; ++i)
+        Frame({0, 0, 2, 1});
+    EXPECT_EQ(copies->scaledCount(), 1u); // held
+    copies->BeginHold();                  // a new layer, without it
+    copies->EndHold();
+    Frame({0, 0, 2, 1});
+    EXPECT_EQ(copies->scaledCount(), 0u);
+}
+
 } // namespace

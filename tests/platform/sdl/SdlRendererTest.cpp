@@ -308,6 +308,71 @@ TEST_P(SdlRendererTest, AnimatedSizeKeepsOneLayout) {
     EXPECT_EQ(backend->texts().laidOut(), laidOut + 1);
 }
 
+// An image wholly outside the window (the screen's blinds beyond its edges) draws
+// nothing: with the software renderer, no scaled copy of it is made either.
+TEST_P(SdlRendererTest, ImagesWhollyOutsideTheWindowMakeNoScaledCopy) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(backend->renderer());
+    if (std::strcmp(GetParam(), "software") != 0) GTEST_SKIP() << "scaled copies are the software renderer's";
+    const auto file = std::filesystem::temp_directory_path() / "kestrova_renderer_blind.png";
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(img, nullptr, 0xFF00FF00);
+    ASSERT_EQ(IMG_SavePNG(img, file.string().c_str()), 0);
+    SDL_FreeSurface(img);
+    Texture tex(file, {4, 4});
+    for (const float x : {-400.0f, 400.0f, 0.0f}) { // left of, right of, then on the window
+        list.commands.clear();
+        DrawCommand blind = Quad(x, 0, 400, 400, {1, 1, 1, 1});
+        blind.texture = &tex;
+        blind.texels = {0, 0, 4, 4};
+        list.commands.push_back(blind);
+        Draw();
+        Draw(); // held at one size: scaled once, smoothly, from the second frame
+        EXPECT_EQ(renderer->scaledCount(), x == 0 ? 1u : 0u) << x;
+    }
+    EXPECT_EQ(At(200, 200), 0x00FF00u);
+    std::filesystem::remove(file);
+}
+
+// The back end's loop (skipping on) draws the software renderer's frames over a still
+// layer: frame after frame of a quad moving among still ones, under one and over another,
+// with a text over it for a while, the window holds the pixels of the same lists drawn whole.
+TEST_P(SdlRendererTest, FramesOverTheStillLayerAreTheFramesDrawnWhole) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(backend->renderer());
+    auto frame = [&](int t) {
+        list = DrawList();
+        DrawCommand clear;
+        clear.kind = DrawKind::Clear;
+        clear.color = {0, 0, 0.2f, 1};
+        list.commands.push_back(clear);
+        list.commands.push_back(Quad(20, 20, 360, 360, {0.3f, 0.3f, 0.3f, 1}));
+        list.commands.push_back(Quad(40, 40, 100, 100, {1, 0, 0, 0.5f}));
+        const float x = t < 12 ? 10.0f * t : 120; // moves, then rests
+        list.commands.push_back(Quad(x, 150, 80, 80, {0, 1, 0, 0.7f}));
+        list.commands.push_back(Quad(100, 170, 120, 40, {0, 0, 1, 0.5f})); // over the moving one
+        list.commands.push_back(Quad(300, 300, 60, 60, {1, 1, 0, 0.5f}));  // clear of it
+        if (t >= 5 && t < 15) AddText("+25", {x, 150, 80, 80}, TextAnchor::MiddleCenter, {1, 1, 1, 1}, 24);
+    };
+    std::vector<std::vector<std::uint32_t>> frames[2]; // over the layer, drawn whole
+    for (int whole = 0; whole < 2; ++whole) {
+        renderer->SetSkipUnchanged(whole == 0);
+        for (int t = 0; t < 24; ++t) {
+            frame(t);
+            renderer->Submit(list);
+            ASSERT_TRUE(backend->ReadPixels(pixels, w, h));
+            for (auto& p : pixels)
+                p &= 0xFFFFFF;
+            frames[whole].push_back(pixels);
+        }
+    }
+    for (int t = 0; t < 24; ++t) {
+        int differing = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            differing += frames[0][t][i] != frames[1][t][i];
+        EXPECT_EQ(differing, 0) << "frame " << t;
+    }
+    renderer->SetSkipUnchanged(false);
+}
+
 // With skipping on (the back end's loop), a list equal to the last one drawn draws
 // nothing; any change, or an invalidation, draws again; Redraw restores the last frame.
 TEST_P(SdlRendererTest, UnchangedFramesAreSkipped) {

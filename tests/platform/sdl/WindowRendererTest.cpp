@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -64,12 +66,44 @@ TEST_F(WindowRendererWindowTest, OpenGlOnTheProcessorGivesWayToTheSoftwareRender
         SDL_DestroyRenderer(chosen.renderer);
         chosen.renderer = nullptr;
     }
+    // Where the display says whether OpenGL can be drawn on a card, OpenGL's own name
+    // agrees: the choice made from the display's answer is the one made from the name.
+    if (const std::optional<bool> card = DisplayDrawsOpenGlOnACard(window)) {
+        EXPECT_EQ(*card, !IsSoftwareRasteriser(gl)) << gl;
+    }
     if (!IsSoftwareRasteriser(gl)) GTEST_SKIP() << "OpenGL here is " << gl;
     chosen = CreateWindowRenderer(window, false);
     ASSERT_TRUE(chosen.renderer);
     EXPECT_EQ(Name(), "software");
-    EXPECT_NE(chosen.why.find(gl), std::string::npos) << chosen.why;
     EXPECT_EQ(GlRendererName(chosen.renderer), "");
+}
+
+// Whether any OpenGL driver library is mapped into this process.
+bool OpenGlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        for (const char* library : {"libGL", "libEGL", "libLLVM", "_dri.so", "libgallium"})
+            if (line.find(library) != std::string::npos) return true;
+    return false;
+}
+
+// In a process of its own (no earlier test's renderer loaded OpenGL there): a display
+// without OpenGL on a card gets the software renderer, and no OpenGL driver is loaded.
+TEST_F(WindowRendererWindowTest, TheSoftwareRendererChosenFromTheDisplayLoadsNoOpenGl) {
+    if (DisplayDrawsOpenGlOnACard(window) != false) GTEST_SKIP() << "this display may draw OpenGL on a card";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+            SDL_Window* own = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+            const WindowRenderer made = CreateWindowRenderer(own, false);
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(made.renderer, &info);
+            std::fprintf(stderr, "renderer %s, OpenGL %s\n", info.name,
+                         OpenGlLoaded() ? "loaded" : "not loaded");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "renderer software, OpenGL not loaded");
 }
 
 } // namespace
