@@ -12,6 +12,7 @@
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "app/System.h"
+#include "app/TerminationSignals.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
@@ -198,6 +199,11 @@ bool AppRun::Frame(float a_fDelta) {
     if (frameStats) frameStats->OnFrame(WallSeconds(), ProcessCpuSeconds());
     if (replay) replay->BeforeEvents();
     backend->PollEvents(*engine);
+    if (IsTerminationAsked() && !engine->hasQuit()) {
+        // As the window's close: the pause saves a running game, then the quit.
+        engine->SendApplicationPause(true);
+        engine->Quit();
+    }
     if (replay) replay->BeforeStep(*engine);
     const float step = replay ? replay->FrameStep() : a_fDelta;
     engine->Step(step);
@@ -276,6 +282,7 @@ int RunApp(int argc, char** argv) {
         fmt::print("{}", UsageText());
         return 0;
     }
+    InstallTerminationHandlers();
 
     if (opts.botGames && !opts.scriptFile.empty()) {
         fmt::print(stderr, "kestrova: --bot and --script both give the input; use one\n");

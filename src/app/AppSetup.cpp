@@ -4,6 +4,7 @@
 
 #include "data/codec/CMessagePackRegister.h"
 #include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "engine/core/AdSdk.h"
 #include "engine/core/Application.h"
@@ -40,6 +41,8 @@ namespace {
 std::unique_ptr<eng::DevicePluginSystem> g_oDevicePluginSystem;
 std::unique_ptr<eng::AdSdkSystem> g_oAdSdkSystem;
 constexpr float kStoreVersionTimeout = 30.0f;
+// Long enough to read the sentence, as it comes unasked.
+constexpr float kSaveFailedToastSeconds = 4.0f;
 
 // Asks the device for the store's latest build number of this app; the reply goes to
 // the app record's storage.
@@ -162,9 +165,17 @@ void InstallUpwardHooks(eng::Backend* a_pBackend) {
         return CAppInfoStorage::IsCreated() ? CAppInfoStorage::Instance()->AppInfo().Language()
                                             : std::string();
     });
+    // Saves that fail leave the game playing on; the player hears of it once (not while the
+    // game closes: its objects are going).
+    CSaveQueue::Instance().SetAlert([] {
+        if (eng::Application::isQuitting()) return;
+        CToastPopupManager::Instance()->ShowToastPopup(
+            CStringTable::Instance()->GetString("G_SAVE_FAILED_TOAST_MSG"), kSaveFailedToastSeconds);
+    });
 }
 
 void ClearUpwardHooks() {
+    CSaveQueue::Instance().SetAlert(nullptr);
     CAppInfoStorage::SetStoreVersionQuery(nullptr);
     CActivityIndicatorManager::SetSpinnerSender(nullptr);
     CAlertPopup::SetFontPathGetter(nullptr);

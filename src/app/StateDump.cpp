@@ -5,6 +5,7 @@
 
 #include "app/demo/CDemoTapCounter.h"
 #include "data/storage/CAppInfoStorage.h"
+#include "data/storage/CSaveQueue.h"
 #include "data/storage/CUserInfoStorage.h"
 #include "engine/core/GameObject.h"
 
@@ -105,6 +106,9 @@ nlohmann::ordered_json DumpState() {
         {"topOffset", CSceneManager::TopUIOffset},    {"bottomOffset", CSceneManager::BottomUIOffset}};
     out["hud"] = HudRects();
     out["services"] = CServicesLog::Instance().ToJson();
+    const CSaveQueue& saves = CSaveQueue::Instance();
+    out["saves"] = {
+        {"failing", saves.IsFailing()}, {"failures", saves.FailureKinds()}, {"alerts", saves.NumAlerts()}};
     // The demo scene's tap counter, while the demo runs.
     if (eng::Engine* engine = eng::Engine::Current()) {
         engine->ForEachObject([&](eng::GameObject* o) {

@@ -13,7 +13,8 @@ namespace Func {
 // no other writer uses ("<name>.<16 hex digits>.tmp"), never through a symbolic link, so
 // writers of one path in other threads or processes cannot truncate each other's bytes. A
 // failure removes the temporary file, leaves the previous file as it was and throws
-// std::system_error ("cannot create <path>", "cannot write", "cannot flush", "cannot replace").
+// std::system_error ("cannot create <path>", "cannot write", "cannot flush", "cannot replace";
+// a path the write guard refuses, see FuncWriteGuard.h, before anything is touched).
 void ReplaceFile(const std::filesystem::path& a_oFilepath, std::string_view a_oData);
 
 // A fresh temporary name beside the file, of the form IsReplaceTempName knows.

@@ -1,6 +1,7 @@
 #include "foundation/FuncReplaceFile.h"
 
 #include "engine/core/Application.h"
+#include "foundation/FuncWriteGuard.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,7 @@ void SyncDirectory(const fs::path& a_oDirectory) {
 } // namespace
 
 void Func::ReplaceFile(const fs::path& a_oFilepath, std::string_view a_oData) {
+    CheckWriteGuard(a_oFilepath);
     fs::path oTempPath;
     const int nFd = CreateTempFile(a_oFilepath, oTempPath);
     try {

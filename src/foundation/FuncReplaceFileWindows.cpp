@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/FuncWindows.h"
+#include "foundation/FuncWriteGuard.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,7 @@ bool RenameOverOpenTarget(HANDLE a_hFile, const fs::path& a_oTarget) {
 // new name is on the disk.
 
 void Func::ReplaceFile(const fs::path& a_oFilepath, std::string_view a_oData) {
+    CheckWriteGuard(a_oFilepath);
     fs::path oTempPath;
     const HANDLE hFile = CreateTempFile(a_oFilepath, oTempPath);
     try {

@@ -23,14 +23,14 @@ std::string Quote(const std::string& a_oArg) {
     return out + "'";
 }
 
-std::string Slurp(const std::filesystem::path& a_oPath) {
+} // namespace
+
+std::string ReadText(const std::filesystem::path& a_oPath) {
     std::ifstream in(a_oPath, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
-
-} // namespace
 
 AppRunner::AppRunner() {
     std::random_device rd;
@@ -85,11 +85,11 @@ AppRun AppRunner::RunCommand(const std::string& a_oLauncher, const std::vector<s
     AppRun run;
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.stderrText = Slurp(err);
-    run.stdoutText = Slurp(out);
+    run.stderrText = ReadText(err);
+    run.stdoutText = ReadText(out);
     std::filesystem::remove(out); // the data folder holds only what the game and the test put there
     if (std::filesystem::exists(dump)) {
-        run.stateText = Slurp(dump);
+        run.stateText = ReadText(dump);
         run.state = nlohmann::json::parse(run.stateText, nullptr, false);
     }
     return run;

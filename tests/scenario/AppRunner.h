@@ -18,6 +18,9 @@ struct AppRun {
     std::string stateText; // the dump as written
 };
 
+// The file's bytes; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& a_oPath);
+
 class AppRunner {
 public:
     AppRunner();

@@ -1,15 +1,19 @@
 // Two copies of the game on one data folder: the second one says so and leaves every file
-// alone; a copy killed while running leaves the folder usable by the next one. Links in the
-// folder are never followed.
+// alone; a copy killed while running leaves the folder usable by the next one; a copy whose
+// folder is moved away writes neither there nor into a new folder made at its path. Links in
+// the folder are never followed.
+#include "AppProcess.h"
 #include "AppRunner.h"
 #include "SavedGame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include <fcntl.h>
@@ -125,6 +129,35 @@ TEST(DataFolderTest, LinkedRecordsAndLogAreNeverReadNorWrittenThrough) {
     std::ifstream oLog(SaveDir(app.dataDir()) / "Log.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oLog), {}).find("an outside text"),
               std::string::npos);
+}
+
+TEST(DataFolderTest, AMovedFolderIsNotWrittenAfterNorMadeAgain) {
+    AppRunner app;
+    const fs::path oDir = app.dataDir() / "Kestrova";
+    const fs::path oMoved = app.dataDir() / "Moved";
+    AppProcess oGame({"--headless", "--data-dir", app.dataDir().string(), "--dump-state",
+                      (app.dataDir() / "state.json").string(), "--bot", "2", "--seed", "3"},
+                     app.dataDir());
+    for (int i = 0; i < 2000 && !fs::exists(oDir / "BoardInfo.bytes"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    fs::rename(oDir, oMoved);
+    fs::create_directory(oDir);                                  // as a second copy started on the path would
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // writes under way when it moved
+    const std::map<std::string, std::string> oMovedBefore = Contents(oMoved);
+
+    ASSERT_EQ(oGame.Wait(60), 0) << oGame.Stderr();
+    EXPECT_TRUE(fs::is_empty(oDir));
+    EXPECT_EQ(Contents(oMoved), oMovedBefore);
+    const nlohmann::json oState = nlohmann::json::parse(std::ifstream(app.dataDir() / "state.json"));
+    // (A write under way at the move may fail on its own, as "No such file or directory".)
+    const nlohmann::json& oKinds = oState["saves"]["failures"];
+    EXPECT_TRUE(std::find(oKinds.begin(), oKinds.end(), "the data folder was moved away or replaced") !=
+                oKinds.end())
+        << oKinds;
+    EXPECT_EQ(oState["saves"]["alerts"], 1);
+    const std::string oStderr = oGame.Stderr();
+    EXPECT_EQ(oStderr.find("moved away or replaced"), oStderr.rfind("moved away or replaced")) << oStderr;
+    EXPECT_NE(oStderr.find("moved away or replaced"), std::string::npos) << oStderr;
 }
 
 } // namespace

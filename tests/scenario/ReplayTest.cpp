@@ -133,7 +133,9 @@ TEST_F(ReplayTest, ARecordThatCannotBeKeptStopsTheReplayWithTheFolderAsItWas) {
         EXPECT_NE(run.stderrText.find("left in place"), std::string::npos) << run.stderrText;
         EXPECT_EQ(Records(other), before);
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 60);
-        if (!linkedBackups) EXPECT_FALSE(fs::exists(SaveDir(other.dataDir()) / "Backup"));
+        if (!linkedBackups) {
+            EXPECT_FALSE(fs::exists(SaveDir(other.dataDir()) / "Backup"));
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #include "engine/base/Tasks.h"
 #include "foundation/Func.h"
 #include "foundation/FuncReplaceFile.h"
+#include "foundation/FuncWriteGuard.h"
 #include "framework/schedule/CScheduleManager.h"
 
 #include <exception>
+#include <initializer_list>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -15,11 +17,11 @@ namespace fs = std::filesystem;
 CSaveQueue& CSaveQueue::Instance() {
     static CSaveQueue s_oQueue(
         [](const fs::path& a_oFilepath, std::string_view a_oText) {
-            try {
-                Func::ReplaceFile(a_oFilepath, a_oText);
-            } catch (const std::system_error& oError) {
-                throw CSaveFileError(oError.what());
+            if (!a_oFilepath.parent_path().empty()) {
+                Func::CheckWriteGuard(a_oFilepath.parent_path()); // a moved folder is not made again
+                fs::create_directories(a_oFilepath.parent_path());
             }
+            Func::ReplaceFile(a_oFilepath, a_oText);
         },
         [] {
             CScheduleManager::PostCallback(std::string(KDefine::B_KEY_SAVE_FAILURE_CALLBACK),
@@ -33,7 +35,11 @@ CSaveQueue::CSaveQueue(Writer a_oWriter, FailureNotice a_oNotice)
 
 CSaveQueue::~CSaveQueue() {
     std::unique_lock oLock(m_oMutex);
-    m_oIdle.wait(oLock, [&] { return m_oSlots.empty(); });
+    m_oIdle.wait(oLock, [&] {
+        for (const auto& [oKey, stSlot] : m_oSlots)
+            if (stSlot.m_bIsRunning) return false;
+        return m_nNoticesRunning == 0;
+    });
 }
 
 fs::path CSaveQueue::Key(const fs::path& a_oFilepath) {
@@ -42,57 +48,89 @@ fs::path CSaveQueue::Key(const fs::path& a_oFilepath) {
 
 void CSaveQueue::Write(const fs::path& a_oFilepath, std::string a_oText) {
     ReportFailures();
-    eng::TaskRunner& oRunner = eng::TaskRunner::Current();
-    if (!oRunner.hasThreads()) {
-        m_oWriter(a_oFilepath, a_oText);
+    if (!eng::TaskRunner::Current().hasThreads()) {
+        try {
+            m_oWriter(a_oFilepath, a_oText);
+        } catch (const std::system_error& oError) {
+            throw CSaveFileError(oError.what());
+        }
         return;
     }
-    fs::path oKey = Key(a_oFilepath);
-    bool bIsStart = false;
     {
         std::lock_guard oLock(m_oMutex);
-        auto [oIter, bIsNew] = m_oSlots.try_emplace(oKey);
-        oIter->second.m_oNext = std::make_shared<const std::string>(std::move(a_oText));
-        bIsStart = bIsNew; // otherwise the running worker takes the new text when it is done
+        STSlot& stSlot = m_oSlots[Key(a_oFilepath)];
+        stSlot.m_oNext = std::make_shared<const std::string>(std::move(a_oText));
+        stSlot.m_oFailed.reset(); // the running worker, if any, takes the new text when it is done
     }
-    if (!bIsStart) return;
-    try {
-        oRunner.Run([this, oKey] { Drain(oKey); });
-    } catch (const std::exception&) {
-        // No worker could be started (out of threads): the write is done here instead.
-        std::shared_ptr<const std::string> oText;
-        {
-            std::lock_guard oLock(m_oMutex);
-            oText = std::move(m_oSlots.at(oKey).m_oNext);
-            m_oSlots.erase(oKey);
+    AskAgain(false);
+}
+
+void CSaveQueue::AskAgain(bool a_bIsInCall) {
+    std::vector<fs::path> oStarts;
+    {
+        std::lock_guard oLock(m_oMutex);
+        for (auto& [oKey, stSlot] : m_oSlots) {
+            if (stSlot.m_oFailed && !stSlot.m_oNext) stSlot.m_oNext = std::move(stSlot.m_oFailed);
+            if (stSlot.m_oNext && !stSlot.m_bIsRunning) {
+                stSlot.m_bIsRunning = true;
+                oStarts.push_back(oKey);
+            }
         }
-        m_oIdle.notify_all();
-        m_oWriter(oKey, *oText);
+    }
+    for (const fs::path& oKey : oStarts) {
+        eng::TaskRunner& oRunner = eng::TaskRunner::Current();
+        if (!a_bIsInCall && oRunner.hasThreads()) {
+            try {
+                oRunner.Run([this, oKey] { Drain(oKey); });
+                continue;
+            } catch (const std::exception&) {
+                // No worker could be started (out of threads): the write is done here instead.
+            }
+        }
+        Drain(oKey);
     }
 }
 
 void CSaveQueue::Drain(const fs::path& a_oKey) {
     std::unique_lock oLock(m_oMutex);
+    bool bIsFailed = false;
     while (true) {
         STSlot& stSlot = m_oSlots.at(a_oKey);
         if (!stSlot.m_oNext) break;
         stSlot.m_oWriting = std::move(stSlot.m_oNext);
         std::shared_ptr<const std::string> oText = stSlot.m_oWriting;
         oLock.unlock();
-        std::optional<std::string> oFailure;
+        std::optional<STFailure> oFailure;
         try {
             m_oWriter(a_oKey, *oText);
+        } catch (const std::system_error& oError) {
+            oFailure = STFailure{oError.code().message(), oError.what()};
         } catch (const std::exception& oError) {
-            oFailure = oError.what();
+            oFailure = STFailure{oError.what(), oError.what()};
         }
         oLock.lock();
-        m_oSlots.at(a_oKey).m_oWriting.reset();
+        STSlot& stDone = m_oSlots.at(a_oKey);
+        stDone.m_oWriting.reset();
+        stDone.m_bIsFailing = oFailure.has_value();
         if (oFailure) {
+            if (!stDone.m_oNext) stDone.m_oFailed = std::move(oText);
             m_oFailures.push_back(std::move(*oFailure));
-            if (m_oNotice) m_oNotice();
+            bIsFailed = true;
         }
     }
-    m_oSlots.erase(a_oKey);
+    STSlot& stSlot = m_oSlots.at(a_oKey);
+    stSlot.m_bIsRunning = false;
+    if (!stSlot.m_oFailed) m_oSlots.erase(a_oKey);
+    // The notice is told with no lock held (it posts to the scheduler, whose lock comes
+    // first); the count keeps the queue alive until it returns.
+    const bool bIsNotice = bIsFailed && m_oNotice;
+    if (bIsNotice) ++m_nNoticesRunning;
+    m_oIdle.notify_all();
+    if (!bIsNotice) return;
+    oLock.unlock();
+    m_oNotice();
+    oLock.lock();
+    --m_nNoticesRunning;
     m_oIdle.notify_all();
 }
 
@@ -101,32 +139,62 @@ std::optional<std::string> CSaveQueue::PendingText(const fs::path& a_oFilepath) 
     auto oIter = m_oSlots.find(Key(a_oFilepath));
     if (oIter == m_oSlots.end()) return std::nullopt;
     const STSlot& stSlot = oIter->second;
-    if (stSlot.m_oNext) return *stSlot.m_oNext;
-    if (stSlot.m_oWriting) return *stSlot.m_oWriting;
+    for (const auto& oText : {stSlot.m_oNext, stSlot.m_oWriting, stSlot.m_oFailed})
+        if (oText) return *oText;
     return std::nullopt;
 }
 
 void CSaveQueue::Wait(const fs::path& a_oFilepath) {
     const fs::path oKey = Key(a_oFilepath);
     std::unique_lock oLock(m_oMutex);
-    m_oIdle.wait(oLock, [&] { return m_oSlots.find(oKey) == m_oSlots.end(); });
+    m_oIdle.wait(oLock, [&] {
+        auto oIter = m_oSlots.find(oKey);
+        return oIter == m_oSlots.end() || !oIter->second.m_bIsRunning;
+    });
 }
 
 bool CSaveQueue::Flush() {
+    AskAgain(true);
     {
         std::unique_lock oLock(m_oMutex);
-        m_oIdle.wait(oLock, [&] { return m_oSlots.empty(); });
+        m_oIdle.wait(oLock, [&] {
+            for (const auto& [oKey, stSlot] : m_oSlots)
+                if (stSlot.m_bIsRunning) return false;
+            return true;
+        });
     }
     return ReportFailures();
 }
 
 bool CSaveQueue::ReportFailures() {
-    std::vector<std::string> oFailures;
+    std::vector<STFailure> oFailures;
     {
         std::lock_guard oLock(m_oMutex);
         oFailures.swap(m_oFailures);
     }
-    for (const std::string& oFailure : oFailures)
-        Func::ShowLogError("CSaveQueue: a save failed: {0}", oFailure);
+    for (const STFailure& stFailure : oFailures) {
+        if (!m_oLoggedKindSet.insert(stFailure.m_oKind).second) continue;
+        m_oLoggedKinds.push_back(stFailure.m_oKind);
+        Func::ShowLogError("CSaveQueue: a save failed: {0} (the game plays on, keeps its newest state and "
+                           "tries again with the next save; later failures of this kind are not logged)",
+                           stFailure.m_oWhat);
+    }
+    if (!oFailures.empty() && m_oAlert && m_bIsAlertArmed) {
+        m_bIsAlertArmed = false;
+        ++m_nAlerts;
+        m_oAlert();
+    }
     return oFailures.empty();
+}
+
+void CSaveQueue::SetAlert(Alert a_oAlert) {
+    m_oAlert = std::move(a_oAlert);
+    m_bIsAlertArmed = true;
+}
+
+bool CSaveQueue::IsFailing() const {
+    std::lock_guard oLock(m_oMutex);
+    for (const auto& [oKey, stSlot] : m_oSlots)
+        if (stSlot.m_bIsFailing) return true;
+    return false;
 }

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char* const CWritableDirLock::LOCK_FILE_NAME = "";
@@ -39,4 +40,17 @@ std::optional<int> CWritableDirLock::LockFolder(const std::filesystem::path& a_o
 
 void CWritableDirLock::Unlock(int a_nFd) {
     ::close(a_nFd); // closing the last descriptor releases the lock
+}
+
+CWritableDirLock::STIdentity CWritableDirLock::LockedIdentity(int a_nFd, const std::filesystem::path&) {
+    struct stat stLocked {};
+    if (::fstat(a_nFd, &stLocked) != 0) return {};
+    return {static_cast<std::uint64_t>(stLocked.st_dev), static_cast<std::uint64_t>(stLocked.st_ino)};
+}
+
+std::optional<CWritableDirLock::STIdentity>
+CWritableDirLock::IdentityOf(const std::filesystem::path& a_oDirectory) {
+    struct stat stNow {};
+    if (::stat(a_oDirectory.c_str(), &stNow) != 0) return std::nullopt;
+    return STIdentity{static_cast<std::uint64_t>(stNow.st_dev), static_cast<std::uint64_t>(stNow.st_ino)};
 }

@@ -52,6 +52,28 @@ std::optional<int> CWritableDirLock::LockFolder(const std::filesystem::path& a_o
     return nFd;
 }
 
+// The lock is on a file of the folder: the folder's identity is read through its path as
+// the lock is taken.
+CWritableDirLock::STIdentity CWritableDirLock::LockedIdentity(int,
+                                                              const std::filesystem::path& a_oDirectory) {
+    return IdentityOf(a_oDirectory).value_or(STIdentity{});
+}
+
+// The volume's serial number and the folder's file index, as Windows keeps them.
+std::optional<CWritableDirLock::STIdentity>
+CWritableDirLock::IdentityOf(const std::filesystem::path& a_oDirectory) {
+    const HANDLE hFolder = ::CreateFileW(a_oDirectory.c_str(), FILE_READ_ATTRIBUTES,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (hFolder == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION stInfo{};
+    const bool bIsRead = ::GetFileInformationByHandle(hFolder, &stInfo) != 0;
+    ::CloseHandle(hFolder);
+    if (!bIsRead || !(stInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    return STIdentity{stInfo.dwVolumeSerialNumber,
+                      (std::uint64_t{stInfo.nFileIndexHigh} << 32) | stInfo.nFileIndexLow};
+}
+
 // Closing the handle releases the lock; so does the end of the process, however it ends.
 void CWritableDirLock::Unlock(int a_nFd) {
     ::_close(a_nFd);

@@ -7,6 +7,7 @@
 #include "data/storage/KDataDefine.h"
 #include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
+#include "foundation/FuncWriteGuard.h"
 
 #include <fmt/format.h>
 
@@ -217,8 +218,7 @@ void Func::WriteSecurityBytes(const fs::path& a_oFilepath, std::span<const std::
 }
 
 void Func::WriteSecurityBytesQueued(const fs::path& a_oFilepath, std::span<const std::uint8_t> a_oBytes) {
-    PrepareWrite(a_oFilepath, true, false, "");
-    CSaveQueue::Instance().Write(a_oFilepath, CBase64::Encode(a_oBytes));
+    CSaveQueue::Instance().Write(a_oFilepath, CBase64::Encode(a_oBytes)); // its writer makes the folder
 }
 
 void Func::WriteSecurityString(const fs::path& a_oFilepath, std::string_view a_oText,
@@ -231,8 +231,10 @@ void Func::WriteSecurityString(const fs::path& a_oFilepath, std::string_view a_o
 }
 
 std::filesystem::path Func::CreateDirectory(const fs::path& a_oDirectoryPath) {
-    Guard("cannot create directory", a_oDirectoryPath,
-          [&] { return fs::create_directories(a_oDirectoryPath); });
+    Guard("cannot create directory", a_oDirectoryPath, [&] {
+        Func::CheckWriteGuard(a_oDirectoryPath);
+        return fs::create_directories(a_oDirectoryPath);
+    });
     return a_oDirectoryPath;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Tasks.h"
 #include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
+#include "foundation/FuncWriteGuard.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -58,7 +59,8 @@ void Drain(const std::shared_ptr<State>& a_oState) {
             state.m_oText += entry;
         CLogFile::TrimToMaxLength(state.m_oText, state.m_nMaxLength);
         std::error_code error;
-        fs::create_directories(state.m_oPath.parent_path(), error);
+        if (!Func::WriteRefusal(state.m_oPath.parent_path()))
+            fs::create_directories(state.m_oPath.parent_path(), error);
         try {
             Func::ReplaceFile(state.m_oPath, state.m_oText);
         } catch (const std::system_error&) {

@@ -75,6 +75,9 @@ public:
     const std::vector<STComponentInfo>& ComponentInfoList() const { return m_oComponentInfoList; }
 
 private:
+    // Lock order: this lock comes first. The late pass holds it while its callbacks run, so
+    // they may take other locks (the save queue's), but no code holding another lock may
+    // post or remove a callback.
     static std::recursive_mutex& U_LOCK_OBJECT_UPDATE_M_UPDATE();
     static CScheduleManager*& LiveInstance();
 

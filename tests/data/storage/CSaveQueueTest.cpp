@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -95,19 +99,73 @@ TEST_F(CSaveQueueTest, AnAskDuringAWriteIsWrittenAfterItByTheSameWorker) {
     EXPECT_EQ(m_oWritten, (std::vector<std::pair<std::string, std::string>>{{"User", "a"}, {"User", "c"}}));
 }
 
-TEST_F(CSaveQueueTest, FailedBackgroundWritesAreLoggedOnceOnTheMainThread) {
+// A disk that fails some writes: the failures of the listed paths, with their errno.
+std::function<void(const fs::path&, std::string_view)> FailingWriter(std::map<std::string, int>& a_oFailing,
+                                                                     std::vector<std::string>& a_oWritten) {
+    return [&](const fs::path& a_oPath, std::string_view a_oText) {
+        if (auto oIter = a_oFailing.find(a_oPath.string()); oIter != a_oFailing.end())
+            throw std::system_error(oIter->second, std::generic_category(),
+                                    "cannot write " + a_oPath.string());
+        a_oWritten.push_back(a_oPath.string() + "=" + std::string(a_oText));
+    };
+}
+
+TEST_F(CSaveQueueTest, FailedWritesAreLoggedOncePerKindAndAlertOnce) {
+    std::map<std::string, int> oFailing = {{"User", EROFS}, {"Game", EROFS}, {"Board", ENOSPC}};
+    std::vector<std::string> oWritten;
     int nNotices = 0;
-    CSaveQueue oQueue([](const fs::path&, std::string_view) { throw std::runtime_error("disk full"); },
-                      [&] { ++nNotices; });
-    oQueue.Write("User", "a");
-    EXPECT_NO_THROW(m_oRunner.RunAll());
-    EXPECT_EQ(nNotices, 1);
-    EXPECT_TRUE(m_oErrors.empty()); // not from the worker
-    oQueue.Flush();
-    ASSERT_EQ(m_oErrors.size(), 1u);
-    EXPECT_NE(m_oErrors[0].find("a save failed: disk full"), std::string::npos) << m_oErrors[0];
-    oQueue.ReportFailures();
-    EXPECT_EQ(m_oErrors.size(), 1u);
+    int nAlerts = 0;
+    CSaveQueue oQueue(FailingWriter(oFailing, oWritten), [&] { ++nNotices; });
+    oQueue.SetAlert([&] { ++nAlerts; });
+    for (int i = 0; i < 3; ++i) { // three rests of a game on a read-only disk that is also full
+        for (const char* pName : {"User", "Game", "Board"})
+            oQueue.Write(pName, std::to_string(i));
+        EXPECT_NO_THROW(m_oRunner.RunAll());
+        if (i == 0) {
+            EXPECT_TRUE(m_oErrors.empty()); // not from the worker
+        }
+        oQueue.ReportFailures();
+    }
+    EXPECT_EQ(nNotices, 9);
+    EXPECT_EQ(nAlerts, 1);
+    EXPECT_FALSE(oQueue.Flush());
+    ASSERT_EQ(m_oErrors.size(), 2u);
+    EXPECT_NE(m_oErrors[0].find("a save failed: cannot write User: Read-only file system"), std::string::npos)
+        << m_oErrors[0];
+    EXPECT_NE(m_oErrors[1].find("No space left on device"), std::string::npos) << m_oErrors[1];
+    EXPECT_EQ(oQueue.FailureKinds(),
+              (std::vector<std::string>{"Read-only file system", "No space left on device"}));
+    EXPECT_EQ(nAlerts, 1);
+    EXPECT_TRUE(oWritten.empty());
+}
+
+TEST_F(CSaveQueueTest, AFailedWriteIsKeptSeenByReadsAndAskedAgainWithTheNextSave) {
+    std::map<std::string, int> oFailing = {{"App", EROFS}};
+    std::vector<std::string> oWritten;
+    CSaveQueue oQueue(FailingWriter(oFailing, oWritten));
+    oQueue.Write("App", "a");
+    m_oRunner.RunAll();
+    EXPECT_EQ(oQueue.PendingText("App"), "a");
+    EXPECT_TRUE(oQueue.IsFailing());
+    oQueue.Wait("App"); // a failed write does not hold a reader
+
+    oFailing.clear(); // the disk is back: the next save of any file writes the kept text too
+    oQueue.Write("User", "u");
+    EXPECT_TRUE(oQueue.IsFailing()); // until the kept text lands
+    m_oRunner.RunAll();
+    EXPECT_EQ(oWritten, (std::vector<std::string>{"App=a", "User=u"}));
+    EXPECT_FALSE(oQueue.IsFailing());
+    EXPECT_FALSE(oQueue.PendingText("App").has_value());
+    EXPECT_TRUE(oQueue.Flush());
+
+    // A newer text of a failing file replaces the kept one; the quit's flush asks it again.
+    oFailing = {{"App", ENOSPC}};
+    oQueue.Write("App", "b");
+    m_oRunner.RunAll();
+    oFailing.clear();
+    EXPECT_FALSE(oQueue.Flush()); // reports the failure of "b", then "b" lands
+    EXPECT_EQ(oWritten.back(), "App=b");
+    EXPECT_FALSE(oQueue.IsFailing());
 }
 
 TEST_F(CSaveQueueTest, WithoutThreadsTheWriteIsDoneInTheCallAndItsErrorThrown) {
@@ -139,6 +197,36 @@ TEST(CSaveQueueThreadTest, OneWriterPerFileAndTheNewestTextLast) {
     EXPECT_EQ(nMostAtOnce, 1);
     EXPECT_EQ(oLast, "200");
     EXPECT_FALSE(oQueue.PendingText("User").has_value());
+}
+
+// The main thread holds the scheduler's lock while it reports the failures; the worker's
+// notice takes that lock. Told with the queue's lock held, the notice would wait for the
+// main thread, which waits for the queue: the notice must get the lock at once.
+TEST(CSaveQueueThreadTest, TheFailureNoticeIsToldWithoutTheQueuesLock) {
+    std::timed_mutex oSchedulerLock;
+    std::atomic<bool> bIsInNotice = false;
+    std::atomic<int> nNoticesBlocked = 0;
+    CSaveQueue oQueue([](const fs::path&,
+                         std::string_view) { throw std::system_error(EROFS, std::generic_category(), "w"); },
+                      [&] {
+                          bIsInNotice = true;
+                          if (oSchedulerLock.try_lock_for(std::chrono::seconds(3)))
+                              oSchedulerLock.unlock();
+                          else
+                              ++nNoticesBlocked;
+                      });
+    eng::Log::SetQuiet(true);
+    {
+        std::unique_lock oHeld(oSchedulerLock); // the late update's pass
+        oQueue.Write("User", "a");
+        for (int i = 0; i < 500 && !bIsInNotice; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(bIsInNotice);
+        oQueue.ReportFailures();
+    }
+    oQueue.Flush();
+    eng::Log::SetQuiet(false);
+    EXPECT_EQ(nNoticesBlocked, 0);
 }
 
 // A storage read of a file whose save waits sees the saved record, before any byte is on

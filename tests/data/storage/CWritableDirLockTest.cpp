@@ -2,10 +2,14 @@
 // the holder starts by removing what a killed writer left.
 #include "data/storage/CWritableDirLock.h"
 #include "data/DataTestUtil.h"
+#include "data/storage/CSaveFileError.h"
+#include "data/storage/FuncFile.h"
+#include "foundation/FuncReplaceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +45,31 @@ TEST(CWritableDirLockTest, OneHolderAtATimeAndARefusedOneTouchesNothing) {
     std::optional<CWritableDirLock> oNext = CWritableDirLock::Acquire(oDir);
     ASSERT_TRUE(oNext.has_value());
     EXPECT_TRUE(Names(oDir).empty());
+}
+
+// The lock holds the folder: once its path names another folder (a second copy's) or none,
+// nothing more is written or made there.
+TEST(CWritableDirLockTest, WritesFollowTheLockedFolderNotItsPath) {
+    TempDir oTemp;
+    const fs::path oDir = oTemp / "Kestrova";
+    std::optional<CWritableDirLock> oLock = CWritableDirLock::Acquire(oDir);
+    ASSERT_TRUE(oLock.has_value());
+    Func::ReplaceFile(oDir / "UserInfo.bytes", "kept");
+
+    fs::rename(oDir, oTemp / "Moved");
+    fs::create_directory(oDir); // replaced
+    EXPECT_THROW(Func::ReplaceFile(oDir / "UserInfo.bytes", "lost"), std::system_error);
+    EXPECT_TRUE(fs::is_empty(oDir));
+    fs::remove(oDir); // gone
+    EXPECT_THROW(Func::CreateDirectory(oDir / "Backup"), CSaveFileError);
+    EXPECT_FALSE(fs::exists(oDir));
+    Func::ReplaceFile(oTemp / "Outside.json", "written"); // outside the folder
+    EXPECT_EQ(Func::ReadString(oTemp / "Moved" / "UserInfo.bytes"), "kept");
+
+    oLock.reset(); // the guard ends with the lock
+    Func::CreateDirectory(oDir);
+    Func::ReplaceFile(oDir / "UserInfo.bytes", "free");
+    EXPECT_EQ(Func::ReadString(oDir / "UserInfo.bytes"), "free");
 }
 
 } // namespace

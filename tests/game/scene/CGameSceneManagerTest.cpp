@@ -188,13 +188,11 @@ TEST_F(GameSceneTest, SaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     EXPECT_NO_THROW(m_pGame->SaveGameInfo());
     CSaveQueue::Instance().Flush();
     m_oHarness.Step(2); // late failures are logged on the main thread
-    // Refused at once (the folder cannot be made) or failed on the way to the disk.
-    for (const auto& [name, file] :
-         {std::pair{"user record", "UserInfo.bytes"}, {"board record", "BoardInfo.bytes"}})
-        EXPECT_TRUE(errors.text().find(name) != std::string::npos ||
-                    errors.text().find(file) != std::string::npos)
-            << name << "\n"
-            << errors.text();
+    // The records' folder cannot be made: logged once for every save of that kind.
+    const std::string text = errors.text();
+    EXPECT_NE(text.find("a save failed"), std::string::npos) << text;
+    EXPECT_EQ(text.find("a save failed"), text.rfind("a save failed")) << text;
+    EXPECT_NE(text.find(folder.string()), std::string::npos) << text;
     EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_D);
     m_oHarness.Step(10);
     EXPECT_EQ(m_pGame->GameState, EGameState::PLAY);
