@@ -11,7 +11,7 @@ set(KESTROVA_FUZZ OFF CACHE BOOL "" FORCE)
 set(KESTROVA_SDL ON CACHE BOOL "" FORCE)
 # _POSIX_THREAD_SAFE_FUNCTIONS: gmtime_r and localtime_r from <ctime>, as on POSIX;
 # _WIN32_WINNT: Windows 10 1809 (its POSIX-semantics rename; older systems fall back).
-add_compile_definitions(MSGPACK_NO_BOOST KESTROVA_ASSET_DIR="assets" WIN32_LEAN_AND_MEAN NOMINMAX _POSIX_THREAD_SAFE_FUNCTIONS
+add_compile_definitions(MSGPACK_NO_BOOST WIN32_LEAN_AND_MEAN NOMINMAX _POSIX_THREAD_SAFE_FUNCTIONS
                         _WIN32_WINNT=0x0A000006)
 # No compiler runtime DLLs to ship: libgcc, libstdc++ and winpthread are linked in.
 add_link_options(-static)

@@ -1,6 +1,7 @@
 // A steady frame of a whole scene, headless, as the app wires it (event system, render
-// system building the draw list, the null renderer): the demo scene after its opening
-// animations, still and while a drag is held, and the heap allocations a frame makes.
+// system, the headless back end's null renderer, for which no draw list is built): the
+// demo scene after its opening animations, still and while a drag is held, and the heap
+// allocations a frame makes. The draw list's own cost is bench_engine's DrawListBench.
 // The game scene's frame is measured the same way once that scene exists.
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
@@ -66,7 +67,6 @@ void SceneFrames(benchmark::State& state, const std::string& scene, Pointer poin
     for (auto _ : state)
         step();
     state.counters["allocs/frame"] = double(bench::AllocationCount() - before) / double(state.iterations());
-    state.counters["commands"] = double(rendering.drawList().commands.size());
     if (pointer == Pointer::Drag) eng::Input::PushPointerUp(start);
     engine.Quit();
     kestrova::TearDownPlatform(engine);

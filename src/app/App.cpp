@@ -8,11 +8,14 @@
 #include "app/CommandLine.h"
 #include "app/DirectStart.h"
 #include "app/FrameStats.h"
+#include "app/FullScreenKey.h"
+#include "app/InstallPaths.h"
 #include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "app/System.h"
 #include "app/TerminationSignals.h"
+#include "app/WindowStateFile.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayRecorder.h"
 #include "data/storage/CSaveFileError.h"
@@ -32,6 +35,7 @@
 #include "engine/ui/Screen.h"
 #include "foundation/KDefine.h"
 #include "framework/base/CLogFile.h"
+#include "framework/popup/CButtonFocus.h"
 #include "framework/scene/CSceneLayout.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlOptions.h"
@@ -63,16 +67,18 @@ constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WindowsP
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
 #endif
 
-// Where the design-time assets are: $KESTROVA_ASSETS, else the build's asset folder (the
-// source tree's assets/, or one beside the program when the build names a relative one).
-std::string FindAssetDir() {
-    if (const char* env = std::getenv("KESTROVA_ASSETS"); env && *env) return env;
-    const std::filesystem::path dir = KESTROVA_ASSET_DIR;
-    if (dir.is_relative()) return (ProgramFolder() / dir).string();
-    return dir.string();
+// The window's place kept between runs, beside the records (a page's canvas has none).
+#ifdef KESTROVA_HAS_WEB
+constexpr bool kKeepsWindowPlace = false;
+#else
+constexpr bool kKeepsWindowPlace = true;
+#endif
+std::filesystem::path WindowStatePath() {
+    return std::filesystem::path(KDefine::B_DIR_PATH_WRITABLE()) / "Window.json";
 }
 
-std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
+std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions,
+                                          std::optional<eng::WindowPlacement> a_oPlacement) {
     std::optional<std::pair<int, int>> size;
     if (!a_oOptions.windowSize.empty()) {
         size = eng::ParseWindowSize(a_oOptions.windowSize);
@@ -92,6 +98,7 @@ std::unique_ptr<eng::Backend> MakeBackend(const Options& a_oOptions) {
         sdl.windowWidth = size->first;
         sdl.windowHeight = size->second;
     }
+    sdl.placement = a_oPlacement;
     // A screenshot run ends by itself: no need to wait for the display between frames.
     if (!a_oOptions.screenshotFile.empty() && a_oOptions.frames) sdl.pace = false;
 #ifdef KESTROVA_HAS_WEB
@@ -142,6 +149,8 @@ struct AppRun {
     std::unique_ptr<eng::Backend> backend;
     std::unique_ptr<eng::Engine> engine;
     eng::EventSystem events;
+    FullScreenKeySystem fullScreenKey;
+    CButtonFocus buttonFocus;
     eng::RenderSystem rendering;
     CSceneLayoutSystem layout;
     std::unique_ptr<StateDumpOnQuit> dump;
@@ -170,6 +179,8 @@ bool AppRun::Start() {
     if (replay) replay->Attach(*engine);
     eng::Renderer::SetCurrent(backend->renderer());
     engine->AddSystem(&events);
+    engine->AddSystem(&fullScreenKey);
+    engine->AddSystem(&buttonFocus);
     engine->AddSystem(&layout);
     engine->AddSystem(&rendering);
     if (!opts.dumpStateFile.empty()) {
@@ -234,6 +245,9 @@ int AppRun::Finish() {
         exitCode = 3;
     else if (invariants)
         invariants->PrintSummary();
+    // A replay's window is the recorded one, not the player's.
+    if (const auto placement = backend->windowPlacement(); placement && kKeepsWindowPlace && !replay)
+        SaveWindowState(WindowStatePath(), *placement);
     if (!opts.screenshotFile.empty() && !backend->SaveScreenshot(opts.screenshotFile)) {
         fmt::print(stderr, "kestrova: this back end cannot take a screenshot\n");
         exitCode = 1;
@@ -260,6 +274,8 @@ int AppRun::Finish() {
     TearDownPlatform(*engine);
     engine->RemoveSystem(&rendering);
     engine->RemoveSystem(&layout);
+    engine->RemoveSystem(&buttonFocus);
+    engine->RemoveSystem(&fullScreenKey);
     engine->RemoveSystem(&events);
     eng::Renderer::SetCurrent(nullptr);
     eng::AudioDevice::SetCurrent(nullptr);
@@ -275,11 +291,17 @@ int RunApp(int argc, char** argv) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;
     }
+    for (const std::string& w : parsed.warnings)
+        fmt::print(stderr, "kestrova: {}\n", w);
     auto run = std::make_shared<AppRun>();
     run->opts = parsed.options;
     Options& opts = run->opts;
     if (opts.help) {
-        fmt::print("{}", UsageText());
+        fmt::print("{}", HelpText());
+        return 0;
+    }
+    if (opts.version) {
+        fmt::print("kestrova {}\n", KESTROVA_VERSION);
         return 0;
     }
     InstallTerminationHandlers();
@@ -322,14 +344,26 @@ int RunApp(int argc, char** argv) {
     }
 
     eng::Log::SetVerbose(opts.verbose);
-    eng::Application::SetAssetPath(FindAssetDir());
+    const std::string assets = FindAssetDir();
+    if (assets.empty()) {
+        fmt::print(stderr,
+                   "kestrova: cannot find the game's assets beside the program (KESTROVA_ASSETS names "
+                   "a folder)\n");
+        return 1;
+    }
+    eng::Application::SetAssetPath(assets);
     eng::Application::SetPersistentDataPath(opts.dataDir);
     // One running copy per data folder: a second one leaves every file alone.
     try {
         run->dataLock = CWritableDirLock::Acquire(KDefine::B_DIR_PATH_WRITABLE());
         if (!run->dataLock) {
-            fmt::print(stderr, "kestrova: the game is already running with the data folder {}\n",
-                       KDefine::B_DIR_PATH_WRITABLE());
+            const std::string refusal =
+                fmt::format("already running with the data folder {}", KDefine::B_DIR_PATH_WRITABLE());
+            fmt::print(stderr, "kestrova: the game is {}\n", refusal);
+#if defined(KESTROVA_HAS_SDL) && !defined(KESTROVA_HAS_WEB)
+            // Started from a launcher, the copy has no terminal to say it on.
+            if (!opts.headless) ShowDesktopError(fmt::format("Kestrova is {}.", refusal));
+#endif
             return 1;
         }
     } catch (const CSaveFileError& e) {
@@ -359,7 +393,14 @@ int RunApp(int argc, char** argv) {
         run->script = std::make_unique<ScriptRunner>(std::move(parsedScript.commands));
     }
 
-    run->backend = MakeBackend(opts);
+    // The window opens where it was left, unless its size is given.
+    std::optional<eng::WindowPlacement> placement;
+    if (kKeepsWindowPlace && !opts.headless && opts.windowSize.empty() && !replay) {
+        WindowStateRead read = LoadWindowState(WindowStatePath());
+        if (!read.error.empty()) fmt::print(stderr, "kestrova: {}\n", read.error);
+        placement = read.placement;
+    }
+    run->backend = MakeBackend(opts, placement);
     if (!run->backend) return 1;
     if (replay) replay->AfterBackend();
     if (const auto& insets = opts.safeArea)

@@ -95,14 +95,20 @@ std::optional<eng::Vec2> AppScriptHost::FindCellPoint(int a_nCol, int a_nRow) co
 void AppScriptHost::PressKey(const std::string& a_oName) {
     static const std::pair<std::string_view, eng::KeyCode> keys[] = {
         {"Left", eng::KeyCode::LeftArrow}, {"Right", eng::KeyCode::RightArrow},
-        {"Space", eng::KeyCode::Space},    {"Down", eng::KeyCode::DownArrow},
+        {"Up", eng::KeyCode::UpArrow},     {"Down", eng::KeyCode::DownArrow},
+        {"Space", eng::KeyCode::Space},    {"Return", eng::KeyCode::Return},
+        {"Tab", eng::KeyCode::Tab},        {"Shift+Tab", eng::KeyCode::Tab},
+        {"F11", eng::KeyCode::F11},        {"Pause", eng::KeyCode::Pause},
         {"Escape", eng::KeyCode::Escape},  {"1", eng::KeyCode::Alpha1},
         {"2", eng::KeyCode::Alpha2},       {"3", eng::KeyCode::Alpha3},
         {"4", eng::KeyCode::Alpha4},       {"5", eng::KeyCode::Alpha5}};
+    const bool shift = a_oName.starts_with("Shift+");
     for (const auto& [name, code] : keys) {
         if (name != a_oName) continue;
+        if (shift) eng::Input::PushKeyDown(eng::KeyCode::LeftShift);
         eng::Input::PushKeyDown(code);
         eng::Input::PushKeyUp(code);
+        if (shift) eng::Input::PushKeyUp(eng::KeyCode::LeftShift);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "app/System.h"
 #include "engine/base/Compat.h"
+#include "foundation/CLanguageList.h"
+#include "platform/sdl/SdlOptions.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cstdlib>
@@ -47,7 +51,64 @@ std::string UsageText() {
            "                [--script FILE] [--dump-state FILE]\n"
            "                [--screenshot FILE] [--window WxH] [--scene NAME] [--bot GAMES]\n"
            "                [--bot-strategy random|greedy] [--record FILE] [--replay FILE]\n"
-           "                [--check-invariants] [--frame-stats] [--verbose]\n";
+           "                [--check-invariants] [--frame-stats] [--verbose] [--help] [--version]\n";
+}
+
+std::string HelpText() {
+    // "Usage:" first, then what the program is, as man pages made from --help expect.
+    return R"(Usage: kestrova [OPTION]...
+
+A merge-drop puzzle game of numbered blocks: drop them down five columns, merge equal
+neighbours into higher values, chain the merges into combos.
+
+Options:
+  --headless            no window and no sound; frames step at exactly 1/60 s as fast
+                        as the processor allows
+  --frames N            end the run after N frames
+  --data-dir DIR        the data folder: saves go to DIR/Kestrova/ (default
+                        $XDG_DATA_HOME, else ~/.local/share); one copy runs per folder
+  --seed N              seed the run's random numbers (headless runs default to 1)
+  --platform P          desktop (the default) or android-sim, a simulated phone
+  --country CC          the simulated phone's country code
+  --device-language NAME
+                        the device's language (English, Korean, ChineseTraditional, ...)
+  --ads MODE            the simulated phone's advertisements: fill (the default), empty
+                        (none loads) or noreward (closes without paying)
+  --store-version N     the store's latest build number (above the game's, the title
+                        offers the update)
+  --device-silent       the simulated phone answers nothing
+  --safe-area L,T,R,B   safe-area insets in screen pixels, as a notched phone has
+  --script FILE         scripted input, one command a line (wait, wait-scene, tap, drag,
+                        key, back, pause, resume, quit, ...)
+  --dump-state FILE     write the game's state as JSON at the end of the run
+  --screenshot FILE     write what the window shows after the last frame as PNG
+  --window WxH          the window's size in points (default: as the game last left it,
+                        else phone-shaped, 90% of the display's height); headless, the
+                        size the screens are laid out for
+  --scene NAME          the first scene (default 00.InitScene; Demo is the engine demo)
+  --bot GAMES           a built-in player plays that many games and reports on them
+  --bot-strategy S      the built-in player: greedy (the default) or random
+  --record FILE         write the run (options, records, input) to FILE as it ends
+  --replay FILE         play a recorded run back exactly
+  --check-invariants    check the game after every frame; a broken rule ends the run
+                        with status 3
+  --frame-stats         print the frames' rate, intervals and processor share at the end
+  --verbose             also log every event the services receive
+  --help                print this help
+  --version             print the game's version
+
+Keys: Left and Right (or 1-5) aim the falling block, Space or Down drops it, Escape is
+back, Pause opens the pause menu, F11 or Alt+Enter toggles full screen. A gamepad aims with its d-pad or stick,
+drops with A, goes back with B and pauses with Start; in a popup the d-pad, the arrows
+or Tab move the focus and A, Return or Space press the focused button.
+
+Files: saves and Log.txt in $XDG_DATA_HOME/Kestrova (else ~/.local/share/Kestrova); the
+window's size, position and full-screen state in Window.json beside them.
+KESTROVA_ASSETS names another assets folder.
+
+Exit status: 0 done, 1 an error during the run, 2 a bad command line, script or replay,
+3 a broken invariant.
+)";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
@@ -56,9 +117,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
     o.dataDir = DefaultDataDir();
     for (std::size_t i = 0; i < a_oArgs.size(); ++i) {
         const std::string& arg = a_oArgs[i];
-        auto value = [&](std::string& a_rOut) {
-            if (i + 1 >= a_oArgs.size()) {
-                r.error = fmt::format("{} needs a value", arg);
+        // The option's value; another option in its place means the value is missing.
+        auto value = [&](std::string& a_rOut, std::string_view a_oWhat = "a value") {
+            if (i + 1 >= a_oArgs.size() || a_oArgs[i + 1].starts_with("--")) {
+                r.error = i + 1 >= a_oArgs.size() ? fmt::format("{} needs {}", arg, a_oWhat)
+                                                  : fmt::format("{} needs {}: {} is another option", arg,
+                                                                a_oWhat, a_oArgs[i + 1]);
                 return false;
             }
             a_rOut = a_oArgs[++i];
@@ -75,9 +139,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.frameStats = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
-            if (!value(v)) break;
+            if (!value(v, "a frame count")) break;
             if (!ParseNumber(v, n) || n < 0) {
                 r.error = fmt::format("--frames: not a frame count: {}", v);
                 break;
@@ -85,7 +151,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.frames = n;
         } else if (arg == "--seed") {
             std::uint32_t n = 0;
-            if (!value(v)) break;
+            if (!value(v, "a number")) break;
             if (!ParseNumber(v, n)) {
                 r.error = fmt::format("--seed: not a number: {}", v);
                 break;
@@ -93,7 +159,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             o.seed = n;
         } else if (arg == "--bot") {
             int n = 0;
-            if (!value(v)) break;
+            if (!value(v, "a game count")) break;
             if (!ParseNumber(v, n) || n < 1) {
                 r.error = fmt::format("--bot: not a game count (1 or more): {}", v);
                 break;
@@ -138,6 +204,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
             if (!value(o.country)) break;
         } else if (arg == "--device-language") {
             if (!value(o.deviceLanguage)) break;
+            const auto& known = CLanguageList::LANGUAGE_NAMES;
+            if (std::find(known.begin(), known.end(), o.deviceLanguage) == known.end())
+                r.warnings.push_back(
+                    fmt::format("--device-language: {} is not a language the game knows", o.deviceLanguage));
         } else if (arg == "--script") {
             if (!value(o.scriptFile)) break;
         } else if (arg == "--dump-state") {
@@ -145,7 +215,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs) {
         } else if (arg == "--screenshot") {
             if (!value(o.screenshotFile)) break;
         } else if (arg == "--window") {
-            if (!value(o.windowSize)) break;
+            if (!value(o.windowSize, "a size WxH")) break;
+            if (!eng::ParseWindowSize(o.windowSize)) {
+                r.error = fmt::format("--window: not a size WxH: {}", o.windowSize);
+                break;
+            }
         } else if (arg == "--safe-area") {
             if (!value(v)) break;
             o.safeArea = ParseInsets(v);

@@ -36,14 +36,18 @@ struct Options {
     bool checkInvariants = false; // checks the game after every frame; a violation ends the run
     bool frameStats = false;      // prints the frames' rate, intervals and processor share at the end
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
     Options options;
-    std::string error; // empty when the command line was understood
+    std::string error;                 // empty when the command line was understood
+    std::vector<std::string> warnings; // understood, but probably not what was meant
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs);
 std::string UsageText();
+// --help: the usage, then every option, the keys, the files and the exit status.
+std::string HelpText();
 
 } // namespace kestrova

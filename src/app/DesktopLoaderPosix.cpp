@@ -1,7 +1,6 @@
 #include "app/DesktopLoader.h"
 
-#include "app/System.h"
-
+#include "app/InstallPaths.h"
 #include "platform/sdl/DesktopModule.h"
 
 #include <dlfcn.h>
@@ -16,30 +15,20 @@ namespace kestrova {
 namespace {
 
 // The module is kept loaded for the rest of the run (the back end's code and SDL's exit
-// handlers live in it).
-eng::CreateDesktopBackendFn LoadModule() {
-    static eng::CreateDesktopBackendFn create = nullptr;
-    if (create) return create;
-    std::vector<std::string> candidates;
-    if (const auto folder = ProgramFolder(); !folder.empty())
-        candidates.push_back((folder / eng::kDesktopModuleName).string());
-#ifdef KESTROVA_DESKTOP_MODULE
-    candidates.push_back(KESTROVA_DESKTOP_MODULE);
-#endif
-    std::string errors;
+// handlers live in it). An entry point of it, or none with the reason on stderr.
+void* LoadEntry(const char* a_pSymbol) {
+    static void* handle = nullptr;
     std::error_code ec;
-    for (const std::string& path : candidates) {
+    std::string errors;
+    for (const auto& path : DesktopModuleCandidates(ProgramDir())) {
+        if (handle) break;
         if (!std::filesystem::exists(path, ec)) continue;
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            errors += fmt::format("\n  {}", dlerror());
-            continue;
-        }
-        if (void* entry = dlsym(handle, eng::kCreateDesktopBackendSymbol)) {
-            create = reinterpret_cast<eng::CreateDesktopBackendFn>(entry);
-            return create;
-        }
-        errors += fmt::format("\n  {}: no entry point", path);
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) errors += fmt::format("\n  {}", dlerror());
+    }
+    if (handle) {
+        if (void* entry = dlsym(handle, a_pSymbol)) return entry;
+        errors += fmt::format("\n  no entry point {}", a_pSymbol);
     }
     fmt::print(stderr, "kestrova: cannot load the desktop back end {}{}\n", eng::kDesktopModuleName,
                errors.empty() ? " (not found)" : errors);
@@ -49,8 +38,13 @@ eng::CreateDesktopBackendFn LoadModule() {
 } // namespace
 
 std::unique_ptr<eng::Backend> OpenDesktopBackend(const eng::SdlOptions& options) {
-    eng::CreateDesktopBackendFn create = LoadModule();
+    auto create = reinterpret_cast<eng::CreateDesktopBackendFn>(LoadEntry(eng::kCreateDesktopBackendSymbol));
     return std::unique_ptr<eng::Backend>(create ? create(options) : nullptr);
+}
+
+bool ShowDesktopError(const std::string& a_oText) {
+    auto show = reinterpret_cast<eng::ShowDesktopErrorFn>(LoadEntry(eng::kShowDesktopErrorSymbol));
+    return show && show("Kestrova", a_oText.c_str());
 }
 
 } // namespace kestrova

@@ -35,7 +35,9 @@ bool ToInt(const std::string& a_oText, int& a_rOut) {
 } // namespace
 
 bool IsScriptKeyName(const std::string& a_oName) {
-    static const char* const names[] = {"Left", "Right", "1", "2", "3", "4", "5", "Space", "Down", "Escape"};
+    static const char* const names[] = {"Left",      "Right", "Up",    "Down",  "1",      "2",
+                                        "3",         "4",     "5",     "Space", "Return", "Tab",
+                                        "Shift+Tab", "F11",   "Pause", "Escape"};
     for (const char* name : names) {
         if (a_oName == name) return true;
     }
@@ -108,7 +110,8 @@ ScriptParseResult ParseScript(std::string_view a_oText) {
             c.kind = K::Key;
             c.name = w[1];
             if (!IsScriptKeyName(c.name)) {
-                bad("not a key (Left, Right, 1-5, Space, Down, Escape)");
+                bad("not a key (Left, Right, Up, Down, 1-5, Space, Return, Tab, Shift+Tab, F11, Pause, "
+                    "Escape)");
                 continue;
             }
         } else if (op == "tap-cell" && w.size() == 3) {

@@ -13,10 +13,13 @@
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "framework/popup/CPopup.h"
 #include "framework/scene/CSceneManager.h"
 #include "services/CServicesLog.h"
+
+#include "engine/ui/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +107,7 @@ nlohmann::ordered_json DumpState() {
         {"canvasWidth", CSceneManager::CanvasSize.x}, {"canvasHeight", CSceneManager::CanvasSize.y},
         {"leftOffset", CSceneManager::LeftUIOffset},  {"rightOffset", CSceneManager::RightUIOffset},
         {"topOffset", CSceneManager::TopUIOffset},    {"bottomOffset", CSceneManager::BottomUIOffset}};
+    out["window"] = {{"fullScreen", eng::Screen::fullScreen()}};
     out["hud"] = HudRects();
     out["services"] = CServicesLog::Instance().ToJson();
     const CSaveQueue& saves = CSaveQueue::Instance();

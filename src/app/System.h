@@ -1,6 +1,7 @@
 #pragma once
-// The operating system's side of the program: its arguments, its own folder and where the
-// player's data lives. SystemPosix.cpp and SystemWindows.cpp hold each system's answer.
+// The operating system's side of the program: its arguments, its streams and where the
+// player's data lives (and ProgramDir of InstallPaths.h). SystemPosix.cpp and
+// SystemWindows.cpp hold each system's answer.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +14,6 @@ namespace kestrova {
 void ConnectStandardStreams();
 // The command line without the program's name, each argument in UTF-8.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
-// The folder of the running program; empty when the system does not say.
-std::filesystem::path ProgramFolder();
 // The default persistent data folder: $XDG_DATA_HOME, else ~/.local/share (POSIX);
 // %APPDATA% (Windows).
 std::string DefaultDataDir();

@@ -1,5 +1,7 @@
 #include "app/System.h"
 
+#include "app/InstallPaths.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -11,7 +13,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramDir() {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : self.parent_path();

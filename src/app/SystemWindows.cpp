@@ -1,5 +1,7 @@
 #include "app/System.h"
 
+#include "app/InstallPaths.h"
+
 #include "foundation/FuncWindows.h"
 
 #include <cstdio>
@@ -30,7 +32,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
     return args;
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramDir() {
     std::wstring path(MAX_PATH, L'\0');
     while (true) {
         const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

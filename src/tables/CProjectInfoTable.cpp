@@ -16,4 +16,5 @@ void CProjectInfoTable::Load(const nlohmann::json& a_oData) {
     ReadMember(a_oData, "m_stGoogleProjectInfo", m_stGoogleProjectInfo);
     ReadMember(a_oData, "m_stOneStoreProjectInfo", m_stOneStoreProjectInfo);
     ReadMember(a_oData, "m_stGalaxyStoreProjectInfo", m_stGalaxyStoreProjectInfo);
+    ReadMember(a_oData, "m_stLinuxProjectInfo", m_stLinuxProjectInfo);
 }

@@ -26,6 +26,8 @@ public:
     const STProjectInfo& GoogleProjectInfo() const { return m_stGoogleProjectInfo; }
     const STProjectInfo& OneStoreProjectInfo() const { return m_stOneStoreProjectInfo; }
     const STProjectInfo& GalaxyStoreProjectInfo() const { return m_stGalaxyStoreProjectInfo; }
+    // The Linux desktop's entry: its store URL is the game's own page.
+    const STProjectInfo& LinuxProjectInfo() const { return m_stLinuxProjectInfo; }
     // The entry of the running build, chosen when the table is loaded.
     const STProjectInfo& ProjectInfo() const { return m_stProjectInfo; }
 
@@ -57,5 +59,6 @@ private:
     STProjectInfo m_stGoogleProjectInfo;
     STProjectInfo m_stOneStoreProjectInfo;
     STProjectInfo m_stGalaxyStoreProjectInfo;
+    STProjectInfo m_stLinuxProjectInfo;
     STProjectInfo m_stProjectInfo;
 };

@@ -58,9 +58,43 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--replay", "r.json", "--bot", "2"},
         {"--record", "a.json", "--replay", "r.json"},
         {"--data-dir", ""}, // not the working folder
+        {"--window", "720"},
+        {"--window", "0x100"},
+        {"--window", "720x1280x"},
+        {"--window"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
+
+TEST(CommandLineTest, AnOptionInPlaceOfAValueSaysTheValueIsMissing) {
+    EXPECT_EQ(ParseCommandLine({"--frames", "--headless"}).error,
+              "--frames needs a frame count: --headless is another option");
+    EXPECT_EQ(ParseCommandLine({"--frames"}).error, "--frames needs a frame count");
+    EXPECT_EQ(ParseCommandLine({"--script", "--verbose"}).error,
+              "--script needs a value: --verbose is another option");
+}
+
+TEST(CommandLineTest, AnUnknownDeviceLanguageIsWarnedAbout) {
+    const auto unknown = ParseCommandLine({"--device-language", "Klingon"});
+    EXPECT_EQ(unknown.error, "");
+    ASSERT_EQ(unknown.warnings.size(), 1u);
+    EXPECT_NE(unknown.warnings[0].find("Klingon"), std::string::npos);
+    EXPECT_TRUE(ParseCommandLine({"--device-language", "ChineseTraditional"}).warnings.empty());
+}
+
+TEST(CommandLineTest, VersionAndTheHelpOfEveryOptionOfTheUsage) {
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    // Every option the usage names is explained in the help, each on a line of its own.
+    const std::string usage = UsageText(), help = HelpText();
+    std::size_t options = 0;
+    for (std::size_t at = usage.find("[--"); at != std::string::npos; at = usage.find("[--", at + 1)) {
+        const std::size_t end = usage.find_first_of(" ]", at + 1);
+        const std::string option = usage.substr(at + 1, end - at - 1);
+        EXPECT_NE(help.find("\n  " + option + " "), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_GE(options, 25u);
 }
 
 } // namespace

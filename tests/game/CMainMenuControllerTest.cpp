@@ -22,7 +22,10 @@ namespace {
 
 class CMainMenuControllerTest : public UIFixture {
 protected:
-    void SetUp() override {
+    // The menu of a phone, which offers the vibration toggle.
+    void SetUp() override { Open(eng::RuntimePlatform::Android); }
+    void Open(eng::RuntimePlatform a_ePlatform) {
+        eng::Application::SetPlatform(a_ePlatform);
         // The toggles save the user record: into a folder of the test's own.
         eng::Application::SetPersistentDataPath(m_oDataDir.Path().string());
         eng::ComponentFactory::Register<CMainMenuController>("CMainMenuController");
@@ -44,6 +47,7 @@ protected:
         m_pMenu->Init(nullptr, m_pRoot);
     }
     void TearDown() override {
+        eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
         eng::Application::SetUrlOpener(nullptr);
         CSaveQueue::Instance().Flush(); // before the folder goes
         eng::Application::SetPersistentDataPath("");
@@ -110,6 +114,20 @@ TEST_F(CMainMenuControllerTest, SettingsOpenAboveTheButtonAndASecondPressTurnsTh
     Step(16);
     EXPECT_NEAR(PosOf("SndBtn").y, 250, 1e-3);
     EXPECT_TRUE(m_pMenu->m_bIsOpenSettingUI);
+}
+
+// The same menu on the desktop.
+class CMainMenuControllerDesktopTest : public CMainMenuControllerTest {
+protected:
+    void SetUp() override { Open(eng::RuntimePlatform::LinuxPlayer); }
+};
+
+TEST_F(CMainMenuControllerDesktopTest, NoVibrationToggleIsOfferedAndTheOthersCloseUp) {
+    EXPECT_FALSE(m_pRoot->Find("VibrateBtn")->activeSelf());
+    m_pMenu->OnTouchSettingBtn();
+    Step(16);
+    EXPECT_NEAR(PosOf("SndBtn").y, 125, 1e-3);
+    EXPECT_NEAR(PosOf("LanguageBtn").y, 250, 1e-3);
 }
 
 TEST_F(CMainMenuControllerTest, SupportMailNamesTheProductAndBuild) {

@@ -359,5 +359,28 @@ TEST(GamePopupsTest, NoPausePopupOverTheContinueOfferOrTheGameOver) {
     }
 }
 
+// Sharing a result gives a link the player's platform can follow: the store on a phone,
+// the game's page on the desktop.
+TEST(GamePopupsTest, TheSharedResultLinksWhereThePlatformGetsTheGame) {
+    for (const auto& [platform, link] :
+         {std::pair{"desktop", "https://kestrova.example/"},
+          std::pair{"android-sim", "https://play.google.com/store/apps/details"}}) {
+        SCOPED_TRACE(platform);
+        AppRunner app;
+        WriteAgreedUserIfMissing(app.dataDir());
+        WriteUser(app.dataDir(), 0);
+        WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
+        std::vector<std::string> args = kGame;
+        args.insert(args.end(), {"--platform", platform});
+        AppRun run = app.Run(
+            args, kResume + "key 3\nkey Space\nwait-popup RetryPopup\ntap RetryPopup/CancelText\n"
+                            "wait-popup GameOverPopup\nwait 1\ntap GameOverPopup/ShareBtn\nwait 0.5\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const auto& shared = run.state["services"]["shared"];
+        ASSERT_EQ(shared.size(), 1u) << shared;
+        EXPECT_NE(shared[0].get<std::string>().find(link), std::string::npos) << shared[0];
+    }
+}
+
 } // namespace
 } // namespace kestrova::testing

@@ -25,8 +25,10 @@ import tempfile
 
 UNIT_TESTS = ("engine", "foundation", "data", "game")
 # Tests that are about symbolic links, which Wine cannot make (the other tests that make
-# links leave those cases out where they cannot be made).
-LINK_TESTS = ("InfoStorageTest.FilesThatCannotBeCopiedAreLeftInPlaceAndNeverWritten",
+# links leave those cases out where they cannot be made), and one that makes an 8 GiB
+# sparse file, which Wine's file system layer refuses.
+LINK_TESTS = ("FuncBackupTest.AFileLargerThanTheGameReadsIsNotCopied",
+              "InfoStorageTest.FilesThatCannotBeCopiedAreLeftInPlaceAndNeverWritten",
               "FuncFileTest.NoReadNorStreamGoesThroughALink",
               "FuncBackupTest.NoCopyIsMadeThroughALinkAndNothingIsRemoved")
 RUN_SECONDS = 600

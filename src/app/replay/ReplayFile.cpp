@@ -379,9 +379,10 @@ std::string_view KeyName(eng::KeyCode a_eKey) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n(static_cast<std::size_t>(K::Count));
         const std::pair<K, const char*> named[] = {
-            {K::Escape, "Escape"},       {K::Return, "Return"}, {K::Space, "Space"},
-            {K::Backspace, "Backspace"}, {K::Tab, "Tab"},       {K::LeftArrow, "Left"},
-            {K::RightArrow, "Right"},    {K::UpArrow, "Up"},    {K::DownArrow, "Down"}};
+            {K::Escape, "Escape"},       {K::Return, "Return"},  {K::Space, "Space"},
+            {K::Backspace, "Backspace"}, {K::Tab, "Tab"},        {K::LeftArrow, "Left"},
+            {K::RightArrow, "Right"},    {K::UpArrow, "Up"},     {K::DownArrow, "Down"},
+            {K::Pause, "Pause"},         {K::LeftShift, "Shift"}};
         for (const auto& [k, name] : named)
             n[std::size_t(k)] = name;
         for (int i = 0; i < 26; ++i)

@@ -31,24 +31,24 @@ constexpr std::array<std::int8_t, 256> DECODE_TABLE = MakeDecodeTable();
 } // namespace
 
 std::string CBase64::Encode(std::span<const std::uint8_t> a_oBytes) {
-    std::string oText;
-    oText.reserve((a_oBytes.size() + 2) / 3 * 4);
+    // Written through a pointer into the sized text: a save encodes a record every rest.
+    std::string oText((a_oBytes.size() + 2) / 3 * 4, '=');
+    char* pOut = oText.data();
     std::size_t i = 0;
     for (; i + 3 <= a_oBytes.size(); i += 3) {
-        std::uint32_t nBits = (a_oBytes[i] << 16) | (a_oBytes[i + 1] << 8) | a_oBytes[i + 2];
-        oText += ALPHABET[(nBits >> 18) & 63];
-        oText += ALPHABET[(nBits >> 12) & 63];
-        oText += ALPHABET[(nBits >> 6) & 63];
-        oText += ALPHABET[nBits & 63];
+        const std::uint32_t nBits = (a_oBytes[i] << 16) | (a_oBytes[i + 1] << 8) | a_oBytes[i + 2];
+        *pOut++ = ALPHABET[(nBits >> 18) & 63];
+        *pOut++ = ALPHABET[(nBits >> 12) & 63];
+        *pOut++ = ALPHABET[(nBits >> 6) & 63];
+        *pOut++ = ALPHABET[nBits & 63];
     }
     const std::size_t nRest = a_oBytes.size() - i;
     if (nRest > 0) {
         std::uint32_t nBits = a_oBytes[i] << 16;
         if (nRest == 2) nBits |= a_oBytes[i + 1] << 8;
-        oText += ALPHABET[(nBits >> 18) & 63];
-        oText += ALPHABET[(nBits >> 12) & 63];
-        oText += nRest == 2 ? ALPHABET[(nBits >> 6) & 63] : '=';
-        oText += '=';
+        *pOut++ = ALPHABET[(nBits >> 18) & 63];
+        *pOut++ = ALPHABET[(nBits >> 12) & 63];
+        if (nRest == 2) *pOut = ALPHABET[(nBits >> 6) & 63]; // else it stays '=', as the last does
     }
     return oText;
 }

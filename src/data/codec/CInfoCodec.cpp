@@ -22,12 +22,13 @@ namespace {
 
 // ---- Writing ----
 
-// The packer's output: appends to a byte vector as soon as the packer writes.
+// The packer's output: appends to a byte vector as soon as the packer writes. Writes are
+// a few bytes each (a header, a key, a value): byte by byte they stay inline.
 struct CByteSink {
     CInfoCodec::Bytes& m_oBytes;
     void write(const char* a_pData, std::size_t a_nSize) {
-        m_oBytes.insert(m_oBytes.end(), reinterpret_cast<const std::uint8_t*>(a_pData),
-                        reinterpret_cast<const std::uint8_t*>(a_pData) + a_nSize);
+        for (std::size_t i = 0; i < a_nSize; ++i)
+            m_oBytes.push_back(static_cast<std::uint8_t>(a_pData[i]));
     }
 };
 
@@ -82,6 +83,7 @@ void PackRecord(CPacker& a_oPacker, T& a_oInfo);
 template <typename T>
 CInfoCodec::Bytes SerializeRecord(T* a_oInfo) {
     CInfoCodec::Bytes oBytes;
+    oBytes.reserve(1024); // the size of a board record: one allocation for most records
     CByteSink oSink{oBytes};
     CPacker oPacker(oSink);
     if (a_oInfo == nullptr)

@@ -4,9 +4,20 @@
 // The back end owns the loop so that a browser build can drive frames itself: Run calls
 // the frame function once per frame and never blocks inside it.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
+
+// Where a window stands on the desktop, in screen points: its position and size when not
+// full screen, and whether it is full screen.
+struct WindowPlacement {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+    bool fullScreen = false;
+
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
 
 class Engine;
 class Renderer;
@@ -33,6 +44,9 @@ public:
     virtual bool OpenURL(const std::string& /*url*/) { return false; }
     // Puts the text on the desktop's clipboard; false when the back end has none.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    // The window's placement now (the size and position it had before it went full
+    // screen, when it is); none without a window.
+    virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
 };
 
 } // namespace eng

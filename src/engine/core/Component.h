@@ -108,6 +108,11 @@ private:
     std::uint16_t m_kinds = 0;
 };
 
+// Asked of every component each time the engine collects them: inline.
+inline bool detail::Lifecycle::HasStarted(const Component* c) {
+    return c->m_life.started;
+}
+
 // A class that heads a family declares `static constexpr ComponentKind kKind` and
 // `using KindClass = <itself>`; for those GetComponent tests the family, not the type.
 template <typename T>

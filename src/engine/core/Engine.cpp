@@ -58,24 +58,12 @@ void Engine::RemoveSystem(EngineSystem* system) {
     m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
 }
 
-// The components of the active objects in scene order (and those of them with an Update
-// or LateUpdate of their own, not being destroyed), collected again only when the tree
-// changed: every make, free, move, activation, enabling and destroy request moves
-// TreeVersion, so while it stands every pointer of the lists is alive, the object of each
-// is active, and nothing of the update lists is being destroyed.
-void Engine::CollectComponents() {
-    if (m_componentsVersion == TreeVersion::current()) return;
-    m_components.clear();
-    m_updates.clear();
-    m_lateUpdates.clear();
-    auto visit = [this](auto&& self, GameObject* o) -> void {
+template <typename F>
+void Engine::ForEachActiveComponent(F&& f) const {
+    auto visit = [&f](auto&& self, GameObject* o) -> void {
         if (!o->activeSelf()) return;
-        for (auto& c : o->components()) {
-            m_components.push_back(c.get());
-            if (c->IsBeingDestroyed()) continue;
-            if (c->hasUpdate()) m_updates.push_back(c.get());
-            if (c->hasLateUpdate()) m_lateUpdates.push_back(c.get());
-        }
+        for (auto& c : o->components())
+            f(c.get());
         for (auto& ch : o->children())
             self(self, ch.get());
     };
@@ -87,8 +75,34 @@ void Engine::CollectComponents() {
         for (auto& root : m_persistent->m_roots)
             visit(visit, root.get());
     }
+}
+
+// The components of the active objects in scene order that have not started, and those
+// with an Update or LateUpdate of their own, not being destroyed, collected again only
+// when the tree changed: every make, free, move, activation, enabling and destroy request
+// moves TreeVersion, so while it stands every pointer of the lists is alive, the object
+// of each is active, and nothing of the update lists is being destroyed. (A component
+// that has started never starts again, so the started ones need no place in a list.)
+void Engine::CollectComponents() {
+    if (m_componentsVersion == TreeVersion::current()) return;
+    m_unstarted.clear();
+    m_updates.clear();
+    m_lateUpdates.clear();
+    ForEachActiveComponent([this](Component* c) {
+        if (!detail::Lifecycle::HasStarted(c)) m_unstarted.push_back(c);
+        if (!c->hasUpdate() && !c->hasLateUpdate()) return;
+        if (c->IsBeingDestroyed()) return;
+        if (c->hasUpdate()) m_updates.push_back(c);
+        if (c->hasLateUpdate()) m_lateUpdates.push_back(c);
+    });
     m_componentsVersion = TreeVersion::current();
-    m_allStarted = false;
+    m_allStarted = m_unstarted.empty();
+}
+
+std::vector<Ref<Component>> Engine::ActiveComponents() const {
+    std::vector<Ref<Component>> out;
+    ForEachActiveComponent([&out](Component* c) { out.emplace_back(c); });
+    return out;
 }
 
 bool Engine::IsDue(const Component* c) const {
@@ -113,8 +127,8 @@ void Engine::Step(float realDelta) {
     CollectComponents();
     if (!m_allStarted) {
         bool all = true;
-        for (std::size_t i = 0; i < m_components.size(); ++i) {
-            Component* c = m_components[i];
+        for (std::size_t i = 0; i < m_unstarted.size(); ++i) {
+            Component* c = m_unstarted[i];
             detail::Lifecycle::StartIfDue(c);
             // A disabled one cannot start before it is enabled, which collects again.
             all = all && (detail::Lifecycle::HasStarted(c) || !c->enabled());
@@ -356,6 +370,40 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& f) const {
     }
 }
 
+void Engine::ForEachRoot(const std::function<void(GameObject*)>& f) const {
+    for (auto& scene : m_scenes) {
+        for (std::size_t i = 0; i < scene->m_roots.size(); ++i)
+            f(scene->m_roots[i].get());
+    }
+    if (m_persistent) {
+        for (std::size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+            f(m_persistent->m_roots[i].get());
+    }
+}
+
+bool Engine::HoldsScene(const Scene* scene) const {
+    if (scene && scene == m_persistent.get()) return true;
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == scene; });
+}
+
+GameObject* Engine::FindObject(const std::function<bool(GameObject*)>& test) const {
+    auto visit = [&](auto&& self, GameObject* o) -> GameObject* {
+        if (test(o)) return o;
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            if (GameObject* found = self(self, o->child(i))) return found;
+        return nullptr;
+    };
+    for (auto& scene : m_scenes) {
+        for (std::size_t i = 0; i < scene->m_roots.size(); ++i)
+            if (GameObject* found = visit(visit, scene->m_roots[i].get())) return found;
+    }
+    if (m_persistent) {
+        for (std::size_t i = 0; i < m_persistent->m_roots.size(); ++i)
+            if (GameObject* found = visit(visit, m_persistent->m_roots[i].get())) return found;
+    }
+    return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view name) const {
     for (auto& scene : m_scenes) {
         if (GameObject* o = scene->Find(name)) return o;
@@ -365,9 +413,7 @@ GameObject* Engine::Find(std::string_view name) const {
 
 void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
     std::vector<Ref<GameObject>> roots;
-    ForEachObject([&](GameObject* o) {
-        if (!o->parent()) roots.emplace_back(o);
-    });
+    ForEachRoot([&](GameObject* o) { roots.emplace_back(o); });
     for (auto& r : roots) {
         if (GameObject* o = r.Get()) o->BroadcastMessage(name, arg);
     }
@@ -375,9 +421,7 @@ void Engine::BroadcastAll(std::string_view name, const std::any& arg) {
 
 void Engine::SendApplicationPause(bool pause) {
     if (m_pauseFilter && !m_pauseFilter(pause)) return;
-    CollectComponents();
-    std::vector<Ref<Component>> targets(m_components.begin(), m_components.end());
-    for (auto& r : targets) {
+    for (auto& r : ActiveComponents()) {
         Component* c = r.Get();
         if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
     }
@@ -385,9 +429,7 @@ void Engine::SendApplicationPause(bool pause) {
 
 void Engine::Quit() {
     if (m_quit) return;
-    CollectComponents();
-    std::vector<Ref<Component>> targets(m_components.begin(), m_components.end());
-    for (auto& r : targets) {
+    for (auto& r : ActiveComponents()) {
         Component* c = r.Get();
         if (c && detail::Lifecycle::IsAwoken(c) && c->isActiveAndEnabled()) c->OnApplicationQuit();
     }
@@ -396,7 +438,7 @@ void Engine::Quit() {
         m_systems[i]->OnQuit();
     m_quit = true;
     // Nothing is collected any more: a frame that quits ends its hook passes here.
-    m_components.clear();
+    m_unstarted.clear();
     m_updates.clear();
     m_lateUpdates.clear();
     m_routines.Clear();

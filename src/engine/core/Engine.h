@@ -17,6 +17,7 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys, then queued scene loads and unloads
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
 #include <any>
@@ -60,6 +61,7 @@ enum class SystemOrder {
     DeviceReplies, // replies of the device plugin, before anything reads them
     Layout,        // the layout made again after a screen change, before events hit it
     Input,         // pointer and key events on objects
+    Focus,         // the keys' focus on buttons, after the pointer's events
     Timers,        // timers before tweens in the after-update pass
     Tweens,
     Rendering, // the draw list and the back end's draw
@@ -108,6 +110,8 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     // The loaded scenes in load order (the persistent scene is not among them).
     std::vector<Scene*> loadedScenes() const;
+    // Whether the scene is one of the loaded scenes or the persistent one.
+    bool HoldsScene(const Scene* scene) const;
     Scene* persistentScene();
     void DontDestroyOnLoad(GameObject* object);
     // Registers a scene file's content without a file (tests); a name given again takes
@@ -119,6 +123,10 @@ public:
     GameObject* Find(std::string_view name) const;
     // Calls f for every object of every scene in order (loaded scenes, then persistent).
     void ForEachObject(const std::function<void(GameObject*)>& f) const;
+    // Calls f for every root object in that order.
+    void ForEachRoot(const std::function<void(GameObject*)>& f) const;
+    // The first object in that order for which the test holds; none when none does.
+    GameObject* FindObject(const std::function<bool(GameObject*)>& test) const;
     // Sends the message to every component of every active object, in scene order.
     void BroadcastAll(std::string_view name, const std::any& arg = {});
 
@@ -155,7 +163,11 @@ private:
         bool unload = false;
         int framesWaited = 0;
     };
+    template <typename F>
+    void ForEachActiveComponent(F&& f) const;
     void CollectComponents();
+    // The components of the active objects, in scene order.
+    std::vector<Ref<Component>> ActiveComponents() const;
     // Whether the collected component's Update or LateUpdate is due now.
     bool IsDue(const Component* c) const;
     void ApplySceneOperations();
@@ -174,7 +186,7 @@ private:
     std::unique_ptr<TweenSystem> m_tweens;
     std::vector<InstanceId> m_destroyQueue;
     std::vector<PendingLoad> m_pendingLoads;
-    std::vector<Component*> m_components;             // see CollectComponents
+    std::vector<Component*> m_unstarted;              // see CollectComponents
     std::vector<Component*> m_updates, m_lateUpdates; // those of them with the hook
     std::uint64_t m_componentsVersion = 0;
     bool m_allStarted = false; // every collected component has started

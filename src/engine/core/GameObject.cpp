@@ -12,13 +12,17 @@ namespace eng {
 
 GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
     TreeVersion::Bump();
+    // Neither transform has a frame hook: noted, so the engine leaves them out of its
+    // update lists.
     std::unique_ptr<Transform> t;
     if (rect) {
         auto rectTransform = std::make_unique<RectTransform>();
+        rectTransform->NoteFrameHooks<RectTransform>();
         m_rectTransform = rectTransform.get();
         t = std::move(rectTransform);
     } else {
         t = std::make_unique<Transform>();
+        t->NoteFrameHooks<Transform>();
     }
     m_transform = t.get();
     detail::Lifecycle::MarkAwoken(detail::Lifecycle::Attach(this, std::move(t)));

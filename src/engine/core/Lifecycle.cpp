@@ -19,10 +19,6 @@ bool Lifecycle::IsAwoken(const Component* c) {
     return c->m_life.awoken;
 }
 
-bool Lifecycle::HasStarted(const Component* c) {
-    return c->m_life.started;
-}
-
 void Lifecycle::Awaken(Component* c) {
     if (c->m_life.awoken) return;
     c->m_life.awoken = true;

@@ -3,9 +3,12 @@
 namespace eng {
 namespace {
 InstanceId g_nextId = 1;
-std::unordered_map<InstanceId, Object*>& Registry() {
-    static std::unordered_map<InstanceId, Object*> registry;
-    return registry;
+// Made at the first object and never freed, so that no order of static set-up or tear-down
+// can meet it missing; a plain pointer, so the lookup of every handle inlines.
+std::unordered_map<InstanceId, Object*>* g_registry = nullptr;
+inline std::unordered_map<InstanceId, Object*>& Registry() {
+    if (!g_registry) g_registry = new std::unordered_map<InstanceId, Object*>;
+    return *g_registry;
 }
 } // namespace
 

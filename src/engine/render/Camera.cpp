@@ -4,12 +4,32 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace eng {
+namespace {
+// Every camera alive, in the order made; never freed, so a camera outliving the statics
+// still finds it.
+std::vector<Camera*>& Cameras() {
+    static auto* s_cameras = new std::vector<Camera*>;
+    return *s_cameras;
+}
+} // namespace
+
+Camera::Camera() {
+    AddKind(kKind);
+    Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = Cameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
 
 void Camera::SetOrthographicSize(float halfHeight) {
     m_orthographicSize = halfHeight > 0 ? halfHeight : m_orthographicSize;
@@ -37,20 +57,49 @@ ScreenMap Camera::screenMap() const {
     return map;
 }
 
+void Camera::SetMain(bool main) {
+    if (main == m_main) return;
+    m_main = main;
+    TreeVersion::Bump(); // the main camera may be another one now
+}
+
+// Kept while the tree stands: activation, enabling, destroy requests and SetMain all move
+// TreeVersion, and while it stands the camera found is alive. Cameras are few: when one
+// alone qualifies, it is the answer without a walk over the scenes' objects.
 Camera* Camera::main() {
+    struct Found {
+        const Engine* engine = nullptr;
+        std::uint64_t version = 0;
+        Camera* camera = nullptr;
+    };
+    static Found s_found;
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    if (s_found.engine == engine && s_found.version == TreeVersion::current()) return s_found.camera;
+    auto qualifies = [](const Camera* cam) {
+        return cam->m_main && cam->enabled() && !cam->IsBeingDestroyed() && cam->gameObject() &&
+               cam->gameObject()->activeInHierarchy();
+    };
     Camera* found = nullptr;
-    engine->ForEachObject([&found](GameObject* o) {
-        if (found || !o->activeInHierarchy()) return;
-        for (auto& c : o->components()) {
-            auto* cam = GameObject::As<Camera>(c.get());
-            if (cam && cam->m_main && cam->enabled() && !cam->IsBeingDestroyed()) {
-                found = cam;
-                return;
+    const std::vector<Camera*>& cameras = Cameras();
+    const auto count = std::count_if(cameras.begin(), cameras.end(), qualifies);
+    if (count == 1) {
+        Camera* only = *std::find_if(cameras.begin(), cameras.end(), qualifies);
+        if (engine->HoldsScene(only->gameObject()->scene())) found = only;
+    } else if (count > 1) {
+        // The first in scene order.
+        engine->FindObject([&](GameObject* o) {
+            for (auto& c : o->components()) {
+                auto* cam = GameObject::As<Camera>(c.get());
+                if (cam && qualifies(cam)) {
+                    found = cam;
+                    return true;
+                }
             }
-        }
-    });
+            return false;
+        });
+    }
+    s_found = {engine, TreeVersion::current(), found};
     return found;
 }
 

@@ -19,7 +19,8 @@ class Camera : public Component {
 public:
     static constexpr ComponentKind kKind = ComponentKind::Camera;
     using KindClass = Camera;
-    Camera() { AddKind(kKind); }
+    Camera();
+    ~Camera() override;
     float orthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight);
     float depth() const { return m_depth; }
@@ -51,8 +52,9 @@ public:
 
     // A main camera is the one the game means by "the main camera" (see main()).
     bool isMain() const { return m_main; }
-    void SetMain(bool main) { m_main = main; }
-    // The first active, enabled main camera in scene order; none when there is none.
+    void SetMain(bool main);
+    // The first active, enabled main camera in scene order; none when there is none. Kept
+    // between calls until the tree changes.
     static Camera* main();
 
     void Load(const nlohmann::json& data) override;

@@ -15,6 +15,11 @@
 
 namespace eng {
 namespace {
+// The families an order holds (canvases are looked for first, apart).
+constexpr ComponentKind kOrdered =
+    ComponentKind(std::uint16_t(ComponentKind::Graphic) | std::uint16_t(ComponentKind::Drawable) |
+                  std::uint16_t(ComponentKind::ParticleSystem) | std::uint16_t(ComponentKind::Camera));
+
 int ParticleLayer(const ParticleSystem& ps) {
     return SortingLayer::IndexOf(ps.settings().sortingLayer);
 }
@@ -77,7 +82,7 @@ void DrawOrder::Visit(GameObject* object, int canvas) {
     }
     for (auto& c : object->components()) {
         Component* comp = c.get();
-        if (!usable(comp)) continue;
+        if (!comp->Is(kOrdered) || !usable(comp)) continue;
         if (comp->Is(ComponentKind::Graphic)) {
             if (canvas >= 0) m_graphics.push_back(static_cast<Graphic*>(comp));
         } else if (comp->Is(ComponentKind::Drawable)) {
@@ -115,9 +120,7 @@ void DrawOrder::Build(const Engine& engine) {
     m_drawables.clear();
     m_items.clear();
     m_passes.clear();
-    engine.ForEachObject([this](GameObject* o) {
-        if (!o->parent()) Visit(o, -1);
-    });
+    engine.ForEachRoot([this](GameObject* o) { Visit(o, -1); });
 
     auto byKey = [](const Item& a, const Item& b) {
         return std::tie(a.sortingLayer, a.sortingOrder, a.seq) <

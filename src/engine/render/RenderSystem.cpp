@@ -56,8 +56,10 @@ void RenderSystem::BuildDrawList() {
 }
 
 void RenderSystem::Render() {
+    Renderer* r = Renderer::Current();
+    if (!r || !r->TakesDrawLists()) return;
     BuildDrawList();
-    if (Renderer* r = Renderer::Current()) r->Submit(m_list);
+    r->Submit(m_list);
 }
 
 } // namespace eng

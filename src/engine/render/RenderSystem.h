@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame (the Render phase): takes the loaded scenes' draw order (see
 // DrawOrder), turns every camera clear, drawable and canvas graphic into draw commands
-// and hands the list to the current renderer, if any. The list is built either way.
+// and hands the list to the current renderer. Without a renderer that takes lists no
+// list is built (the draw order is then kept up to date only by the hit tests).
 #include "engine/core/Engine.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Renderer.h"

@@ -136,9 +136,13 @@ public:
     // A texture the game has loaded and will draw: a back end may start reading its image
     // now, away from the frame, so that its first draw does not wait for the file.
     virtual void Prepare(const Texture& texture) { (void)texture; }
+    // False for a renderer that does nothing with a list (the headless one): the render
+    // system then builds none and submits nothing.
+    virtual bool TakesDrawLists() const { return true; }
 
-    // The renderer frames go to; none draws nothing (the list is still built). Set by
-    // the app at start-up and cleared before the renderer goes away.
+    // The renderer frames go to; with none (or one that takes no lists) nothing is drawn
+    // and no list is built. Set by the app at start-up and cleared before the renderer
+    // goes away.
     static Renderer* Current() { return s_current; }
     static void SetCurrent(Renderer* renderer) { s_current = renderer; }
 

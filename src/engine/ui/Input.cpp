@@ -44,6 +44,9 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kUp);
 }
+void Input::UseKeyDown(KeyCode key) {
+    if (std::size_t(key) < kKeys) s_keys[std::size_t(key)] &= std::uint8_t(~kDown);
+}
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && (s_pointer & kDown);
 }
@@ -55,8 +58,12 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 void Input::BeginFrame() {
-    for (auto& k : s_keys)
-        k &= kHeld;
+    // Last frame's presses and releases end (only a frame that had one needs the pass).
+    if (s_keyEdges) {
+        for (auto& k : s_keys)
+            k &= kHeld;
+        s_keyEdges = false;
+    }
     s_pointer &= kHeld;
     s_frameEvents.clear();
     s_frameEvents.swap(s_pending);
@@ -64,10 +71,16 @@ void Input::BeginFrame() {
         auto& key = s_keys[std::min(std::size_t(e.key), kKeys - 1)];
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
-            if (e.key != KeyCode::None && !(key & kHeld)) key |= kHeld | kDown;
+            if (e.key != KeyCode::None && !(key & kHeld)) {
+                key |= kHeld | kDown;
+                s_keyEdges = true;
+            }
             break;
         case InputEvent::Kind::KeyUp:
-            if (e.key != KeyCode::None && (key & kHeld)) key = std::uint8_t((key & ~kHeld) | kUp);
+            if (e.key != KeyCode::None && (key & kHeld)) {
+                key = std::uint8_t((key & ~kHeld) | kUp);
+                s_keyEdges = true;
+            }
             break;
         case InputEvent::Kind::PointerDown:
             if (e.pointerId != 0) break;
@@ -88,6 +101,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     std::fill(std::begin(s_keys), std::end(s_keys), std::uint8_t(0));
+    s_keyEdges = false;
     s_pointer = 0;
     s_pointerPosition = {};
     s_pending.clear();

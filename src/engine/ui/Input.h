@@ -75,6 +75,8 @@ enum class KeyCode : std::uint8_t {
     F10,
     F11,
     F12,
+    Pause,     // a keyboard's Pause, a gamepad's Start
+    LeftShift, // either Shift (Shift+Tab moves the focus back)
     Count
 };
 
@@ -100,6 +102,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The key's press this frame has been answered: GetKeyDown reads false for it for the
+    // rest of the frame (a key that closed a popup does not also reach what is under it).
+    static void UseKeyDown(KeyCode key);
     // Button 0 is pointer 0; other buttons are never pressed.
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
@@ -129,6 +134,7 @@ private:
     static constexpr std::size_t kKeys = std::size_t(KeyCode::Count);
     enum : std::uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
     static inline std::uint8_t s_keys[kKeys] = {};
+    static inline bool s_keyEdges = false; // some key holds kDown or kUp
     static inline std::uint8_t s_pointer = 0;
     static inline Vec2 s_pointerPosition;
     static inline bool s_multiTouch = false;

@@ -45,6 +45,8 @@ public:
     static unsigned revision() { return s_revision; }
     static void SetDpi(float dpi) { s_dpi = dpi; }
     static void SetCurrentResolution(Resolution display) { s_display = display; }
+    // Whether the window is full screen now (a window manager may change it too).
+    static void SetFullScreenState(bool fullScreen) { s_fullScreen = fullScreen; }
 
     // --- window requests from the game
     struct ResolutionRequest {
@@ -53,6 +55,8 @@ public:
         bool fullScreen;
     };
     static void SetResolution(int width, int height, bool fullScreen);
+    // Full screen or back to the window, keeping its size (a request of size 0 x 0).
+    static void SetFullScreen(bool fullScreen) { SetResolution(0, 0, fullScreen); }
     // The request not yet applied, once (the back end takes it).
     static std::optional<ResolutionRequest> TakeResolutionRequest();
 

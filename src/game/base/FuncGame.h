@@ -14,6 +14,9 @@ void UpdateNumCoins(int a_nNumCoins, bool a_bIsReplace = false);
 // change nothing. The user record is saved in every case.
 void UpdateNumGameItems(EGameItemType a_eItemType, int a_nNumItems, bool a_bIsReplace = false);
 
+// Saves the record unless its file already holds it unchanged (a record that did not
+// change since its last save is not written again); false (logged) when it cannot be
+// written.
 bool SaveUserInfo();
 bool SaveGameInfo();
 bool SaveBoardInfo();

@@ -77,6 +77,9 @@ void CMainMenuController::Init(eng::GameObject* /*a_oUIRoot*/, eng::GameObject* 
     Bind(m_oSettingUI.Get(), "SndBtn", &CMainMenuController::OnTouchSndBtn, &m_oSndBtn);
     Bind(m_oSettingUI.Get(), "VibrateBtn", &CMainMenuController::OnTouchVibrateBtn, &m_oVibrateBtn);
     Bind(m_oSettingUI.Get(), "LanguageBtn", &CMainMenuController::OnTouchLanguageBtn, &m_oLanguageBtn);
+    // A desktop does not vibrate: its toggle is not offered, and the others close up.
+    if (eng::Button* vibrate = m_oVibrateBtn.Get(); vibrate && !Func::IsMobilePlatform())
+        vibrate->gameObject()->SetActive(false);
     UpdateUIState();
 }
 
@@ -125,9 +128,12 @@ void CMainMenuController::OnTouchSettingBtn() {
     ResetAnimation();
     m_bIsOpenSettingUI = !m_bIsOpenSettingUI;
     const float step = m_bIsOpenSettingUI ? TS_OFFSET_SETTING_UI : 0;
-    m_oSndAnimation = MoveTo(m_oSndBtn, {0, step * 2, 0});
+    const eng::Button* vibrate = m_oVibrateBtn.Get();
+    const float above =
+        vibrate && vibrate->gameObject()->activeSelf() ? 1 : 0; // the vibration toggle's place
+    m_oSndAnimation = MoveTo(m_oSndBtn, {0, step * (1 + above), 0});
     m_oVibrateAnimation = MoveTo(m_oVibrateBtn, {0, step, 0});
-    m_oLanguageAnimation = MoveTo(m_oLanguageBtn, {0, step * 3, 0});
+    m_oLanguageAnimation = MoveTo(m_oLanguageBtn, {0, step * (2 + above), 0});
 }
 
 void CMainMenuController::OnTouchSndBtn() {

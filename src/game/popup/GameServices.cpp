@@ -108,7 +108,10 @@ void ReportScore(int a_nScore) {
 void ShareScore(int a_nScore) {
     std::string storeURL;
     try {
-        storeURL = CProjectInfoTable::Instance().ProjectInfo().m_oStoreURL;
+        // The link a player on this platform can follow: the store on a phone, the game's
+        // page on the desktop.
+        const CProjectInfoTable& table = CProjectInfoTable::Instance();
+        storeURL = (Func::IsMobilePlatform() ? table.ProjectInfo() : table.LinuxProjectInfo()).m_oStoreURL;
     } catch (const CTableError& e) {
         Func::ShowLogWarning("share: no project table: {0}", e.what());
     }

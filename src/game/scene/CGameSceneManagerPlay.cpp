@@ -192,6 +192,11 @@ void CGameSceneManager::HandleKeyInput() {
     if (navigation->TopComponent() != this) return;
     using eng::Input;
     using eng::KeyCode;
+    // Pause (a gamepad's Start) opens the pause menu as the back key does on the board.
+    if (Input::GetKeyDown(KeyCode::Pause)) {
+        navigation->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::DownArrow)) {
         ReleaseShootBlock();
         return;

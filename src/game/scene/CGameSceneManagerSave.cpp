@@ -51,6 +51,15 @@ float ValidTime(const char* a_pName, float a_fValue) {
     return 0;
 }
 
+// The record as it is but for its two block lists, which a save builds anew (copying the
+// saved blocks only to clear them cost a save more than the rest of the record).
+CBoardInfo WithoutBlocks(const CBoardInfo& a_oBoard) {
+    CBoardInfo board;
+    static_cast<CBaseInfo&>(board) = a_oBoard;
+    board.Pos = a_oBoard.Pos;
+    return board;
+}
+
 } // namespace
 
 bool CGameSceneManager::IsEnableContinue() const {
@@ -73,8 +82,7 @@ void CGameSceneManager::SaveGameInfo() {
     CBoardInfoStorage* boardStorage = CBoardInfoStorage::Instance();
     CGameInfoStorage* gameStorage = CGameInfoStorage::Instance();
 
-    CBoardInfo board = boardStorage->BoardInfo();
-    board.ClearSavedGame();
+    CBoardInfo board = WithoutBlocks(boardStorage->BoardInfo());
     BuildBoardInfo(board);
     board.SetIsBuyBoostItemB(gameStorage->IsBuyBoostItemB);
     const CBlock* shot = m_oShootBlock.Get();

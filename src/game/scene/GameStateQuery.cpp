@@ -1,5 +1,6 @@
 #include "game/scene/GameStateQuery.h"
 
+#include "framework/scene/CSceneRegistry.h"
 #include "game/block/FuncBlock.h"
 #include "game/scene/CGameSceneManager.h"
 
@@ -8,9 +9,18 @@
 namespace Func {
 
 CGameSceneManager* FindGameSceneManager() {
-    auto* manager =
-        CSceneManager::GetSubSceneManager<CGameSceneManager>(std::string(KDefine::B_SCENE_NAME_GAME));
-    return manager && manager->IsGameSetup() ? manager : nullptr;
+    // Asked several times a frame: the name is made once, and the cast is kept for the
+    // manager it was made for (instance ids are never given twice).
+    static const std::string s_oName(KDefine::B_SCENE_NAME_GAME);
+    static eng::InstanceId s_nId = 0;
+    static CGameSceneManager* s_pManager = nullptr;
+    CSceneManager* found = CSceneRegistry::Find(s_oName);
+    if (!found) return nullptr;
+    if (found->GetInstanceID() != s_nId) {
+        s_nId = found->GetInstanceID();
+        s_pManager = dynamic_cast<CGameSceneManager*>(found);
+    }
+    return s_pManager && s_pManager->IsGameSetup() ? s_pManager : nullptr;
 }
 
 std::string GameStateName(EGameState a_eState) {

@@ -8,7 +8,7 @@ namespace eng {
 
 struct HeadlessBackend::Devices {
     NullAudio audio;
-    NullRenderer renderer;
+    NullRenderer renderer{false}; // nothing reads a headless frame's draw list
 };
 
 HeadlessBackend::HeadlessBackend() : m_devices(std::make_unique<Devices>()) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The back end without a window: frames of exactly 1/60 s, stepped as fast as the CPU
 // allows; input comes from scripts through the engine's input API; drawing and sound go
-// to null devices (the draw list is still built, so rendering code runs).
+// to null devices (no draw list is built: nothing would read it).
 #include "engine/core/Backend.h"
 
 #include <memory>

@@ -12,6 +12,10 @@ class Backend;
 // owns the back end.
 using CreateDesktopBackendFn = Backend* (*)(const SdlOptions& options);
 inline constexpr const char* kCreateDesktopBackendSymbol = "kestrova_create_desktop_backend";
+// Shows an error in a message box of the desktop and waits until it is closed; false when
+// there is no desktop to show it on. Needs no back end.
+using ShowDesktopErrorFn = bool (*)(const char* title, const char* text);
+inline constexpr const char* kShowDesktopErrorSymbol = "kestrova_show_desktop_error";
 inline constexpr const char* kDesktopModuleName = "libkestrova_desktop.so";
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/ui/Screen.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/FontCatalog.h"
+#include "platform/sdl/Gamepads.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
@@ -28,7 +29,20 @@ namespace eng {
 namespace {
 // The most threads the software rasteriser is given (see Open).
 constexpr unsigned kRasteriserThreads = 4;
+
+// True when a good part of the rectangle (screen points) is on one of the displays.
+bool OnADisplay(const SDL_Rect& place) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{}, common{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&place, &bounds, &common) &&
+            common.w >= 64 && common.h >= 64)
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+SdlBackend::SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -54,20 +68,31 @@ bool SdlBackend::Open(const SdlOptions& options) {
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
     int w = options.windowWidth, h = options.windowHeight;
+    if ((w <= 0 || h <= 0) && options.placement) {
+        w = options.placement->width;
+        h = options.placement->height;
+    }
     if (w <= 0 || h <= 0) {
         SDL_Rect usable{0, 0, 720, 1280};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
         w = static_cast<int>(usable.h * 0.9 * 0.5625);
         h = static_cast<int>(usable.h * 0.9);
     }
+    const bool fullScreen = options.placement && options.placement->fullScreen;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The last position only while it is on a display (one may have been unplugged since).
+    const bool placed = options.placement && OnADisplay({options.placement->x, options.placement->y, w, h});
+    const int x = placed ? options.placement->x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? options.placement->y : int(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!m_window) {
         std::fprintf(stderr, "kestrova: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    NoteWindowedPlace();
+    if (fullScreen) m_windowed = {x, y, w, h, false}; // leaving full screen goes back there
     // Mesa's software rasteriser starts a thread per core; a 2D game at 60 frames a second
     // needs a few, and more only add overhead. A value set by the user is kept.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -96,18 +121,52 @@ bool SdlBackend::Open(const SdlOptions& options) {
         m_fonts->SetHanLocale(sdl::HanLocale::Korean);
     const std::filesystem::path assets =
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
-    if (!assets.empty()) m_fonts->LoadManifest(assets / "Fonts" / "manifest.json");
+    if (!assets.empty()) {
+        m_fonts->LoadManifest(assets / "Fonts" / "manifest.json");
+        SetIcon(assets.string());
+    }
     m_texts = std::make_unique<sdl::TextCache>(m_sdlRenderer, *m_fonts);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, *m_fonts, *m_texts);
     if (options.audio) m_sdlAudio = SdlAudio::Open();
     if (!m_sdlAudio) m_nullAudio = std::make_unique<NullAudio>();
+    m_gamepads = std::make_unique<sdl::Gamepads>();
+    if (!m_gamepads->Open()) m_gamepads.reset();
     return true;
+}
+
+void SdlBackend::SetIcon(const std::string& assetDir) {
+    const std::string path = assetDir + "/Icons/kestrova-64.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        Log::Warning(fmt::format("No window icon {}: {}", path, IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlBackend::NoteWindowedPlace() {
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+    SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+}
+
+std::optional<WindowPlacement> SdlBackend::windowPlacement() const {
+    WindowPlacement place = m_windowed;
+    place.fullScreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return place;
+}
+
+std::size_t SdlBackend::gamepadCount() const {
+    return m_gamepads ? m_gamepads->count() : 0;
 }
 
 SdlBackend::~SdlBackend() {
     if (AudioDevice::Current() == audio()) AudioDevice::SetCurrent(nullptr);
     m_sdlAudio.reset();
     m_nullAudio.reset();
+    m_gamepads.reset();
     if (Renderer::Current() == m_renderer.get()) Renderer::SetCurrent(nullptr);
     m_renderer.reset();
     m_texts.reset();
@@ -124,14 +183,25 @@ void SdlBackend::UpdateDrawableSize() {
         SDL_GetWindowSize(m_window, &m_pixelWidth, &m_pixelHeight);
     if (m_pixelWidth != Screen::width() || m_pixelHeight != Screen::height())
         Screen::SetSize(m_pixelWidth, m_pixelHeight);
+    Screen::SetFullScreenState((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void SdlBackend::ApplyResolutionRequest() {
     const auto request = Screen::TakeResolutionRequest();
-    // A size given on the command line wins over the game's own request.
-    if (!request || (m_options.windowWidth > 0 && m_options.windowHeight > 0)) return;
+    if (!request) return;
+    // A size given on the command line, or the one the window had last time, wins over
+    // the game's own request; a request of full screen alone (F11) is always applied.
+    const bool sized = request->width > 0 && request->height > 0;
+    if (sized && ((m_options.windowWidth > 0 && m_options.windowHeight > 0) || m_options.placement)) return;
+    if (request->fullScreen) NoteWindowedPlace();
+    const bool wasFullScreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(m_window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!request->fullScreen && request->width > 0 && request->height > 0) {
+    // Back from full screen, the window takes the place it had (not every desktop does it).
+    if (wasFullScreen && !request->fullScreen && !sized) {
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
+    if (!request->fullScreen && sized) {
         SDL_SetWindowSize(m_window, request->width, request->height);
         SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
@@ -213,7 +283,9 @@ void SdlBackend::WaitForNextFrame(std::uint64_t frameStart) {
 }
 
 namespace {
-KeyCode KeyOf(SDL_Keycode k) {
+KeyCode KeyOf(SDL_Keycode k, Uint16 mod) {
+    // Alt+Enter is the desktop's other full-screen key.
+    if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return KeyCode::F11;
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
@@ -240,6 +312,11 @@ KeyCode KeyOf(SDL_Keycode k) {
         return KeyCode::UpArrow;
     case SDLK_DOWN:
         return KeyCode::DownArrow;
+    case SDLK_PAUSE:
+        return KeyCode::Pause;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return KeyCode::LeftShift;
     default:
         return KeyCode::None;
     }
@@ -251,6 +328,14 @@ Vec2 SdlBackend::ToPixels(int x, int y) const {
     SDL_GetWindowSize(m_window, &w, &h);
     const float sx = w > 0 ? float(m_pixelWidth) / w : 1, sy = h > 0 ? float(m_pixelHeight) / h : 1;
     return {(x + 0.5f) * sx, (y + 0.5f) * sy};
+}
+
+void SdlBackend::UpdatePause(Engine& engine) {
+    // The window's state, not the event: opening a window hides and shows it again on
+    // some systems, and that is no pause. A hidden test window never pauses.
+    if (m_options.hidden) return;
+    const bool away = (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    SetPaused(engine, away || !m_focused);
 }
 
 void SdlBackend::SetPaused(Engine& engine, bool paused) {
@@ -299,10 +384,12 @@ void SdlBackend::PollEvents(Engine& engine) {
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat)
-                if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::PushKeyDown(k);
+                if (const KeyCode k = KeyOf(e.key.keysym.sym, e.key.keysym.mod); k != KeyCode::None)
+                    Input::PushKeyDown(k);
             break;
         case SDL_KEYUP:
-            if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::PushKeyUp(k);
+            if (const KeyCode k = KeyOf(e.key.keysym.sym, e.key.keysym.mod); k != KeyCode::None)
+                Input::PushKeyUp(k);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             SetPaused(engine, true);
@@ -317,17 +404,17 @@ void SdlBackend::PollEvents(Engine& engine) {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                // The window's state, not the event: opening a window hides and shows it
-                // again on some systems, and that is no pause.
-                if (!m_options.hidden)
-                    SetPaused(engine, (SDL_GetWindowFlags(m_window) &
-                                       (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0);
+                UpdatePause(engine);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 Application::SetFocused(true);
+                m_focused = true;
+                UpdatePause(engine);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Application::SetFocused(false);
+                m_focused = false;
+                UpdatePause(engine);
                 // A press the window will not see the end of ends here.
                 if (m_pointerDown) {
                     m_pointerDown = false;
@@ -336,7 +423,11 @@ void SdlBackend::PollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateDrawableSize();
+                NoteWindowedPlace();
                 m_renderer->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                NoteWindowedPlace();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 m_renderer->Invalidate();
@@ -346,6 +437,7 @@ void SdlBackend::PollEvents(Engine& engine) {
             }
             break;
         default:
+            if (m_gamepads) m_gamepads->HandleEvent(e);
             break;
         }
         if (m_closed) break;

@@ -2,8 +2,10 @@
 // The desktop back end: one SDL window with an SDL_Renderer (the GPU where there is one;
 // otherwise OpenGL in software, as Mesa gives under Xvfb, or SDL's software renderer),
 // text through SDL_ttf with HarfBuzz, sound through SDL2_mixer. The mouse (or a touch screen) is the single
-// touch; Escape and the Android back key are the back key; minimising or hiding the window is the application
-// pause, restoring it the resume; closing it delivers the pause and then the quit.
+// touch; Escape and the Android back key are the back key; gamepads are keys (Gamepads.h). Minimising or
+// hiding the window, or its losing the focus, is the application pause, and coming back the resume;
+// closing it delivers the pause and then the quit. Alt+Enter reaches the game as F11 (full screen), never
+// as Enter.
 //
 // Frames: Run calls the frame function once per frame, then shows the frame, then waits
 // until the next frame is due at Time::targetFrameRate() (vsync where available). The
@@ -28,6 +30,7 @@ class NullAudio;
 
 namespace sdl {
 class FontCatalog;
+class Gamepads;
 class TextCache;
 } // namespace sdl
 
@@ -46,6 +49,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     bool OpenURL(const std::string& url) override;
     bool SetClipboardText(const std::string& text) override;
+    std::optional<WindowPlacement> windowPlacement() const override;
+    std::size_t gamepadCount() const;
 
     // The back buffer's pixels (the last frame, after Run), 0xAARRGGBB row by row from
     // the top.
@@ -65,7 +70,7 @@ public:
     bool paused() const { return m_paused; }
 
 protected:
-    SdlBackend() = default;
+    SdlBackend(); // defined where the types its members own are complete
     bool Open(const SdlOptions& options);
     // Around a run's frames: BeginFrames before the first, EndFrame after each (it ends the
     // text cache's frame and, unless the frame was the last, shows it when it drew
@@ -78,10 +83,15 @@ protected:
     void ApplyResolutionRequest();
     // A mouse position in window points as drawable pixels (the pixel's centre).
     Vec2 ToPixels(int x, int y) const;
+    // Pauses while the window is minimised, hidden or without the focus.
+    void UpdatePause(Engine& engine);
     void SetPaused(Engine& engine, bool paused);
 
 private:
     void WaitForNextFrame(std::uint64_t frameStart);
+    void SetIcon(const std::string& assetDir);
+    // Notes the window's place while it is neither full screen nor maximised.
+    void NoteWindowedPlace();
 
     SdlOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -91,10 +101,13 @@ private:
     std::unique_ptr<SdlRenderer> m_renderer;
     std::unique_ptr<SdlAudio> m_sdlAudio;
     std::unique_ptr<NullAudio> m_nullAudio; // when there is no sound device
+    std::unique_ptr<sdl::Gamepads> m_gamepads;
+    WindowPlacement m_windowed; // the last place the window had in a window
     int m_pixelWidth = 0, m_pixelHeight = 0;
     bool m_vsync = false;
     bool m_closed = false;
     bool m_paused = false;
+    bool m_focused = true;
     bool m_pointerDown = false;
     Vec2 m_pointer;
     std::uint64_t m_nextDeadline = 0;

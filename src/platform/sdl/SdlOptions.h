@@ -1,5 +1,7 @@
 #pragma once
 // How the desktop back end opens its window, filled in by the app from the command line.
+#include "engine/core/Backend.h"
+
 #include <charconv>
 #include <optional>
 #include <string>
@@ -12,6 +14,9 @@ struct SdlOptions {
     // Window size in screen points; 0 x 0 sizes it from the display's usable height h as
     // (int)(h * 0.9 * 0.5625) x (int)(h * 0.9), a phone-shaped window.
     int windowWidth = 0, windowHeight = 0;
+    // Where the window stood when the last run ended: its size (unless windowWidth and
+    // windowHeight are given), its position when that is on a display, its full screen.
+    std::optional<WindowPlacement> placement;
     std::string title = "Kestrova";
     bool vsync = true;
     // Waits between frames to keep to Time::targetFrameRate(); off for benchmarks.

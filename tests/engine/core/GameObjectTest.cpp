@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include "support/EngineFixture.h"
 
@@ -169,6 +170,16 @@ TEST_F(GameObjectTest, UpdatesFollowEveryTreeChangeByTheNextFrame) {
     hidden->SetActive(false);
     EXPECT_FALSE(b->activeInHierarchy());
     EXPECT_EQ(updates(), (Names{"a"}));
+}
+
+// Transforms have no frame hooks: every object has one, so the engine must not call
+// an empty Update and LateUpdate on each of them every frame.
+TEST_F(GameObjectTest, TransformsStayOutOfTheUpdateLists) {
+    for (bool rect : {false, true}) {
+        const eng::Transform* t = eng::GameObject::Create("O", nullptr, rect)->transform();
+        EXPECT_FALSE(t->hasUpdate()) << rect;
+        EXPECT_FALSE(t->hasLateUpdate()) << rect;
+    }
 }
 
 TEST_F(GameObjectTest, ActivityChangedInsideItsOwnHooksKeepsEnableAndDisablePaired) {

@@ -1,21 +1,24 @@
 // The game scene manager in-process: the board's queries, merges (factors, chains and
 // their sounds), the coin block's exception to shooting, saves (what a save in the middle
-// of a merge or a fall holds, a save that cannot be written), a scene opened before the
-// application is set up, completions while quitting, handles of blocks back in the pool.
+// of a merge or a fall holds, which records a save writes, a save that cannot be written), a scene opened
+// before the application is set up, completions while quitting, handles of blocks back in the pool.
 #include "support/GameHarness.h"
 
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CSaveQueue.h"
+#include "data/storage/FuncFile.h"
 #include "engine/base/Log.h"
 #include "framework/sound/CSndManager.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,6 +177,38 @@ TEST_F(GameSceneTest, SaveInTheMiddleOfAMergeHoldsTheCellsBeforeTheSlide) {
     EXPECT_TRUE(has(board.BlockInfoList, 0, 1, 4));
     EXPECT_TRUE(has(board.DropBlockInfoList, 1, 0, 8));
     EXPECT_EQ(board.BlockInfoList.size() + board.DropBlockInfoList.size(), 3u);
+}
+
+// A save writes only the records that changed: a file whose record is the same is left
+// alone, unless the file no longer holds it (a write that failed, a file changed since).
+TEST_F(GameSceneTest, SaveWritesOnlyTheRecordsThatChanged) {
+    namespace fs = std::filesystem;
+    const fs::path folder = m_oHarness.dataDir() / "Kestrova";
+    const std::vector<std::string> files{"UserInfo.bytes", "GameInfo.bytes", "BoardInfo.bytes"};
+    // Whole seconds: Windows keeps file times to 100 ns, and a finer time would not read back.
+    const auto old =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto save = [&] {
+        for (const std::string& file : files)
+            fs::last_write_time(folder / file, old);
+        m_pGame->SaveGameInfo();
+        CSaveQueue::Instance().Flush();
+        std::vector<std::string> written;
+        for (const std::string& file : files)
+            if (fs::last_write_time(folder / file) != old) written.push_back(file);
+        return written;
+    };
+    using Files = std::vector<std::string>;
+    Put(0, 0, 8);
+    m_pGame->SaveGameInfo();
+    CSaveQueue::Instance().Flush();
+    EXPECT_EQ(save(), Files{}); // nothing changed
+    Put(1, 0, 4);
+    EXPECT_EQ(save(), Files{"BoardInfo.bytes"});
+    const std::string user = Func::ReadString(folder / "UserInfo.bytes");
+    std::ofstream(folder / "UserInfo.bytes") << "AAAA";
+    EXPECT_EQ(save(), Files{"UserInfo.bytes"});
+    EXPECT_EQ(Func::ReadString(folder / "UserInfo.bytes"), user);
 }
 
 TEST_F(GameSceneTest, SaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
+// Nothing reads a headless frame's draw list: its renderer takes none, so none is built.
+TEST(HeadlessBackendTest, FramesBuildNoDrawListForItsNullRenderer) {
     eng::Screen::Reset();
     eng::Engine engine;
     eng::RenderSystem render;
@@ -36,8 +37,8 @@ TEST(HeadlessBackendTest, FramesReachItsNullRenderer) {
                 return ++finished;
             });
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(renderer->framesSubmitted(), 3);
-        EXPECT_EQ(renderer->lastCommandCount(), 1u); // the camera's clear
+        EXPECT_EQ(renderer->framesSubmitted(), 0);
+        EXPECT_TRUE(render.drawList().commands.empty()); // not even the camera's clear
     }
     EXPECT_EQ(eng::Renderer::Current(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 #include "RenderDriverHint.h"
+#include "SdlBackendFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -18,14 +19,6 @@
 namespace {
 using eng::SdlBackend;
 using eng::SdlOptions;
-
-std::vector<std::string> g_hooks;
-
-class HookRecorder : public eng::Component {
-public:
-    void OnApplicationPause(bool pause) override { g_hooks.push_back(pause ? "pause" : "resume"); }
-    void OnApplicationQuit() override { g_hooks.push_back("quit"); }
-};
 
 TEST(SdlWindowSize, ParsesWidthByHeight) {
     EXPECT_EQ(eng::ParseWindowSize("720x1280"), (std::pair{720, 1280}));
@@ -58,39 +51,6 @@ TEST(SdlWindow, DefaultSizeIsPhoneShapedFromTheDisplayHeight) {
     EXPECT_EQ(eng::Screen::width(), backend->pixelWidth());
     EXPECT_EQ(eng::Screen::height(), backend->pixelHeight());
 }
-
-// Tests that open a window: skipped without a display (run them under xvfb-run).
-class SdlBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-        g_hooks.clear();
-        backend = SdlBackend::Create(Options());
-        ASSERT_TRUE(backend);
-        auto* go = eng::GameObject::Create("Recorder");
-        go->AddComponent<HookRecorder>();
-        engine.Step(1 / 60.f);
-        backend->PollEvents(engine); // the window's own start-up events
-    }
-    // A 480 x 640 window, unpaced, without sound.
-    static SdlOptions Options() {
-        SdlOptions o;
-        o.windowWidth = 480;
-        o.windowHeight = 640;
-        o.pace = false;
-        o.audio = false;
-        o.assetDir = KESTROVA_SOURCE_DIR "/assets";
-        return o;
-    }
-    static void PushWindowEvent(Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = what;
-        SDL_PushEvent(&e);
-    }
-    eng::Engine engine;
-    std::unique_ptr<SdlBackend> backend;
-};
 
 TEST_F(SdlBackendTest, ClosingTheWindowPausesThenQuits) {
     // A click on the close button: the window's close, then SDL's quit.
