@@ -13,6 +13,7 @@
 #include "app/InvariantWatch.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/System.h"
 #include "app/TerminationSignals.h"
 #include "app/WindowStateFile.h"
 #include "app/replay/ReplayPlayer.h"
@@ -60,6 +61,8 @@ constexpr const char* kDemoScene = "Demo";
 #ifdef KESTROVA_HAS_WEB
 // A page counts as neither phone: no mobile services, as on the desktop.
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WebGL;
+#elif defined(_WIN32)
+constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::WindowsPlayer;
 #else
 constexpr eng::RuntimePlatform kDesktopPlatform = eng::RuntimePlatform::LinuxPlayer;
 #endif
@@ -285,7 +288,8 @@ int AppRun::Finish() {
 } // namespace
 
 int RunApp(int argc, char** argv) {
-    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    ConnectStandardStreams();
+    ParseResult parsed = ParseCommandLine(ProgramArguments(argc, argv));
     if (!parsed.error.empty()) {
         fmt::print(stderr, "kestrova: {}\n{}", parsed.error, UsageText());
         return 2;

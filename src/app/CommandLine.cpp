@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+
+#include "app/System.h"
 #include "engine/base/Compat.h"
 #include "foundation/CLanguageList.h"
 #include "platform/sdl/SdlOptions.h"
@@ -40,12 +42,6 @@ std::optional<std::array<int, 4>> ParseInsets(const std::string& a_oText) {
 }
 
 } // namespace
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
-    return ".";
-}
 
 std::string UsageText() {
     return "usage: kestrova [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"

@@ -49,7 +49,5 @@ ParseResult ParseCommandLine(const std::vector<std::string>& a_oArgs);
 std::string UsageText();
 // --help: the usage, then every option, the keys, the files and the exit status.
 std::string HelpText();
-// The default persistent data folder: $XDG_DATA_HOME, else ~/.local/share.
-std::string DefaultDataDir();
 
 } // namespace kestrova

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the desktop back end: loads its module (beside the program in a build tree, else
-// in the install's lib/kestrova/) on first use, then asks it for a window. Headless runs never call this, so
-// they never load SDL.
+// in the install's lib/kestrova/) on first use, then asks it for a window. Headless runs
+// never call this, so they never load SDL. On Windows the back end is linked into the
+// program instead (DesktopLoaderWindows.cpp).
 #include "engine/core/Backend.h"
 #include "platform/sdl/SdlOptions.h"
 

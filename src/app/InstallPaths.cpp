@@ -15,12 +15,6 @@
 
 namespace kestrova {
 
-std::filesystem::path ProgramDir() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path();
-}
-
 std::vector<std::filesystem::path> AssetDirCandidates(const std::filesystem::path& a_oProgramDir) {
     return {a_oProgramDir / "assets", (a_oProgramDir / KESTROVA_INSTALL_ASSETS).lexically_normal()};
 }

@@ -9,7 +9,8 @@
 
 namespace kestrova {
 
-// The folder of the running program; empty when the system does not say.
+// The folder of the running program; empty when the system does not say (SystemPosix.cpp,
+// SystemWindows.cpp).
 std::filesystem::path ProgramDir();
 // The assets folder: $KESTROVA_ASSETS, else the first of AssetDirCandidates that holds
 // the scenes; empty when none does.

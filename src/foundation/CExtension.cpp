@@ -1,4 +1,5 @@
 #include "foundation/CExtension.h"
+#include "foundation/FuncLocalTime.h"
 
 #include <fmt/format.h>
 
@@ -118,10 +119,7 @@ std::chrono::seconds LocalUTCOffset(DateTime a_oLocalTime) {
     std::tm fields{};
     gmtime_r(&asUTC, &fields);
     fields.tm_isdst = -1;
-    const std::time_t instant = std::mktime(&fields);
-    std::tm local{};
-    localtime_r(&instant, &local);
-    return std::chrono::seconds(local.tm_gmtoff);
+    return Func::UtcOffsetAt(std::mktime(&fields));
 }
 
 DateTime ExToPSTTime(DateTime a_oLocalTime) {
@@ -130,10 +128,7 @@ DateTime ExToPSTTime(DateTime a_oLocalTime) {
 
 DateTime ExPSTToLocalTime(DateTime a_oPSTTime) {
     const DateTime utc = a_oPSTTime - std::chrono::hours(KDefine::B_DELTA_TIME_UTC_TO_PST);
-    const std::time_t instant = std::chrono::system_clock::to_time_t(utc);
-    std::tm local{};
-    localtime_r(&instant, &local);
-    return utc + std::chrono::seconds(local.tm_gmtoff);
+    return utc + Func::UtcOffsetAt(std::chrono::system_clock::to_time_t(utc));
 }
 
 // --- texts and paths

@@ -15,13 +15,13 @@ bool IsMacPlatform() {
     return false;
 }
 bool IsWindowsPlatform() {
-    return false;
+    return Application::platform() == RuntimePlatform::WindowsPlayer;
 }
 bool IsDesktopPlatform() {
-    return Application::platform() == RuntimePlatform::LinuxPlayer;
+    return Application::platform() == RuntimePlatform::LinuxPlayer || IsWindowsPlatform();
 }
 bool IsStandalonePlatform() {
-    return Application::platform() == RuntimePlatform::LinuxPlayer;
+    return IsDesktopPlatform();
 }
 bool IsMobilePlatform() {
     return Application::platform() == RuntimePlatform::Android;

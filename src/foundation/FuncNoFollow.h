@@ -7,7 +7,7 @@
 // choice (a data folder may well be a link to another disk).
 //
 // Failures other than the ones each call names throw std::system_error ("cannot read <path>").
-// The calls are POSIX, each kept small so that another system can give its own.
+// The operating system's side is in FuncNoFollowPosix.cpp and FuncNoFollowWindows.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,8 @@
 // Whole-file replacement, the one way the game writes a file it keeps (records, the log):
 // the bytes go to a temporary file beside the target, which is renamed over the target once
 // it is complete and flushed to the device. A reader, or a run killed at any point, sees
-// either the previous file or the new one, never a part of either.
+// either the previous file or the new one, never a part of either. The operating system's
+// side is in FuncReplaceFilePosix.cpp and FuncReplaceFileWindows.cpp.
 #include <filesystem>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace Func {
 // std::system_error ("cannot create <path>", "cannot write", "cannot flush", "cannot replace";
 // a path the write guard refuses, see FuncWriteGuard.h, before anything is touched).
 void ReplaceFile(const std::filesystem::path& a_oFilepath, std::string_view a_oData);
+
+// A fresh temporary name beside the file, of the form IsReplaceTempName knows.
+std::filesystem::path ReplaceTempPathFor(const std::filesystem::path& a_oPath);
 
 // True for the names ReplaceFile gives its temporary files.
 bool IsReplaceTempName(std::string_view a_oFilename);

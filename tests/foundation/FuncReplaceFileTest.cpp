@@ -3,9 +3,11 @@
 #include "foundation/FuncReplaceFile.h"
 
 #include "engine/core/Application.h"
+#include "foundation/FuncReadFile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -29,15 +31,13 @@ protected:
         std::error_code oError;
         fs::remove_all(m_oDir, oError);
     }
-    static std::string Read(const fs::path& a_oPath) {
-        std::ifstream oIn(a_oPath, std::ios::binary);
-        return {std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>()};
-    }
+    // As the game reads its records.
+    static std::string Read(const fs::path& a_oPath) { return Func::ReadFileUpTo(a_oPath, 1 << 20).m_oText; }
     static void Touch(const fs::path& a_oPath) { std::ofstream(a_oPath) << "x"; }
     std::vector<std::string> Names(const fs::path& a_oDir) const {
         std::vector<std::string> oNames;
         for (const auto& oEntry : fs::recursive_directory_iterator(a_oDir))
-            oNames.push_back(oEntry.path().lexically_relative(a_oDir).string());
+            oNames.push_back(oEntry.path().lexically_relative(a_oDir).generic_string());
         std::sort(oNames.begin(), oNames.end());
         return oNames;
     }
@@ -74,6 +74,11 @@ TEST_F(FuncReplaceFileTest, ConcurrentWritersOfOnePathNeverTearIt) {
     std::thread oReader([&] {
         while (!bIsDone) {
             if (!oContents.contains(Read(oPath))) ++nTorn;
+#ifdef _WIN32
+            // Without POSIX-semantics renames (Wine, Windows before 10 1809) a file that a
+            // reader holds open cannot be replaced: a reader that never lets go starves them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#endif
         }
     });
     for (std::thread& oWriter : oWriters)
@@ -138,13 +143,19 @@ TEST_F(FuncReplaceFileTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
     const fs::path oOutside = m_oDir / "outside";
     fs::create_directory(oOutside);
     Touch(oOutside / "a.0123456789abcdef.tmp");
-    fs::create_directory_symlink(oOutside, oDir / "Linked");
-    fs::create_symlink(oOutside / "a.0123456789abcdef.tmp", oDir / "b.0123456789abcdef.tmp");
+    std::vector<std::string> oKept = {"Backup", "Backup/UserInfo (T).bytes", "UserInfo.bytes", "notes.tmp",
+                                      "x.0123456789abcdef.tmp"};
+    // Windows makes links only with a privilege, Wine not at all: the rest holds without them.
+    std::error_code oLinkError;
+    fs::create_directory_symlink(oOutside, oDir / "Linked", oLinkError);
+    if (!oLinkError) {
+        fs::create_symlink(oOutside / "a.0123456789abcdef.tmp", oDir / "b.0123456789abcdef.tmp");
+        oKept.insert(oKept.end(), {"Linked", "b.0123456789abcdef.tmp"});
+        std::sort(oKept.begin(), oKept.end());
+    }
 
     Func::RemoveStaleTempFiles(oDir);
-    EXPECT_EQ(Names(oDir),
-              (std::vector<std::string>{"Backup", "Backup/UserInfo (T).bytes", "Linked", "UserInfo.bytes",
-                                        "b.0123456789abcdef.tmp", "notes.tmp", "x.0123456789abcdef.tmp"}));
+    EXPECT_EQ(Names(oDir), oKept);
     EXPECT_TRUE(fs::exists(oOutside / "a.0123456789abcdef.tmp"));
 }
 

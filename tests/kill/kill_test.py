@@ -24,7 +24,8 @@ import tempfile
 import time
 
 RECORDS = ("AppInfo.bytes", "UserInfo.bytes", "GameInfo.bytes", "BoardInfo.bytes")
-KEPT = set(RECORDS) | {"Log.txt"}
+# Kestrova.lock: the folder lock's file on Windows.
+KEPT = set(RECORDS) | {"Log.txt", "Kestrova.lock"}
 TEMP = re.compile(r".+\.[0-9a-f]{16}\.tmp$")
 # A check run lasts at most this many frames (the start-up to the resumed game is far less).
 CHECK_FRAMES = 6000
@@ -88,7 +89,7 @@ def check_resume(args, data_dir, expected, work):
         f.write("wait-popup PausePopup\nquit\n" if expected else "wait-scene 01.TitleScene\nquit\n")
     if os.path.exists(dump):
         os.remove(dump)
-    done = subprocess.run([args.game, "--headless", "--data-dir", data_dir, "--frames", str(CHECK_FRAMES),
+    done = subprocess.run(args.game + ["--headless", "--data-dir", data_dir, "--frames", str(CHECK_FRAMES),
                            "--script", script, "--dump-state", dump, "--check-invariants"],
                           capture_output=True, text=True)
     if done.returncode != 0:
@@ -110,7 +111,7 @@ def agree(args, data_dir, work):
     with open(script, "w") as f:
         f.write("wait-popup AgreePopup\nwait 0.5\ntap AgreeBtn\ntap AgreeBtn#2\nwait-scene 01.TitleScene\n"
                 "quit\n")
-    done = subprocess.run([args.game, "--headless", "--data-dir", data_dir, "--frames", str(CHECK_FRAMES),
+    done = subprocess.run(args.game + ["--headless", "--data-dir", data_dir, "--frames", str(CHECK_FRAMES),
                            "--script", script], capture_output=True, text=True)
     if done.returncode != 0:
         raise Failure(f"the first start did not reach the title: {done.stderr.strip()[-2000:]}")
@@ -134,7 +135,7 @@ def run(args):
                 seed = rng.randrange(1, 2**31)
                 log = tempfile.TemporaryFile()
                 player = ["--script", args.script] if args.script else ["--bot", "1000000"]
-                play = subprocess.Popen([args.game, "--headless", "--data-dir", data_dir, "--seed", str(seed)] +
+                play = subprocess.Popen(args.game + ["--headless", "--data-dir", data_dir, "--seed", str(seed)] +
                                         player, stdout=subprocess.DEVNULL, stderr=log)
                 time.sleep(rng.uniform(0, args.max_life))
                 if play.poll() is not None and play.returncode != 0:
@@ -180,13 +181,16 @@ def run(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the kestrova binary")
+    parser.add_argument("--runner", default=None, help="runs the game through this program (wine)")
     parser.add_argument("--save-tool", required=True, help="the kestrova-save binary")
     parser.add_argument("--kills", type=int, default=300)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--max-life", type=float, default=1.0, help="longest run before a kill, seconds")
     parser.add_argument("--script", default=None, help="plays this script instead of the built-in player")
     parser.add_argument("--tmp", default=None, help="where the data folder is made")
-    return run(parser.parse_args())
+    args = parser.parse_args()
+    args.game = ([args.runner] if args.runner else []) + [args.game]
+    return run(args)
 
 
 if __name__ == "__main__":

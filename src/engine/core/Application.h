@@ -9,7 +9,7 @@
 
 namespace eng {
 
-enum class RuntimePlatform { LinuxPlayer, Android, WebGL };
+enum class RuntimePlatform { LinuxPlayer, Android, WebGL, WindowsPlayer };
 
 class Application {
 public:

@@ -89,11 +89,16 @@ bool FontCatalog::LoadManifest(const std::filesystem::path& path) {
         return false;
     }
     std::vector<Face> faces;
+    // A relative file name is relative to the manifest's folder (a build that ships its fonts).
+    auto file = [&](const std::string& a_oName) {
+        const std::filesystem::path f(a_oName);
+        return f.is_relative() ? (path.parent_path() / f).string() : a_oName;
+    };
     for (auto& [name, entry] : m["fonts"].items()) {
         if (entry.is_string())
-            faces.push_back({name, entry.get<std::string>(), 0});
+            faces.push_back({name, file(entry.get<std::string>()), 0});
         else if (entry.is_object() && entry.value("file", nlohmann::json()).is_string())
-            faces.push_back({name, entry["file"].get<std::string>(), entry.value("index", 0)});
+            faces.push_back({name, file(entry["file"].get<std::string>()), entry.value("index", 0)});
     }
     if (faces.empty()) return false;
     CloseAll();

@@ -96,7 +96,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
     // Mesa's software rasteriser starts a thread per core; a 2D game at 60 frames a second
     // needs a few, and more only add overhead. A value set by the user is kept.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores / 2, 1u, kRasteriserThreads)).c_str(), 0);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores / 2, 1u, kRasteriserThreads)).c_str(), 0);
     const sdl::WindowRenderer chosen = sdl::CreateWindowRenderer(m_window, options.vsync);
     m_sdlRenderer = chosen.renderer;
     if (!m_sdlRenderer) {

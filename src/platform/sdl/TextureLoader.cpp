@@ -30,7 +30,7 @@ void TextureLoader::Request(std::uint32_t id, const std::filesystem::path& file)
     }
     try {
         runner.Run([this, id, file] {
-            SDL_Surface* image = IMG_Load(file.c_str());
+            SDL_Surface* image = IMG_Load(file.string().c_str());
             std::lock_guard lock(m_mutex);
             m_ready[id] = image;
             m_decoding.erase(id);
@@ -53,7 +53,7 @@ SDL_Surface* TextureLoader::Take(std::uint32_t id, const std::filesystem::path& 
             return image;
         }
     }
-    return IMG_Load(file.c_str());
+    return IMG_Load(file.string().c_str());
 }
 
 std::size_t TextureLoader::readyCount() const {

@@ -65,7 +65,7 @@ protected:
     std::function<void(const std::string&)> m_oDuringWrite;
     std::vector<std::string> m_oErrors;
     CSaveQueue m_oQueue{[this](const fs::path& a_oPath, std::string_view a_oText) {
-        m_oWritten.emplace_back(a_oPath.string(), std::string(a_oText));
+        m_oWritten.emplace_back(a_oPath.generic_string(), std::string(a_oText));
         if (m_oDuringWrite) m_oDuringWrite(std::string(a_oText));
     }};
 };

@@ -17,8 +17,10 @@ namespace {
 
 std::vector<std::string> Names(const fs::path& a_oDir) {
     std::vector<std::string> oNames;
-    for (const auto& oEntry : fs::recursive_directory_iterator(a_oDir))
-        oNames.push_back(oEntry.path().lexically_relative(a_oDir).string());
+    for (const auto& oEntry : fs::recursive_directory_iterator(a_oDir)) {
+        if (oEntry.path().filename() == CWritableDirLock::LOCK_FILE_NAME) continue;
+        oNames.push_back(oEntry.path().lexically_relative(a_oDir).generic_string());
+    }
     std::sort(oNames.begin(), oNames.end());
     return oNames;
 }

@@ -189,7 +189,9 @@ TEST_F(GameSceneTest, SaveWritesOnlyTheRecordsThatChanged) {
     namespace fs = std::filesystem;
     const fs::path folder = m_oHarness.dataDir() / "Kestrova";
     const std::vector<std::string> files{"UserInfo.bytes", "GameInfo.bytes", "BoardInfo.bytes"};
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    // Whole seconds: Windows keeps file times to 100 ns, and a finer time would not read back.
+    const auto old =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
     auto save = [&] {
         for (const std::string& file : files)
             fs::last_write_time(folder / file, old);
