@@ -20,6 +20,7 @@ FONT_LICENCES = {
     "LICENSE-noto-core.txt": "/usr/share/doc/fonts-noto-core/copyright",
     "LICENSE-noto-cjk.txt": "/usr/share/doc/fonts-noto-cjk/copyright",
 }
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
 WINPTHREAD_DLL = "/usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll"
 
 
@@ -34,13 +35,15 @@ def lay_out_fonts(assets, out_assets):
     with open(manifest_path, encoding="utf-8") as f:
         manifest = json.load(f)
     fonts_dir = os.path.join(out_assets, "Fonts")
-    text = subset_fonts.asset_text(assets)
+    # The characters of the assets' texts and of the code's own strings, as the browser build cuts.
+    text = subset_fonts.game_text([assets, SOURCES])
+    last_indexes = subset_fonts.manifest_files(assets)
     written = {}
     for name, entry in manifest["fonts"].items():
         source = entry["file"] if isinstance(entry, dict) else entry
         if source not in written:
             target = os.path.basename(source)
-            subset_fonts.subset_file(source, os.path.join(fonts_dir, target), text)
+            subset_fonts.subset_file(source, os.path.join(fonts_dir, target), text, last_indexes[source])
             written[source] = target
         if isinstance(entry, dict):
             entry["file"] = written[source]
