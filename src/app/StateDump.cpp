@@ -17,6 +17,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "framework/popup/CPopup.h"
 #include "framework/scene/CSceneManager.h"
+#include "scenes/title/CRecordsPopup.h"
 #include "services/CServicesLog.h"
 
 #include "engine/ui/Screen.h"
@@ -35,6 +36,18 @@ std::vector<std::string> LivePopupNames() {
         });
     }
     return names;
+}
+
+// What the open records popup shows; null while none is open.
+nlohmann::ordered_json RecordsPopupJson() {
+    nlohmann::ordered_json shown = nullptr;
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        engine->ForEachObject([&](eng::GameObject* o) {
+            const auto* popup = o->GetComponent<CRecordsPopup>();
+            if (popup && o->activeInHierarchy() && !o->IsBeingDestroyed()) shown = popup->ShownJson();
+        });
+    }
+    return shown;
 }
 
 nlohmann::ordered_json HudRects() {
@@ -84,6 +97,7 @@ nlohmann::ordered_json DumpState() {
     out["popups"] = LivePopupNames();
     out["game"] = Func::GameStateJson();
     out["items"] = Func::GameItemStateJson();
+    out["records"] = RecordsPopupJson();
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {
         CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();

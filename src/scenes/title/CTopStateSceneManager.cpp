@@ -5,6 +5,7 @@
 #include "framework/resources/CResManager.h"
 #include "game/item/KGameItemDefine.h"
 #include "scenes/title/CLanguagePopup.h"
+#include "scenes/title/CRecordsPopup.h"
 #include "services/KServicesDefine.h"
 #include "services/LogFunc.h"
 
@@ -61,6 +62,17 @@ void CTopStateSceneManager::OnTouchLanguageBtn() {
     auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::TSS_OBJ_PATH_LANGUAGE_POPUP));
     auto* popup = Func::CreatePopup<CLanguagePopup>(std::string(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP),
                                                     prefab.get(), parent, KDefine::B_POS_MIDDLE_CENTER);
+    if (!popup) return;
+    popup->Init();
+    popup->ShowPopup(nullptr, nullptr);
+}
+
+void CTopStateSceneManager::OnTouchRecordsBtn() {
+    eng::GameObject* parent = TopmostUIRoot.Get();
+    if (!parent || parent->Find(KDefine::TSS_OBJ_NAME_RECORDS_POPUP)) return;
+    auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::TSS_OBJ_PATH_RECORDS_POPUP));
+    auto* popup = Func::CreatePopup<CRecordsPopup>(std::string(KDefine::TSS_OBJ_NAME_RECORDS_POPUP),
+                                                   prefab.get(), parent, KDefine::B_POS_MIDDLE_CENTER);
     if (!popup) return;
     popup->Init();
     popup->ShowPopup(nullptr, nullptr);
