@@ -1,5 +1,7 @@
 #include "data/records/CGameHistory.h"
 
+#include "engine/base/JsonStrict.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -11,21 +13,6 @@ constexpr const char* KEY_BEST_BLOCK = "BestBlock";
 constexpr const char* KEY_GAMES = "Games";
 constexpr const char* KEY_SCORE = "Score";
 
-bool ReadInt(const nlohmann::json& a_oObject, const char* a_pKey, int a_nMax, int& a_rOut,
-             std::string& a_rError) {
-    const auto it = a_oObject.find(a_pKey);
-    if (it == a_oObject.end() || !it->is_number_integer()) {
-        a_rError = fmt::format("no whole number \"{}\"", a_pKey);
-        return false;
-    }
-    const auto n = it->get<std::int64_t>();
-    if (n < 0 || n > a_nMax) {
-        a_rError = fmt::format("\"{}\" {} is not in 0..{}", a_pKey, n, a_nMax);
-        return false;
-    }
-    a_rOut = int(n);
-    return true;
-}
 } // namespace
 
 std::optional<CGameHistory> CGameHistory::FromText(std::string_view a_oText, std::string& a_rError) {
@@ -40,7 +27,8 @@ std::optional<CGameHistory> CGameHistory::FromText(std::string_view a_oText, std
         return std::nullopt;
     }
     CGameHistory history;
-    if (!ReadInt(o, KEY_BEST_BLOCK, MAX_BLOCK, history.m_nBestBlock, a_rError)) return std::nullopt;
+    if (!eng::json::ReadInt(o, KEY_BEST_BLOCK, 0, MAX_BLOCK, history.m_nBestBlock, a_rError))
+        return std::nullopt;
     const auto games = o.find(KEY_GAMES);
     if (games == o.end() || !games->is_array() || games->size() > MAX_NUM_GAMES) {
         a_rError = fmt::format("no list \"{}\" of at most {} games", KEY_GAMES, MAX_NUM_GAMES);
@@ -52,8 +40,8 @@ std::optional<CGameHistory> CGameHistory::FromText(std::string_view a_oText, std
             a_rError = fmt::format("a game of \"{}\" is not an object", KEY_GAMES);
             return std::nullopt;
         }
-        if (!ReadInt(game, KEY_SCORE, INT_MAX, entry.m_nScore, a_rError) ||
-            !ReadInt(game, KEY_BEST_BLOCK, MAX_BLOCK, entry.m_nBestBlock, a_rError))
+        if (!eng::json::ReadInt(game, KEY_SCORE, 0, INT_MAX, entry.m_nScore, a_rError) ||
+            !eng::json::ReadInt(game, KEY_BEST_BLOCK, 0, MAX_BLOCK, entry.m_nBestBlock, a_rError))
             return std::nullopt;
         history.m_oGames.push_back(entry);
     }
