@@ -12,7 +12,6 @@ namespace {
 constexpr const char* KEY_BEST_BLOCK = "BestBlock";
 constexpr const char* KEY_GAMES = "Games";
 constexpr const char* KEY_SCORE = "Score";
-
 } // namespace
 
 std::optional<CGameHistory> CGameHistory::FromText(std::string_view a_oText, std::string& a_rError) {

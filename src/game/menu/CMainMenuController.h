@@ -2,8 +2,8 @@
 // The menu buttons shared by the title, the pause screens and the game-over popup: the
 // settings group (sound, vibration, language) that opens above the settings button,
 // exit to the title, the support mail and the ranking (the platform's leaderboard, or the
-// player's own records where there is none). It sits on the screen's root
-// object, whose name tells the click events which screen it is (Func::SendMainBtnClickLog).
+// player's own records where there is none). It sits on the screen's root object, whose
+// name tells the click events which screen it is (Func::SendMainBtnClickLog).
 // A screen without one of the buttons simply has none; the others still work.
 #include "engine/core/Ref.h"
 #include "engine/time/Tween.h"

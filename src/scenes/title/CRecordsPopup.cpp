@@ -39,7 +39,7 @@ eng::GameObject* GameRow(eng::GameObject* a_oRoot, std::size_t a_nIndex) {
 } // namespace
 
 std::string CRecordsPopup::PlayTimeText(float a_fSeconds) {
-    // Whole seconds, up to what an int of hours holds (a float record cannot grow past it).
+    // Whole seconds; a record far past any real play time is capped so that it converts.
     const double seconds = std::isfinite(a_fSeconds) && a_fSeconds > 0 ? std::floor(a_fSeconds) : 0.0;
     const auto total = static_cast<long long>(std::min(seconds, 3600.0 * 1e9));
     return fmt::format("{0}:{1:02}:{2:02}", total / 3600, total / 60 % 60, total % 60);

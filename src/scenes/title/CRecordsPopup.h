@@ -27,7 +27,8 @@ public:
     // Fills the stats and the game rows from the user record and the game history.
     void Init();
     // What the popup shows, read from its texts: {"bestScore", "bestBlock", "gamesPlayed",
-    // "playTime", "games": [{"score", "bestBlock"}...]} (the shown rows, in order).
+    // "playTime", "games": [{"score", "bestBlock"}...] (the shown rows, in order),
+    // "noGamesShown"}.
     nlohmann::ordered_json ShownJson() const;
 
 protected:
