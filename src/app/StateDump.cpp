@@ -18,6 +18,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "framework/popup/CPopup.h"
 #include "framework/scene/CSceneManager.h"
+#include "scenes/title/CRecordsPopup.h"
 #include "services/CServicesLog.h"
 
 #include "engine/ui/Screen.h"
@@ -72,6 +73,18 @@ void AddChildRects(nlohmann::ordered_json& a_oRects, const eng::Scene* a_oScene,
 
 } // namespace
 
+// What the open records popup shows; null while none is open.
+nlohmann::ordered_json RecordsPopupJson() {
+    nlohmann::ordered_json shown = nullptr;
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        engine->ForEachObject([&](eng::GameObject* o) {
+            const auto* popup = o->GetComponent<CRecordsPopup>();
+            if (popup && o->activeInHierarchy() && !o->IsBeingDestroyed()) shown = popup->ShownJson();
+        });
+    }
+    return shown;
+}
+
 nlohmann::ordered_json HudRects() {
     // The roots pinned to the screen's edges, the general UI root and the object canvas
     // (what stands around the play field), and the engine demo's safe-area root; then the
@@ -114,6 +127,7 @@ nlohmann::ordered_json DumpState() {
     out["popups"] = LivePopupNames();
     out["game"] = Func::GameStateJson();
     out["items"] = Func::GameItemStateJson();
+    out["records"] = RecordsPopupJson();
     auto user = nlohmann::ordered_json::object();
     if (CUserInfoStorage::IsCreated()) {
         CUserInfo& info = CUserInfoStorage::Instance()->UserInfo();

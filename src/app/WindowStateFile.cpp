@@ -1,5 +1,6 @@
 #include "app/WindowStateFile.h"
 
+#include "engine/base/JsonStrict.h"
 #include "foundation/FuncNoFollow.h"
 #include "foundation/FuncReplaceFile.h"
 
@@ -13,22 +14,6 @@ namespace {
 
 // Sizes a window can have and positions a desktop can put it at, in screen points.
 constexpr int kMinSize = 64, kMaxSize = 16384, kMaxOffset = 65536;
-
-bool ReadInt(const nlohmann::json& a_oObject, const char* a_pKey, int a_nMin, int a_nMax, int& a_rOut,
-             std::string& a_rError) {
-    const auto it = a_oObject.find(a_pKey);
-    if (it == a_oObject.end() || !it->is_number_integer()) {
-        a_rError = fmt::format("no whole number \"{}\"", a_pKey);
-        return false;
-    }
-    const auto n = it->get<std::int64_t>();
-    if (n < a_nMin || n > a_nMax) {
-        a_rError = fmt::format("\"{}\" {} is not in {}..{}", a_pKey, n, a_nMin, a_nMax);
-        return false;
-    }
-    a_rOut = int(n);
-    return true;
-}
 
 } // namespace
 
@@ -45,10 +30,10 @@ WindowStateRead ParseWindowState(std::string_view a_oText) {
         return r;
     }
     eng::WindowPlacement p;
-    if (!ReadInt(o, "x", -kMaxOffset, kMaxOffset, p.x, r.error) ||
-        !ReadInt(o, "y", -kMaxOffset, kMaxOffset, p.y, r.error) ||
-        !ReadInt(o, "width", kMinSize, kMaxSize, p.width, r.error) ||
-        !ReadInt(o, "height", kMinSize, kMaxSize, p.height, r.error))
+    if (!eng::json::ReadInt(o, "x", -kMaxOffset, kMaxOffset, p.x, r.error) ||
+        !eng::json::ReadInt(o, "y", -kMaxOffset, kMaxOffset, p.y, r.error) ||
+        !eng::json::ReadInt(o, "width", kMinSize, kMaxSize, p.width, r.error) ||
+        !eng::json::ReadInt(o, "height", kMinSize, kMaxSize, p.height, r.error))
         return r;
     const auto full = o.find("fullScreen");
     if (full == o.end() || !full->is_boolean()) {

@@ -54,6 +54,7 @@ inline constexpr std::string_view AS_DATA_PATH_KOREAN_PERSONAL_TEXT = "Datas/Agr
 inline constexpr std::string_view AS_DATA_PATH_ENGLISH_SERVICE_TEXT = "Datas/AgreeScene/AS_Service_EN";
 inline constexpr std::string_view AS_DATA_PATH_ENGLISH_PERSONAL_TEXT = "Datas/AgreeScene/AS_Personal_EN";
 inline constexpr std::string_view TSS_OBJ_PATH_LANGUAGE_POPUP = "Prefabs/TopStateScene/TSS_LanguagePopup";
+inline constexpr std::string_view TSS_OBJ_PATH_RECORDS_POPUP = "Prefabs/TopStateScene/TSS_RecordsPopup";
 
 // --- object names
 inline constexpr std::string_view IS_NAME_BLIND_UI = "BlindUI";
@@ -78,6 +79,11 @@ inline constexpr std::string_view TSS_OBJ_NAME_NUM_COINS_UI = "NumCoinsUI";
 inline constexpr std::string_view TSS_OBJ_NAME_NUM_COINS_TEXT = "NumCoinsText";
 inline constexpr std::string_view TSS_OBJ_NAME_LANGUAGE_POPUP = "LanguagePopup";
 inline constexpr std::string_view TSS_OBJ_NAME_LANGUAGE_ROOT = "LanguageRoot";
+inline constexpr std::string_view TSS_OBJ_NAME_RECORDS_POPUP = "RecordsPopup";
+inline constexpr std::string_view TSS_OBJ_NAME_RECORDS_STAT_ROOT = "StatRoot";
+inline constexpr std::string_view TSS_OBJ_NAME_RECORDS_GAME_ROOT = "GameRoot";
+inline constexpr std::string_view TSS_OBJ_NAME_RECORDS_GAME = "Game"; // "Game1".."Game10"
+inline constexpr std::string_view TSS_OBJ_NAME_RECORDS_NO_GAMES_TEXT = "NoGamesText";
 
 // --- the overlay
 inline constexpr float TSS_DEPTH_UI_CAMERA = 51;

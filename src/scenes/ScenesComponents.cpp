@@ -11,6 +11,7 @@
 #include "scenes/startup/CSplashSceneManager.h"
 #include "scenes/startup/CStartSceneManager.h"
 #include "scenes/title/CLanguagePopup.h"
+#include "scenes/title/CRecordsPopup.h"
 #include "scenes/title/CTitleSceneManager.h"
 #include "scenes/title/CTopStateSceneManager.h"
 
@@ -25,10 +26,16 @@ void RegisterScenesComponents() {
     eng::ComponentFactory::Register<CTopStateSceneManager>("CTopStateSceneManager");
     eng::ComponentFactory::Register<CAgreePopup>("CAgreePopup");
     eng::ComponentFactory::Register<CLanguagePopup>("CLanguagePopup");
+    eng::ComponentFactory::Register<CRecordsPopup>("CRecordsPopup");
     eng::ComponentFactory::Register<CMainMenuController>("CMainMenuController");
     CMainMenuController::SetLanguageBtnHandler([] {
         if (auto* overlay = CSceneManager::GetSubSceneManager<CTopStateSceneManager>(
                 std::string(KDefine::G_SCENE_NAME_TOP_STATE)))
             overlay->OnTouchLanguageBtn();
+    });
+    CMainMenuController::SetRecordsBtnHandler([] {
+        if (auto* overlay = CSceneManager::GetSubSceneManager<CTopStateSceneManager>(
+                std::string(KDefine::G_SCENE_NAME_TOP_STATE)))
+            overlay->OnTouchRecordsBtn();
     });
 }

@@ -4,7 +4,8 @@ after each kill that nothing of the saved game is lost.
 
 One data folder for the whole run. Each round starts the game headless with the built-in
 player, kills it after a random time (seeded), then checks:
-  - every record file decodes with the game's own decoder (kestrova-save), never partial;
+  - every record file decodes with the game's own decoder (kestrova-save), never partial,
+    and the game history is whole JSON;
   - the next start runs, removes the temporary files the killed run left, and makes none
     it keeps;
   - the next start resumes the saved game with every block of the board record the
@@ -24,8 +25,9 @@ import tempfile
 import time
 
 RECORDS = ("AppInfo.bytes", "UserInfo.bytes", "GameInfo.bytes", "BoardInfo.bytes")
+HISTORY = "GameHistory.json"
 # Kestrova.lock: the folder lock's file on Windows.
-KEPT = set(RECORDS) | {"Log.txt", "Kestrova.lock"}
+KEPT = set(RECORDS) | {"Log.txt", HISTORY, "Kestrova.lock"}
 TEMP = re.compile(r".+\.[0-9a-f]{16}\.tmp$")
 # A check run lasts at most this many frames (the start-up to the resumed game is far less).
 CHECK_FRAMES = 6000
@@ -66,6 +68,15 @@ def read_records(tool, data_dir):
         path = os.path.join(save_dir(data_dir), name)
         if os.path.exists(path):
             records[name] = decode(tool, path)
+    history = os.path.join(save_dir(data_dir), HISTORY)
+    if os.path.exists(history):
+        try:
+            with open(history, encoding="utf-8") as f:
+                games = json.load(f)["Games"]
+        except (ValueError, KeyError, TypeError) as e:
+            raise Failure(f"{HISTORY} is not whole: {e}")
+        if not isinstance(games, list):
+            raise Failure(f"{HISTORY} holds no list of games")
     return records
 
 

@@ -97,7 +97,8 @@ TEST(TitleTest, SupportButtonOpensAMailWithTheProductAndVersion) {
     EXPECT_TRUE(HasEvent(run.state, "c_scene_home", "email"));
 }
 
-TEST(TitleTest, RankingButtonShowsTheLeaderboardOnThePhoneOnly) {
+// Where there is no leaderboard (the desktop) the player's own records open instead.
+TEST(TitleTest, RankingButtonShowsTheLeaderboardOnThePhoneAndTheRecordsElsewhere) {
     AppRunner app;
     AppRun phone = app.Run(PHONE, TO_TITLE + "tap RankingBtn\nwait-popup ToastPopup\nquit\n");
     ASSERT_EQ(phone.exitCode, 0) << phone.stderrText;
@@ -114,7 +115,8 @@ TEST(TitleTest, RankingButtonShowsTheLeaderboardOnThePhoneOnly) {
     EXPECT_TRUE(HasEvent(run.state, "c_scene_home", "leaderboard"));
     for (const json& e : run.state["services"]["events"])
         EXPECT_NE(e["service"], "leaderboard") << e.dump();
-    EXPECT_TRUE(run.state["popups"].empty());
+    EXPECT_EQ(run.state["popups"], json::array({"RecordsPopup"}));
+    EXPECT_TRUE(phone.state["records"].is_null());
 }
 
 TEST(TitleTest, LanguagePopupChangesTheLanguageAndSavesIt) {

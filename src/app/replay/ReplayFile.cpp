@@ -290,7 +290,8 @@ void CopyReplayOptions(const Options& a_oFrom, Options& a_rTo) {
 const std::vector<std::string>& ReplayRecordNames() {
     static const std::vector<std::string> names = {
         std::string(KDefine::B_FILE_NAME_APP_INFO), std::string(KDefine::B_FILE_NAME_USER_INFO),
-        std::string(KAppDefine::G_FILE_NAME_GAME_INFO), std::string(KAppDefine::G_FILE_NAME_BOARD_INFO)};
+        std::string(KAppDefine::G_FILE_NAME_GAME_INFO), std::string(KAppDefine::G_FILE_NAME_BOARD_INFO),
+        std::string(KAppDefine::G_FILE_NAME_GAME_HISTORY)};
     return names;
 }
 

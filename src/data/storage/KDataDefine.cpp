@@ -19,5 +19,8 @@ std::string G_DATA_PATH_GAME_INFO() {
 std::string G_DATA_PATH_BOARD_INFO() {
     return KDefine::B_DIR_PATH_WRITABLE() + std::string(G_FILE_NAME_BOARD_INFO);
 }
+std::string G_DATA_PATH_GAME_HISTORY() {
+    return KDefine::B_DIR_PATH_WRITABLE() + std::string(G_FILE_NAME_GAME_HISTORY);
+}
 
 } // namespace KAppDefine

@@ -50,5 +50,8 @@ inline constexpr std::string_view G_FILE_NAME_GAME_INFO = "GameInfo.bytes";
 inline constexpr std::string_view G_FILE_NAME_BOARD_INFO = "BoardInfo.bytes";
 std::string G_DATA_PATH_GAME_INFO();
 std::string G_DATA_PATH_BOARD_INFO();
+// The game history (CGameHistory): beside the records, not one of them.
+inline constexpr std::string_view G_FILE_NAME_GAME_HISTORY = "GameHistory.json";
+std::string G_DATA_PATH_GAME_HISTORY();
 
 } // namespace KAppDefine

@@ -30,6 +30,10 @@ std::function<void()>& LanguageBtnHandler() {
     static std::function<void()> s_oHandler;
     return s_oHandler;
 }
+std::function<void()>& RecordsBtnHandler() {
+    static std::function<void()> s_oHandler;
+    return s_oHandler;
+}
 std::function<void()>& ExitGameHandler() {
     static std::function<void()> s_oHandler;
     return s_oHandler;
@@ -50,6 +54,10 @@ eng::Tween MoveTo(const eng::Ref<eng::Button>& a_oButton, eng::Vec3 a_stPos) {
 
 void CMainMenuController::SetLanguageBtnHandler(std::function<void()> a_oHandler) {
     LanguageBtnHandler() = std::move(a_oHandler);
+}
+
+void CMainMenuController::SetRecordsBtnHandler(std::function<void()> a_oHandler) {
+    RecordsBtnHandler() = std::move(a_oHandler);
 }
 
 void CMainMenuController::SetExitGameHandler(std::function<void()> a_oHandler) {
@@ -120,7 +128,11 @@ void CMainMenuController::OnTouchSupportBtn() {
 
 void CMainMenuController::OnTouchRankingBtn() {
     Func::SendMainBtnClickLog(gameObject(), std::string(KDefine::G_BTN_NAME_RANKING));
-    CGameCenterManager::Instance()->ShowLeaderboardUI();
+    CGameCenterManager* leaderboard = CGameCenterManager::Instance();
+    if (leaderboard->IsInit)
+        leaderboard->ShowLeaderboardUI();
+    else if (RecordsBtnHandler())
+        RecordsBtnHandler()();
 }
 
 void CMainMenuController::OnTouchSettingBtn() {

@@ -1,8 +1,9 @@
 #pragma once
 // The menu buttons shared by the title, the pause screens and the game-over popup: the
 // settings group (sound, vibration, language) that opens above the settings button,
-// exit to the title, the support mail and the ranking. It sits on the screen's root
-// object, whose name tells the click events which screen it is (Func::SendMainBtnClickLog).
+// exit to the title, the support mail and the ranking (the platform's leaderboard, or the
+// player's own records where there is none). It sits on the screen's root object, whose
+// name tells the click events which screen it is (Func::SendMainBtnClickLog).
 // A screen without one of the buttons simply has none; the others still work.
 #include "engine/core/Ref.h"
 #include "engine/time/Tween.h"
@@ -16,6 +17,9 @@ public:
     // What the language button does (the overlay opens its language popup); installed by
     // the scenes layer.
     static void SetLanguageBtnHandler(std::function<void()> a_oHandler);
+    // What the ranking button does where the platform has no leaderboard (the overlay opens
+    // its records popup); installed by the scenes layer.
+    static void SetRecordsBtnHandler(std::function<void()> a_oHandler);
     // What leaving a running game costs and reports before the saved game is dropped
     // (paid bonus coins, the result event); installed by the game scene.
     static void SetExitGameHandler(std::function<void()> a_oHandler);

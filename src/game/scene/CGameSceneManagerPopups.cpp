@@ -28,6 +28,7 @@
 #include "game/popup/CRetryPopup.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
+#include "game/records/FuncGameHistory.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
         const int bonus = GameServices::NumBonusCoins(manager->Score);
         if (bonus > 0) GameServices::AddCoins(bonus);
         GameServices::LogSceneResult();
+        Func::AddGameToHistory(manager->Score, static_cast<int>(manager->BestBlockType));
     });
 }
 
@@ -187,6 +189,7 @@ void CGameSceneManager::ShowGameOverPopup() {
     if (GameState == EGameState::FINISH || !IsAlive()) return;
     InstallGamePlayInfo(this);
     GameState = EGameState::FINISH;
+    Func::AddGameToHistory(Score, static_cast<int>(BestBlockType));
     ResetSavedGameInfo();
     UpdateCoinUIState();
     Func::LateCallFunc(this, [](CComponent* a_oComponent, const Func::TimedParams&) {

@@ -5,8 +5,28 @@
 #include "framework/resources/CResManager.h"
 #include "game/item/KGameItemDefine.h"
 #include "scenes/title/CLanguagePopup.h"
+#include "scenes/title/CRecordsPopup.h"
 #include "services/KServicesDefine.h"
 #include "services/LogFunc.h"
+
+#include <functional>
+
+namespace {
+// Opens the popup of the template under the parent, unless one of that name is open there;
+// a_oOnOpen runs first when it opens.
+template <typename T>
+void OpenPopupOnce(eng::GameObject* a_oParent, std::string_view a_oName, std::string_view a_oPath,
+                   const std::function<void()>& a_oOnOpen = nullptr) {
+    if (!a_oParent || a_oParent->Find(a_oName)) return;
+    if (a_oOnOpen) a_oOnOpen();
+    auto prefab = CResManager::Instance()->GetPrefab(std::string(a_oPath));
+    auto* popup =
+        Func::CreatePopup<T>(std::string(a_oName), prefab.get(), a_oParent, KDefine::B_POS_MIDDLE_CENTER);
+    if (!popup) return;
+    popup->Init();
+    popup->ShowPopup(nullptr, nullptr);
+}
+} // namespace
 
 void CTopStateSceneManager::Awake() {
     CSceneManager::Awake();
@@ -51,18 +71,18 @@ void CTopStateSceneManager::SetEnableUI(bool a_bIsEnable) {
 }
 
 void CTopStateSceneManager::OnTouchLanguageBtn() {
-    eng::GameObject* parent = TopmostUIRoot.Get();
-    if (!parent) return;
-    if (parent->Find(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP)) return;
-    const std::string root = RootSceneName();
-    if (root == KDefine::G_SCENE_NAME_TITLE)
-        LogFunc::SendCSceneHomeLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
-    else if (root == KDefine::G_SCENE_NAME_GAME)
-        LogFunc::SendCSceneResultLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
-    auto prefab = CResManager::Instance()->GetPrefab(std::string(KDefine::TSS_OBJ_PATH_LANGUAGE_POPUP));
-    auto* popup = Func::CreatePopup<CLanguagePopup>(std::string(KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP),
-                                                    prefab.get(), parent, KDefine::B_POS_MIDDLE_CENTER);
-    if (!popup) return;
-    popup->Init();
-    popup->ShowPopup(nullptr, nullptr);
+    OpenPopupOnce<CLanguagePopup>(
+        TopmostUIRoot.Get(), KDefine::TSS_OBJ_NAME_LANGUAGE_POPUP, KDefine::TSS_OBJ_PATH_LANGUAGE_POPUP,
+        [this] {
+            const std::string root = RootSceneName();
+            if (root == KDefine::G_SCENE_NAME_TITLE)
+                LogFunc::SendCSceneHomeLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
+            else if (root == KDefine::G_SCENE_NAME_GAME)
+                LogFunc::SendCSceneResultLog(std::string(KDefine::G_BTN_NAME_LANGUAGE));
+        });
+}
+
+void CTopStateSceneManager::OnTouchRecordsBtn() {
+    OpenPopupOnce<CRecordsPopup>(TopmostUIRoot.Get(), KDefine::TSS_OBJ_NAME_RECORDS_POPUP,
+                                 KDefine::TSS_OBJ_PATH_RECORDS_POPUP);
 }

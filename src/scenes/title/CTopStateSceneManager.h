@@ -1,7 +1,8 @@
 #pragma once
 // The overlay scene "20.TopStateScene", loaded additively over the title and the game
-// scene and drawn above them: the player's coins, and the language popup that the
-// menu's language button opens.
+// scene and drawn above them: the player's coins, the language popup that the menu's
+// language button opens, and the records popup that its ranking button opens where the
+// platform has no leaderboard.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/CSceneManager.h"
@@ -27,6 +28,8 @@ public:
     void SetEnableUI(bool a_bIsEnable);
     // Opens the language popup under the root scene's topmost root, unless one is open.
     void OnTouchLanguageBtn();
+    // Opens the records popup under the root scene's topmost root, unless one is open.
+    void OnTouchRecordsBtn();
 
 protected:
     eng::Ref<eng::GameObject> m_oNumCoinsUI;
