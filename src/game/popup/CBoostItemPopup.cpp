@@ -54,8 +54,13 @@ void CBoostItemPopup::Init(BoostCallback a_oCallback) {
     CScheduleManager::Instance()->AddComponent(this);
     SetupBoostItemUI(true, false);
     SetupBoostItemUI(false, false);
-    GamePopupUtil::Bind(GamePopupUtil::Find<eng::Button>(ContentRoot(), KDefine::GS_OBJ_NAME_START_BTN),
-                        static_cast<CPopup*>(this), &CPopup::OnTouchCloseBtn);
+    m_oStartBtn = GamePopupUtil::Find<eng::Button>(ContentRoot(), KDefine::GS_OBJ_NAME_START_BTN);
+    GamePopupUtil::Bind(m_oStartBtn.Get(), static_cast<CPopup*>(this), &CPopup::OnTouchCloseBtn);
+}
+
+void CBoostItemPopup::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
+    if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN && !IsClose) m_bIsBack = true;
+    CPopup::OnReceiveNavigationEvent(a_eEventType);
 }
 
 void CBoostItemPopup::OnUpdate(float a_fDeltaTime) {
