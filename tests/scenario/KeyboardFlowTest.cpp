@@ -31,10 +31,9 @@ TEST(KeyboardFlowTest, TheKeysWalkFromTheAgreementToAGameOverAndBackToTheTitle) 
                          "key Escape\nwait-scene 01.TitleScene\nwait 0.5\n"  // back, not into the game
                          "key Return\nwait-popup BoostItemPopup\nwait 0.8\n"
                          "key Return\nwait-state PLAY\n"; // the keys start on the start button
-    // Six drops in the middle column fill it with this seed: where the shot stands, or
-    // aimed away and back first.
+    // Six drops in the middle column fill it with this seed (a drop needs an aim).
     for (int i = 0; i < 6; ++i)
-        script += i == 3 ? "key Left\nkey Right\nkey Space\nwait 0.8\n" : "key Space\nwait 0.8\n";
+        script += i % 2 ? "key Left\nkey Right\nkey Space\nwait 0.8\n" : "key 3\nkey Space\nwait 0.8\n";
     script += "wait-popup RetryPopup\nwait 0.8\nkey Escape\n" // declines the continue
               "wait-popup GameOverPopup\nwait 1.5\nkey Escape\n"
               "wait-scene 01.TitleScene\nwait 0.5\nquit\n";

@@ -24,7 +24,6 @@ void CPausePopup::Init(PauseCallback a_oCallback) {
     using GamePopupUtil::Find;
     GamePopupUtil::Bind(Find<eng::Button>(m_oBtnRoot.Get(), KDefine::GS_OBJ_NAME_CONTINUE_BTN), this,
                         &CPausePopup::OnTouchContinueBtn);
-    SetBackButton(Find<eng::Button>(m_oBtnRoot.Get(), KDefine::GS_OBJ_NAME_CONTINUE_BTN));
     GamePopupUtil::Bind(Find<eng::Button>(m_oBtnRoot.Get(), KDefine::GS_OBJ_NAME_RETRY_BTN), this,
                         &CPausePopup::OnTouchRetryBtn);
     // The shared menu row (exit, support, ranking, settings) under the bottom button root.

@@ -1,7 +1,7 @@
 #pragma once
 // The pause popup, shown when the application comes back from the background during a
 // game and when a saved game is resumed: continue (also its close button) or retry, plus
-// the menu buttons of its bottom-button root. The back key continues.
+// the menu buttons of its bottom-button root. The back key does nothing here.
 //
 // Template: "Contents" holds the button root ("ContinueBtn", "RetryBtn") and the
 // bottom-button root, named by the component's fields "btnRoot" and "bottomBtnRoot".

@@ -197,13 +197,11 @@ void CGameSceneManager::HandleKeyInput() {
         navigation->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
         return;
     }
-    const CBlock* shot = m_oShootBlock.Get();
     if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::DownArrow)) {
-        // Dropped where it stands: aimed there first, as a touch would, unless it was.
-        if (shot && !m_bIsEnableShoot) AimShootBlock(shot->Pos().x);
         ReleaseShootBlock();
         return;
     }
+    const CBlock* shot = m_oShootBlock.Get();
     if (!shot) return;
     const int col = Func::GetBlockBoardIndex(shot->Pos(), TotalWidth);
     int target = -1;
