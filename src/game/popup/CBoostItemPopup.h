@@ -2,9 +2,9 @@
 // The boost choice before a new game: boost A (the first block is a 512) and boost B
 // (the next block is shown), each bought with coins or a rewarded advertisement; "StartBtn"
 // closes it, and the keys start on it. The back key closes it too, as a way back: the
-// callback then finds IsBack set. The buttons follow the coins and the advertisement every 0.35 s of real
-// time. The callback runs when the popup is gone, however it closed, unless the
-// application is quitting or was never initialised.
+// callback then finds IsBack set. The buttons follow the coins and the advertisement
+// every 0.35 s of real time. The callback runs when the popup is gone, however it closed,
+// unless the application is quitting or was never initialised.
 //
 // Template: "Contents" holds "StartBtn" and the two panels (the component's fields
 // "boostItemAUI" and "boostItemBUI"), each with "CheckImg", "AdsBtn" and "CoinBtn".
