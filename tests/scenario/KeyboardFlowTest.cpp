@@ -2,6 +2,7 @@
 // choice (once left by the back key), a game played by keys to its end, the continue
 // offer declined by the back key, and the game over back to the title.
 #include "AppRunner.h"
+#include "SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,21 @@ TEST(KeyboardFlowTest, TheKeysWalkFromTheAgreementToAGameOverAndBackToTheTitle) 
     EXPECT_EQ(Clicks(run.state),
               (std::vector<std::string>{"c_scene_home play", "c_scene_home play", "c_scene_continue nothanks",
                                         "c_scene_result home"}));
+}
+
+// A saved game resumed by keys: the pause popup's continue, then the ready layer's
+// "touch to go on", which Return or Space answer as a touch does.
+TEST(KeyboardFlowTest, ASavedGameResumesByKeysThroughThePausePopupAndTheReadyLayer) {
+    AppRunner app;
+    WriteUser(app.dataDir(), 0);
+    WriteSavedGame(app.dataDir(), {{0, 0, EBlockType::BLOCK_TYPE_C}}, EBlockType::BLOCK_TYPE_A);
+    const AppRun run =
+        app.Run({"--frames", "1800", "--scene", "02.GameScene"},
+                "wait-popup PausePopup\nwait 0.6\nkey Tab\nkey Right\nkey Return\n"
+                "wait-popup ReadyPopup\nwait 0.3\nkey Space\nwait-state PLAY\nwait 0.2\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.state["popups"], json::array());
+    EXPECT_EQ(run.state["game"]["state"], "PLAY");
 }
 
 } // namespace
