@@ -41,12 +41,25 @@ void Button::SetTargetGraphic(Graphic* graphic) {
 void Button::ApplyTint() {
     Graphic* g = targetGraphic();
     if (!g) return;
+    const bool off = m_transition == ButtonTransition::ColorTint && !interactable();
     if (m_transition != ButtonTransition::ColorTint) {
         g->SetTint(Color::White());
-    } else if (!interactable()) {
+    } else if (off) {
         g->SetTint(m_disabledColor);
     } else {
         g->SetTint(isPressed() ? m_pressedColor : m_normalColor);
+    }
+    // An off button looks off as a whole: its labels and icons dim with it (but not those
+    // of a button inside it, which keep their own look).
+    if (!gameObject()) return;
+    std::vector<Graphic*> inside;
+    gameObject()->GetComponentsInChildren(inside, true);
+    for (Graphic* child : inside) {
+        if (child == g || child->gameObject() == gameObject()) continue;
+        bool own = false;
+        for (GameObject* o = child->gameObject(); o && o != gameObject() && !own; o = o->parent())
+            own = o->GetComponent<Button>() != nullptr;
+        if (!own) child->SetTint(off ? m_disabledColor : Color::White());
     }
 }
 

@@ -3,7 +3,9 @@
 // interactable and enabled. Its own press feedback, when its transition is ColorTint,
 // tints its target graphic (by default the graphic on its object) with the pressed
 // colour while the pointer is down on it, and with the disabled colour while it is not
-// interactable; the tint multiplies the graphic's colour and leaves color() alone.
+// interactable; the tint multiplies the graphic's colour and leaves color() alone. While
+// it is not interactable the graphics inside it (labels, icons; not those of a button
+// within it) take the disabled tint too, so an off button looks off as a whole.
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvent.h"

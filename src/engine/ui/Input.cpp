@@ -39,7 +39,7 @@ bool Input::GetKeyDown(KeyCode key) {
     return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kDown);
 }
 bool Input::GetKey(KeyCode key) {
-    return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kHeld);
+    return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & (kHeld | kDown));
 }
 bool Input::GetKeyUp(KeyCode key) {
     return std::size_t(key) < kKeys && (s_keys[std::size_t(key)] & kUp);

@@ -98,7 +98,9 @@ public:
     static void PushKeyUp(KeyCode key);
 
     // --- the game's side
-    // Pressed during this frame / held / released during this frame.
+    // Pressed during this frame / held (or pressed during this frame, even if already let
+    // go: a modifier pressed around a key in one frame holds for it) / released during
+    // this frame.
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);

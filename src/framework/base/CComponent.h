@@ -12,6 +12,10 @@
 
 #include <functional>
 
+namespace eng {
+class Button;
+}
+
 class CComponent : public eng::Component {
 public:
     using Callback = std::function<void(CComponent*)>;
@@ -45,6 +49,10 @@ public:
     // BACK_KEY_DOWN removes the component from the navigation stack unless
     // IsIgnoreNavigationEvent; other events do nothing.
     virtual void OnReceiveNavigationEvent(ENavigationEventType a_eEventType);
+    // The button the key focus starts on while this component is the top of the navigation
+    // stack; none means the first in reading order. A popup takes the key focus whatever it
+    // answers here; a screen (a scene manager) only when it names a button.
+    virtual eng::Button* FocusStartButton() const { return nullptr; }
 
 private:
     static Callback& NavigationStackRemover();

@@ -1,6 +1,7 @@
 #include "framework/popup/CButtonFocus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -49,9 +50,23 @@ eng::GameObject* MakeRing(eng::Button* a_pButton) {
 
 } // namespace
 
-std::vector<eng::Button*> CButtonFocus::Buttons(CPopup* a_pPopup) {
+std::vector<eng::Button*> CButtonFocus::Buttons(CComponent* a_pTop) {
+    // A popup's own buttons; a screen's are those of its whole scene.
     std::vector<eng::Button*> all;
-    a_pPopup->gameObject()->GetComponentsInChildren(all);
+    eng::GameObject* root = a_pTop->gameObject();
+    if (dynamic_cast<CPopup*>(a_pTop)) {
+        root->GetComponentsInChildren(all);
+    } else {
+        while (root->parent())
+            root = root->parent();
+        if (eng::Scene* scene = root->scene()) {
+            for (const auto& object : scene->rootObjects()) {
+                std::vector<eng::Button*> some;
+                object->GetComponentsInChildren(some);
+                all.insert(all.end(), some.begin(), some.end());
+            }
+        }
+    }
     // A button counts when a tap at its centre would reach it (not one tucked under
     // another, as a menu's folded buttons are).
     eng::EventSystem* events = eng::EventSystem::current();
@@ -97,13 +112,17 @@ void CButtonFocus::PreUpdate() {
     using eng::KeyCode;
     CComponent* top =
         CNavigationManager::IsCreated() ? CNavigationManager::Instance()->TopComponent() : nullptr;
-    auto* popup = dynamic_cast<CPopup*>(top);
-    if (popup != m_oPopup.Get()) {
+    if (top != m_oTop.Get()) {
         HideRing();
-        m_oPopup = popup;
+        m_oTop = top;
         m_oFocus = nullptr;
     }
-    if (!popup || !popup->IsShow || popup->IsClose || popup->IsBeingDestroyed()) return;
+    if (!top || top->IsBeingDestroyed()) return;
+    if (auto* popup = dynamic_cast<CPopup*>(top)) {
+        if (!popup->IsShow || popup->IsClose) return;
+    } else if (!top->FocusStartButton()) {
+        return; // a screen that plays by keys of its own (the board)
+    }
     if (Input::GetMouseButtonDown(0)) {
         HideRing(); // the pointer took over
         return;
@@ -114,12 +133,14 @@ void CButtonFocus::PreUpdate() {
                       (Input::GetKeyDown(KeyCode::Tab) && !Input::GetKey(KeyCode::LeftShift));
     const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
     if (!back && !next && !press) return;
-    const std::vector<eng::Button*> buttons = Buttons(popup);
+    const std::vector<eng::Button*> buttons = Buttons(top);
     if (buttons.empty()) return;
     auto at = std::find(buttons.begin(), buttons.end(), m_oFocus.Get());
     const bool shown = m_oRing.Get() && at != buttons.end();
     if (!shown) {
-        at = buttons.begin(); // the first key shows the focus where it starts
+        // The first key shows the focus where it starts.
+        at = std::find(buttons.begin(), buttons.end(), top->FocusStartButton());
+        if (at == buttons.end()) at = buttons.begin();
     } else if (back || next) {
         const auto n = std::ptrdiff_t(buttons.size());
         const std::ptrdiff_t i = ((at - buttons.begin()) + (next ? 1 : -1) + n) % n;

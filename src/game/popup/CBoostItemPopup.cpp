@@ -9,6 +9,7 @@
 #include "foundation/CExtension.h"
 #include "framework/scene/CSceneManager.h"
 #include "framework/schedule/CScheduleManager.h"
+#include "game/popup/CPriceShake.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
@@ -54,8 +55,21 @@ void CBoostItemPopup::Init(BoostCallback a_oCallback) {
     CScheduleManager::Instance()->AddComponent(this);
     SetupBoostItemUI(true, false);
     SetupBoostItemUI(false, false);
-    GamePopupUtil::Bind(GamePopupUtil::Find<eng::Button>(ContentRoot(), KDefine::GS_OBJ_NAME_START_BTN),
-                        static_cast<CPopup*>(this), &CPopup::OnTouchCloseBtn);
+    for (const bool isBoostA : {true, false}) {
+        eng::GameObject* panel = (isBoostA ? m_oBoostItemAUI : m_oBoostItemBUI).Get();
+        if (auto* coin = GamePopupUtil::Find<eng::Button>(panel, KDefine::GS_OBJ_NAME_COIN_BTN)) {
+            coin->gameObject()->AddComponent<CPriceShake>()->Init(
+                GamePopupUtil::Find<eng::Text>(coin->gameObject(), KDefine::GS_OBJ_NAME_NUMBER_TEXT),
+                [isBoostA] { return !IsBought(isBoostA) && GameServices::NumCoins() < Price(isBoostA); });
+        }
+    }
+    m_oStartBtn = GamePopupUtil::Find<eng::Button>(ContentRoot(), KDefine::GS_OBJ_NAME_START_BTN);
+    GamePopupUtil::Bind(m_oStartBtn.Get(), static_cast<CPopup*>(this), &CPopup::OnTouchCloseBtn);
+}
+
+void CBoostItemPopup::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
+    if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN && !IsClose) m_bIsBack = true;
+    CPopup::OnReceiveNavigationEvent(a_eEventType);
 }
 
 void CBoostItemPopup::OnUpdate(float a_fDeltaTime) {

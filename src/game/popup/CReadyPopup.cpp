@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "framework/base/KFrameworkDefine.h"
 #include "framework/scene/CSceneManager.h"
 #include "framework/touch/CTouchDispatcher.h"
@@ -33,10 +35,23 @@ void CReadyPopup::Init(ReadyCallback a_oCallback) {
     if (!dispatcher) dispatcher = responder->AddComponent<CTouchDispatcher>();
     dispatcher->EndedCallback = [self = eng::Ref<CReadyPopup>(this)](CTouchDispatcher*,
                                                                      const eng::PointerEvent&) {
-        CReadyPopup* popup = self.Get();
-        if (!popup || popup->IsClose) return;
-        if (ReadyCallback callback = popup->m_oCallback) callback(popup);
+        if (CReadyPopup* popup = self.Get()) popup->Answer();
     };
+    // The keys' way: the responder is also the popup's one button (no tint of its own).
+    // A touch is the dispatcher's; the button answers only a key.
+    auto* button = responder->GetComponent<eng::Button>();
+    if (!button) button = responder->AddComponent<eng::Button>();
+    button->SetTransition(eng::ButtonTransition::None);
+    button->onClick().AddListener([self = eng::Ref<CReadyPopup>(this)] {
+        CReadyPopup* popup = self.Get();
+        if (popup && !eng::Input::GetMouseButtonUp(0)) popup->Answer();
+    });
+    m_oResponderBtn = button;
+}
+
+void CReadyPopup::Answer() {
+    if (IsClose) return;
+    if (ReadyCallback callback = m_oCallback) callback(this);
 }
 
 void CReadyPopup::StartPulse() {

@@ -3,6 +3,7 @@
 // player touches the content's "TouchResponder" (resized to the whole canvas), which
 // answers. Shows and closes at once; the back key does nothing here.
 #include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/popup/CPopup.h"
 
@@ -15,8 +16,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The callback runs for each touch that ends on the responder until the popup closes.
+    // The callback runs for each touch that ends on the responder, and for each Return or
+    // Space (the focus presses the responder), until the popup closes.
     virtual void Init(ReadyCallback a_oCallback);
+    eng::Button* FocusStartButton() const override { return m_oResponderBtn.Get(); }
 
 protected:
     eng::Sequence CreateShowAnimation() override;
@@ -28,4 +31,6 @@ protected:
 
 private:
     void StartPulse();
+    void Answer();
+    eng::Ref<eng::Button> m_oResponderBtn;
 };

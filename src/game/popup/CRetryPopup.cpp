@@ -10,6 +10,7 @@
 #include "framework/base/KFrameworkDefine.h"
 #include "framework/schedule/CScheduleManager.h"
 #include "framework/schedule/FuncTimed.h"
+#include "game/popup/CPriceShake.h"
 #include "game/popup/GamePopupUtil.h"
 #include "game/popup/GameServices.h"
 #include "game/popup/KGamePopupDefine.h"
@@ -84,7 +85,15 @@ void CRetryPopup::Init(int a_nRetryTimes, RetryCallback a_oCallback) {
 
     GamePopupUtil::Bind(m_oAdsBtn.Get(), this, &CRetryPopup::OnTouchAdsBtn);
     GamePopupUtil::Bind(m_oCoinBtn.Get(), this, &CRetryPopup::OnTouchCoinBtn);
+    if (eng::Button* coin = m_oCoinBtn.Get()) {
+        coin->gameObject()->AddComponent<CPriceShake>()->Init(
+            m_oPriceText.Get(), [self = eng::Ref<CRetryPopup>(this)] {
+                const CRetryPopup* popup = self.Get();
+                return popup && !popup->m_bIsAnswer && GameServices::NumCoins() < Price();
+            });
+    }
     GamePopupUtil::Bind(m_oCancelBtn.Get(), this, &CRetryPopup::OnTouchCancelBtn);
+    SetBackButton(m_oCancelBtn.Get());
     GamePopupUtil::SetText(m_oPriceText.Get(), std::to_string(Price()));
     GamePopupUtil::SetText(m_oCountText.Get(), std::to_string(m_nCount));
 

@@ -104,6 +104,7 @@ void CTitleSceneManager::Start() {
     eng::GameObject* btnRoot = m_oBtnRoot.Get();
     if (eng::GameObject* start = btnRoot ? btnRoot->Find(KDefine::TS_OBJ_NAME_START_BTN) : nullptr) {
         if (auto* button = start->GetComponent<eng::Button>()) {
+            m_oStartBtn = button;
             eng::Ref<CTitleSceneManager> self(this);
             button->onClick().AddListener([self] {
                 if (CTitleSceneManager* manager = self.Get()) manager->OnTouchStartBtn();

@@ -4,6 +4,7 @@
 // once on the first visit of a run, offers an update when the store has a newer build,
 // and shows the start button and the shared menu. The back key asks whether to quit.
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/CSceneManager.h"
@@ -26,12 +27,15 @@ public:
     void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override;
 
     void OnTouchStartBtn();
+    // The keys start on the start button: Return starts a game.
+    eng::Button* FocusStartButton() const override { return m_oStartBtn.Get(); }
 
 protected:
     eng::Ref<eng::Text> m_oVersionText;
     eng::Ref<eng::Image> m_oTitleBGImg;
     eng::Ref<CMainMenuController> m_oMainMenuController;
     eng::Ref<eng::GameObject> m_oBtnRoot, m_oBottomBtnRoot;
+    eng::Ref<eng::Button> m_oStartBtn;
 
 private:
     // The store's build is newer and the offer has not been made in this run: the alert.

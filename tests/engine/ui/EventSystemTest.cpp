@@ -187,12 +187,20 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(img->tint(), button->normalColor());
 
+    // Its label dims with it while it is off; a button inside it keeps its own look.
+    auto* label = uitest::MakeImage("Label", img->gameObject(), {0, 0}, {10, 10});
+    auto* inner = uitest::MakeImage("Inner", img->gameObject(), {30, 0}, {10, 10});
+    inner->gameObject()->AddComponent<eng::Button>();
     button->SetInteractable(false);
     EXPECT_EQ(img->tint(), button->disabledColor());
+    EXPECT_EQ(label->tint(), button->disabledColor());
+    EXPECT_EQ(inner->tint(), button->normalColor());
     Down({360, 640});
     Up({360, 640});
     Step();
     EXPECT_EQ(clicks, 1);
+    button->SetInteractable(true);
+    EXPECT_EQ(label->tint(), eng::Color::White());
 }
 
 TEST_F(EventSystemTest, ClickThatDestroysItsButtonEndsCleanly) {

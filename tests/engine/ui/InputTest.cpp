@@ -55,6 +55,16 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillReadAsDown) {
     EXPECT_EQ(probe->held, (std::vector<int>{1, 1}));
 }
 
+TEST_F(InputTest, AKeyPressedAndLetGoInOneFrameReadsAsHeldInIt) {
+    // As Shift around Tab in one frame: the Tab reads as Shift+Tab.
+    eng::Input::PushKeyDown(eng::KeyCode::Escape);
+    eng::Input::PushKeyUp(eng::KeyCode::Escape);
+    Step();
+    Step();
+    EXPECT_EQ(probe->held, (std::vector<int>{1, 0}));
+    EXPECT_EQ(probe->up, (std::vector<int>{1, 0}));
+}
+
 TEST_F(InputTest, PointerReadsInScreenPixelsFromTheBottomLeft) {
     eng::Input::PushPointerDown({100, 1000}); // window pixels: 1000 down from the top
     Step();

@@ -1,11 +1,19 @@
 #include "framework/UIFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/popup/CAlertPopup.h"
 #include "framework/popup/CButtonFocus.h"
 #include "framework/popup/FuncCreate.h"
 
 namespace {
+
+// A screen on the navigation stack, as a scene manager is, naming where the keys start.
+class CTestScreen : public CComponent {
+public:
+    eng::Button* FocusStartButton() const override { return m_oStart.Get(); }
+    eng::Ref<eng::Button> m_oStart;
+};
 
 class CButtonFocusTest : public UIFixture {
 protected:
@@ -84,6 +92,34 @@ TEST_F(CButtonFocusTest, ReturnOrSpacePressesTheFocusedButtonAndNothingUnderIt) 
         StepUntil([&] { return !m_oAnswers.empty(); });
         EXPECT_EQ(m_oAnswers, std::vector<bool>{answer});
     }
+}
+
+TEST_F(CButtonFocusTest, AScreenTakesKeysOnlyWhenItNamesWhereTheyStart) {
+    // Three buttons in a row; the screen's keys start on the middle one.
+    std::vector<std::string> pressed;
+    std::vector<eng::Button*> buttons;
+    for (const char* name : {"Left", "Middle", "Right"}) {
+        eng::GameObject* o = eng::GameObject::Create(name, m_pPopupRoot, true);
+        o->rectTransform()->SetAnchoredPosition({float(buttons.size()) * 200 - 200, 0});
+        o->rectTransform()->SetSizeDelta({150, 100});
+        o->AddComponent<eng::Image>();
+        auto* button = o->AddComponent<eng::Button>();
+        button->onClick().AddListener([&pressed, name] { pressed.emplace_back(name); });
+        buttons.push_back(button);
+    }
+    auto* screen = eng::GameObject::Create("Screen", nullptr, true)->AddComponent<CTestScreen>();
+    m_pNav->AddComponent(screen);
+    Step();
+    Key(eng::KeyCode::Return); // names none: plays by keys of its own
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(Focused(), "");
+
+    screen->m_oStart = buttons[1];
+    Key(eng::KeyCode::Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"Middle"});
+    Key(eng::KeyCode::Tab, true);
+    Key(eng::KeyCode::Space);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Middle", "Left"}));
 }
 
 } // namespace

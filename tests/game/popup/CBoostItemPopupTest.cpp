@@ -2,6 +2,11 @@
 
 #include "GamePopupFixture.h"
 
+#include "engine/ui/ScreenSpace.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class CBoostItemPopupTest : public GamePopupFixture {
@@ -45,6 +50,25 @@ TEST_F(CBoostItemPopupTest, CoinsBuyEachBoostOnceAndTheButtonsFollowTheWallet) {
     SetCoins(250);
     Step(Frames(0.35f) + 1);
     EXPECT_TRUE(PanelBtn(popup, "BoostItemBUI", "CoinBtn")->interactable());
+}
+
+TEST_F(CBoostItemPopupTest, ACoinButtonPressedWithoutEnoughCoinsShakesItsPrice) {
+    SetCoins(100);
+    CBoostItemPopup* popup = Open();
+    eng::Button* coin = PanelBtn(popup, "BoostItemBUI", "CoinBtn");
+    ASSERT_FALSE(coin->interactable());
+    eng::RectTransform* price = coin->gameObject()->Find("NumberText")->rectTransform();
+    const eng::Vec2 home = price->anchoredPosition();
+    Tap(eng::ScreenPointOf(coin->gameObject()));
+    float farthest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        farthest = std::max(farthest, std::abs(price->anchoredPosition().x - home.x));
+    }
+    EXPECT_GT(farthest, 5);
+    EXPECT_EQ(price->anchoredPosition(), home); // back in its place
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(CGameInfoStorage::Instance()->IsBuyBoostItemB);
 }
 
 TEST_F(CBoostItemPopupTest, StartClosesAndAnswersWhenGone) {
