@@ -15,6 +15,7 @@
 #include "game/base/FuncGame.h"
 #include "game/item/FuncGameItem.h"
 #include "game/item/KGameItemDefine.h"
+#include "game/popup/CPriceShake.h"
 #include "game/scene/CGameSceneManager.h"
 #include "services/FuncServices.h"
 #include "services/LogFunc.h"
@@ -236,9 +237,23 @@ void CGameItemStorePopup::SetupGameItemRows() {
         buy->onClick().AddListener([self, index = int(i)] {
             if (CGameItemStorePopup* popup = self.Get()) popup->BuyGameItem(index);
         });
+        // A coin pack's button stays on; BuyGameItem shakes its price when the coins are short.
+        if (pack.m_ePriceType == EPriceType::COIN && !buy->gameObject()->GetComponent<CPriceShake>())
+            buy->gameObject()->AddComponent<CPriceShake>()->Init(
+                FindIn<eng::Text>(row, KDefine::GS_OBJ_NAME_PRICE_TEXT), [] { return false; });
         buy->SetInteractable(pack.m_ePriceType == EPriceType::COIN ||
                              (isAds && numFreeBuyTimes > 0 && isLoadAds));
     }
+}
+
+CPriceShake* CGameItemStorePopup::FindRowShake(int a_nIndex) const {
+    eng::GameObject* rowRoot = m_oGameItemRoot.Get();
+    eng::GameObject* row =
+        rowRoot ? rowRoot->Find(
+                      fmt::format(fmt::runtime(KDefine::GS_OBJ_NAME_FORMAT_GAME_ISP_GAME_ITEM), a_nIndex + 1))
+                : nullptr;
+    auto* buy = row ? FindIn<eng::Button>(row, KDefine::GS_OBJ_NAME_BUY_BTN) : nullptr;
+    return buy ? buy->gameObject()->GetComponent<CPriceShake>() : nullptr;
 }
 
 void CGameItemStorePopup::BuyGameItem(int a_nIndex) {
@@ -249,7 +264,10 @@ void CGameItemStorePopup::BuyGameItem(int a_nIndex) {
     const STGameItemInfo pack = m_stGameItemInfo;
     if (pack.m_ePriceType == EPriceType::COIN) {
         CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
-        if (pack.m_nPrice < 0 || user.NumCoins() < pack.m_nPrice) return;
+        if (pack.m_nPrice < 0 || user.NumCoins() < pack.m_nPrice) {
+            if (CPriceShake* shake = FindRowShake(a_nIndex)) shake->Shake();
+            return;
+        }
         LogFunc::SendCItemGetLog(Func::GetGameItemName(itemType), pack.m_nPrice);
         StartBuyAnimation();
         // The wallet and the stock change together and are written once.

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CGameSceneManager;
+class CPriceShake;
 
 class CGameItemStorePopup : public CPopup {
 public:
@@ -58,6 +59,8 @@ protected:
     // The rows of the selected item, each bound to its pack.
     void SetupGameItemRows();
     void StartBuyAnimation();
+    // The price shake of the row at a_nIndex (from 0); null without one.
+    CPriceShake* FindRowShake(int a_nIndex) const;
 
     float m_fSkipTime = 0;
     EGameItemType m_eGameItemType = EGameItemType::NONE;

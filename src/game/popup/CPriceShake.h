@@ -1,9 +1,10 @@
 #pragma once
-// A coin button's answer to a press while it is off for want of coins: its price shakes,
-// so the press is not met by nothing. Put on the button's object; the button itself stays
-// off (it still looks disabled and buys nothing). The presses are taken by a clear cover
-// over the button, there only while the button is off (an off button takes no pointer
-// events); a press while a shake runs is ignored.
+// A coin button's answer to a press without enough coins: its price shakes, so the press
+// is not met by nothing. Put on the button's object. A button kept off for want of coins
+// stays off (it still looks disabled and buys nothing): its presses are taken by a clear
+// cover over it, there only while the button is off (an off button takes no pointer
+// events). A button that stays on and finds the coins short itself calls Shake. A press
+// while a shake runs is ignored.
 #include "engine/core/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Button.h"
@@ -20,10 +21,11 @@ public:
     // The cover follows the button.
     void Update() override;
     void OnDestroy() override;
+    // Shakes the price (on real time); nothing while a shake runs.
+    void Shake();
 
 private:
     class CCover;
-    void Shake();
 
     eng::Ref<eng::Button> m_oButton;
     eng::Ref<eng::GameObject> m_oCover;

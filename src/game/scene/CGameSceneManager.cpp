@@ -23,6 +23,7 @@
 #include "framework/touch/CTouchDispatcher.h"
 #include "game/base/FuncGame.h"
 #include "game/block/FuncBlock.h"
+#include "game/popup/CPriceShake.h"
 #include "services/FuncServices.h"
 #include "services/LogFunc.h"
 #include "tables/CLanguage.h"
@@ -145,9 +146,16 @@ void CGameSceneManager::SetupStart() {
     m_oCoinBtn = FindUnder<eng::Button>(SubTopUIRoot, KDefine::GS_OBJ_NAME_COIN_BTN);
     m_oGameItemABtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_A_BTN);
     m_oGameItemBBtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_B_BTN);
-    if (eng::Text* price = ChildText(m_oCoinBtn.Get()))
-        price->SetText(fmt::format(
-            "{0}", CValueTable::Instance()->GetInt(std::string(KDefine::VT_KEY_BOOST_ITEM_B_PRICE), 0)));
+    if (eng::Text* price = ChildText(m_oCoinBtn.Get())) {
+        const int nPrice =
+            CValueTable::Instance()->GetInt(std::string(KDefine::VT_KEY_BOOST_ITEM_B_PRICE), 0);
+        price->SetText(fmt::format("{0}", nPrice));
+        // Off for want of coins (UpdateUIState), a press shakes the price.
+        m_oCoinBtn.Get()->gameObject()->AddComponent<CPriceShake>()->Init(price, [nPrice] {
+            return !CGameInfoStorage::Instance()->IsBuyBoostItemB &&
+                   CUserInfoStorage::Instance()->UserInfo().NumCoins() < nPrice;
+        });
+    }
     m_oScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_SCORE_TEXT);
     m_oBestScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_TEXT);
     m_oBestScoreNoticeText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_NOTICE_TEXT);

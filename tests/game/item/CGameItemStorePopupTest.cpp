@@ -3,8 +3,12 @@
 #include "../popup/GamePopupFixture.h"
 
 #include "engine/core/ComponentFactory.h"
+#include "game/popup/CPriceShake.h"
 #include "tables/CGameItemStoreInfoTable.h"
 #include "tables/KTableDefine.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +71,29 @@ TEST_F(CGameItemStorePopupTest, ACoinPackTakesItsPriceOnceAndAddsItsItems) {
     buy->onClick().Invoke();
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumGameItemsA(), 3);
+}
+
+// A coin pack the wallet cannot pay for says so: its price shakes and comes back, nothing is
+// bought. The rows are set up again with each tab; the price still shakes once.
+TEST_F(CGameItemStorePopupTest, ACoinPackPressedWithoutEnoughCoinsShakesItsPrice) {
+    SetCoins(50);
+    CGameItemStorePopup* popup = Open(EGameItemType::ITEM_A);
+    popup->OnTouchGameItemBBtn();
+    popup->OnTouchGameItemABtn();
+    eng::Button* buy = Row(popup, 2)->Find("BuyBtn")->GetComponent<eng::Button>();
+    EXPECT_EQ(buy->gameObject()->GetComponents<CPriceShake>().size(), 1u);
+    eng::RectTransform* price = Row(popup, 2)->Find("PriceText")->rectTransform();
+    const eng::Vec2 home = price->anchoredPosition();
+    Click(buy);
+    float farthest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        farthest = std::max(farthest, std::abs(price->anchoredPosition().x - home.x));
+    }
+    EXPECT_GT(farthest, 5);
+    EXPECT_EQ(price->anchoredPosition(), home);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumGameItemsA(), 0);
 }
 
 } // namespace

@@ -69,16 +69,27 @@ TEST_F(FuncGameHistoryTest, AFileItCannotReadIsWarnedAboutAndStartedAfresh) {
     const std::string good = R"({"BestBlock": 64, "Games": [{"Score": 500, "BestBlock": 64}]})";
     const struct {
         const char* name;
-        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> make; // false where the system cannot make the case
         const char* reason;
     } cases[] = {
-        {"not its text", [](const fs::path& p) { WriteFile(p, "{\"BestBlock\": 8"); }, "not a JSON object"},
+        {"not its text",
+         [](const fs::path& p) {
+             WriteFile(p, "{\"BestBlock\": 8");
+             return true;
+         },
+         "not a JSON object"},
         {"too large",
-         [](const fs::path& p) { WriteFile(p, std::string(CGameHistory::MAX_SIZE_TEXT + 1, ' ')); }, "bytes"},
-        {"a link",
+         [](const fs::path& p) {
+             WriteFile(p, std::string(CGameHistory::MAX_SIZE_TEXT + 1, ' '));
+             return true;
+         },
+         "bytes"},
+        {"a link", // (Wine makes no symbolic links)
          [&](const fs::path& p) {
              WriteFile(outside, good);
-             fs::create_symlink(outside, p);
+             std::error_code ec;
+             fs::create_symlink(outside, p, ec);
+             return !ec;
          },
          "link"},
     };
@@ -88,7 +99,7 @@ TEST_F(FuncGameHistoryTest, AFileItCannotReadIsWarnedAboutAndStartedAfresh) {
         std::error_code ec;
         fs::remove(Path(), ec);
         m_oWarnings.clear();
-        c.make(Path());
+        if (!c.make(Path())) continue;
         EXPECT_TRUE(Func::LoadGameHistory().Games().empty());
         ASSERT_EQ(m_oWarnings.size(), 1u);
         EXPECT_NE(m_oWarnings[0].find("the game history cannot be read"), std::string::npos)

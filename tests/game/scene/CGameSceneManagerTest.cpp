@@ -5,19 +5,25 @@
 #include "support/GameHarness.h"
 
 #include "data/storage/CBoardInfoStorage.h"
+#include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CSaveQueue.h"
+#include "data/storage/CUserInfoStorage.h"
 #include "data/storage/FuncFile.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/CSndManager.h"
 #include "game/hud/CText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -88,6 +94,34 @@ TEST(GameGeometryTest, ColumnsAndFaces) {
         {8, EBlockKinds::COIN, "GS_Block_Coin"},       {2, EBlockKinds::NORMAL, "GS_Block_2"}};
     for (const auto& f : faces)
         EXPECT_EQ(Func::GetBlockSpriteName(V(f.value), f.kind), f.sprite) << f.value;
+}
+
+// The HUD's boost B button, off for want of coins, answers a press: its price shakes and
+// comes back, nothing is bought and the shot is not aimed.
+TEST_F(GameSceneTest, TheBoostButtonPressedWithoutEnoughCoinsShakesItsPrice) {
+    CUserInfoStorage::Instance()->UserInfo().SetNumCoins(0);
+    m_pGame->UpdateUIState();
+    m_oHarness.Step(); // the price's cover follows the button
+    eng::Button* coin = m_pGame->m_oCoinBtn.Get();
+    ASSERT_TRUE(coin);
+    ASSERT_FALSE(coin->interactable());
+    eng::RectTransform* price = coin->gameObject()->Find("NumberText")->rectTransform();
+    const eng::Vec2 home = price->anchoredPosition();
+    // Pointer input comes in window coordinates, from the top left.
+    const eng::Vec2 centre = eng::ScreenPointOf(coin->gameObject());
+    const eng::Vec2 at{centre.x, 1280 - centre.y};
+    eng::Input::PushPointerDown(at);
+    m_oHarness.Step();
+    eng::Input::PushPointerUp(at);
+    float farthest = 0;
+    for (int i = 0; i < 30; ++i) {
+        m_oHarness.Step();
+        farthest = std::max(farthest, std::abs(price->anchoredPosition().x - home.x));
+    }
+    EXPECT_GT(farthest, 5);
+    EXPECT_EQ(price->anchoredPosition(), home);
+    EXPECT_FALSE(CGameInfoStorage::Instance()->IsBuyBoostItemB);
+    EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumCoins(), 0);
 }
 
 TEST_F(GameSceneTest, QueriesOfTheBoard) {
