@@ -338,29 +338,24 @@ TEST(GamePopupsTest, ApplicationPauseDuringPlayOnlyAsksToContinue) {
 }
 
 // The continue offer and the game over keep the screen: neither the application's pause
-// nor the back key opens a pause popup over them. The back key is their own back: the
-// offer declines (the game over follows), the game over leaves for the title.
+// nor the back key opens a pause popup over them.
 TEST(GamePopupsTest, NoPausePopupOverTheContinueOfferOrTheGameOver) {
-    const std::string pause = "pause\nresume\nwait 0.5\n", back = "back\nwait 0.5\n";
+    const std::string pauseAndBack = "pause\nresume\nwait 0.5\nback\nwait 0.5\nquit\n";
     struct Case {
         const char* wait;
-        const char* popup;    // after the pause
-        nlohmann::json after; // after the back key
+        const char* popup;
     };
-    for (const Case& c : {Case{"wait-popup RetryPopup\nwait 0.5\n", "RetryPopup", {"GameOverPopup"}},
+    for (const Case& c : {Case{"wait-popup RetryPopup\nwait 0.5\n", "RetryPopup"},
                           Case{"wait-popup RetryPopup\ntap RetryPopup/CancelText\nwait-popup GameOverPopup\n"
                                "wait 0.5\n",
-                               "GameOverPopup", nlohmann::json::array()}}) {
+                               "GameOverPopup"}}) {
         SCOPED_TRACE(c.popup);
-        for (const bool withBack : {false, true}) {
-            AppRunner app;
-            WriteUser(app.dataDir(), 0);
-            WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
-            AppRun run = RunGame(app, kResume + "key 3\nkey Space\n" + c.wait + pause +
-                                          (withBack ? back : "") + "quit\n");
-            ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-            EXPECT_EQ(run.state["popups"], withBack ? c.after : nlohmann::json::array({c.popup}));
-        }
+        AppRunner app;
+        WriteUser(app.dataDir(), 0);
+        WriteSavedGame(app.dataDir(), FullBoard(), EBlockType::BLOCK_TYPE_A);
+        AppRun run = RunGame(app, kResume + "key 3\nkey Space\n" + c.wait + pauseAndBack);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(run.state["popups"], nlohmann::json::array({c.popup}));
     }
 }
 

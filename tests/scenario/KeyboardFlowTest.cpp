@@ -1,6 +1,7 @@
 // The whole flow without a pointer: from the agreement through the title, the boost
-// choice (once left by the back key), a game played by keys to its end, the continue
-// offer declined by the back key, and the game over back to the title.
+// choice, a game played by keys to its end, the continue offer (which keeps the back key
+// to itself and declines when its count runs out), and the game over back to the title
+// through its home button.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
@@ -29,23 +30,21 @@ TEST(KeyboardFlowTest, TheKeysWalkFromTheAgreementToAGameOverAndBackToTheTitle) 
                          "key Return\nkey Tab\nkey Space\n" // tick the first, move on, tick the second
                          "wait-scene 01.TitleScene\nwait 0.5\n"
                          "key Return\nwait-popup BoostItemPopup\nwait 0.8\n" // Return starts a game
-                         "key Escape\nwait-scene 01.TitleScene\nwait 0.5\n"  // back, not into the game
-                         "key Return\nwait-popup BoostItemPopup\nwait 0.8\n"
                          "key Return\nwait-state PLAY\n"; // the keys start on the start button
     // Six drops in the middle column fill it with this seed (a drop needs an aim).
     for (int i = 0; i < 6; ++i)
         script += i % 2 ? "key Left\nkey Right\nkey Space\nwait 0.8\n" : "key 3\nkey Space\nwait 0.8\n";
-    script += "wait-popup RetryPopup\nwait 0.8\nkey Escape\n" // declines the continue
-              "wait-popup GameOverPopup\nwait 1.5\nkey Escape\n"
+    script += "wait-popup RetryPopup\nkey Escape\n"              // the offer keeps the back key
+              "wait-popup GameOverPopup\nwait 1.5\nkey Escape\n" // as does the result
+              "key Tab\nkey Tab\nkey Tab\nkey Return\n"          // retry, share, home
               "wait-scene 01.TitleScene\nwait 0.5\nquit\n";
     AppRunner app;
     const AppRun run = app.Run({"--frames", "6000", "--seed", "3"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.state["scenes"][0], "01.TitleScene");
     EXPECT_EQ(run.state["user"]["IsAgree"], true);
-    EXPECT_EQ(Clicks(run.state),
-              (std::vector<std::string>{"c_scene_home play", "c_scene_home play", "c_scene_continue nothanks",
-                                        "c_scene_result home"}));
+    EXPECT_EQ(Clicks(run.state), (std::vector<std::string>{"c_scene_home play", "c_scene_continue nothanks",
+                                                           "c_scene_result home"}));
 }
 
 // A saved game resumed by keys: the pause popup's continue, then the ready layer's

@@ -74,18 +74,9 @@ void CPopup::OnDestroy() {
     if (!eng::Application::isQuitting()) StopAllAnimations();
 }
 
-void CPopup::SetBackButton(eng::Button* a_pButton) {
-    m_oBackBtn = a_pButton;
-}
-
 void CPopup::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
     CUIComponent::OnReceiveNavigationEvent(a_eEventType);
-    if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN) {
-        eng::Button* back = m_oBackBtn.Get();
-        if (back && IsIgnoreNavigationEvent && IsShow && !IsClose && back->enabled() &&
-            back->interactable() && back->gameObject()->activeInHierarchy())
-            back->onClick().Invoke();
-    } else if (a_eEventType == ENavigationEventType::TOP) {
+    if (a_eEventType == ENavigationEventType::TOP) {
         eng::Time::SetTimeScale(ShowTimeScale);
     } else if (a_eEventType == ENavigationEventType::REMOVE && !IsIgnoreNavigationEvent) {
         ClosePopup();

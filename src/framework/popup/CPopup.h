@@ -42,13 +42,9 @@ public:
     // After a new layout (a resized window) the blocker covers the new screen again.
     void Update() override;
     void OnDestroy() override;
-    // BACK_KEY_DOWN takes the popup off the stack (unless IsIgnoreNavigationEvent; then,
-    // once shown, it presses the back button when that answers); TOP applies
-    // ShowTimeScale; REMOVE closes it (unless IsIgnoreNavigationEvent).
+    // BACK_KEY_DOWN takes the popup off the stack (unless IsIgnoreNavigationEvent); TOP
+    // applies ShowTimeScale; REMOVE closes it (unless IsIgnoreNavigationEvent).
     void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override;
-    // The button that means "back" on a popup that keeps the back key to itself (decline,
-    // leave, go on); none leaves the back key doing nothing there.
-    void SetBackButton(eng::Button* a_pButton);
 
     virtual eng::Color BGColor() const { return KDefine::G_DEF_COLOR_POPUP_BG; }
     virtual void OnTouchCloseBtn() { ClosePopup(); }
@@ -88,7 +84,6 @@ protected:
     eng::Ref<eng::Image> m_oBGImg;
     eng::Ref<eng::RectTransform> m_oRootTransform;
     eng::Ref<eng::GameObject> m_oContentRoot;
-    eng::Ref<eng::Button> m_oBackBtn;
     eng::Ref<eng::GameObject> m_oTouchResponder;
 
 private:

@@ -67,11 +67,6 @@ void CBoostItemPopup::Init(BoostCallback a_oCallback) {
     GamePopupUtil::Bind(m_oStartBtn.Get(), static_cast<CPopup*>(this), &CPopup::OnTouchCloseBtn);
 }
 
-void CBoostItemPopup::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
-    if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN && !IsClose) m_bIsBack = true;
-    CPopup::OnReceiveNavigationEvent(a_eEventType);
-}
-
 void CBoostItemPopup::OnUpdate(float a_fDeltaTime) {
     CPopup::OnUpdate(a_fDeltaTime);
     m_fSkipTime += eng::Time::unscaledDeltaTime();

@@ -1,8 +1,7 @@
 #pragma once
 // The boost choice before a new game: boost A (the first block is a 512) and boost B
 // (the next block is shown), each bought with coins or a rewarded advertisement; "StartBtn"
-// closes it, and the keys start on it. The back key closes it too, as a way back: the
-// callback then finds IsBack set. The buttons follow the coins and the advertisement
+// closes it, and the keys start on it. The buttons follow the coins and the advertisement
 // every 0.35 s of real time. The callback runs when the popup is gone, however it closed,
 // unless the application is quitting or was never initialised.
 //
@@ -25,11 +24,7 @@ public:
     void OnDestroy() override;
 
     virtual void Init(BoostCallback a_oCallback);
-    // BACK_KEY_DOWN closes the popup as a way back (IsBack).
-    void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override;
     eng::Button* FocusStartButton() const override { return m_oStartBtn.Get(); }
-    // The popup was left by the back key, not by the start button.
-    bool IsBack() const { return m_bIsBack; }
 
 protected:
     // bought: the boost's flag; price: its coin price.
@@ -47,5 +42,4 @@ private:
     std::string m_oBoostItemAUIName = "BoostItemAUI", m_oBoostItemBUIName = "BoostItemBUI";
     eng::Tween m_oCheckAnimationA, m_oCheckAnimationB;
     eng::Ref<eng::Button> m_oStartBtn;
-    bool m_bIsBack = false;
 };

@@ -78,7 +78,6 @@ void CCelebrationPopup::Init(int a_nScore, EBlockType a_eBlockType, CelebrationC
     CScheduleManager::Instance()->AddComponent(this);
 
     GamePopupUtil::Bind(m_oGetBtn.Get(), this, &CCelebrationPopup::OnTouchGetBtn);
-    SetBackButton(m_oGetBtn.Get());
     GamePopupUtil::Bind(m_oAdsBtn.Get(), this, &CCelebrationPopup::OnTouchAdsBtn);
     GamePopupUtil::Bind(m_oShareBtn.Get(), this, &CCelebrationPopup::OnTouchShareBtn);
     GamePopupUtil::SetInteractable(m_oAdsBtn.Get(), GameServices::IsLoadRewardAds());

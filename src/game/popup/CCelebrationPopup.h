@@ -2,7 +2,7 @@
 // The celebration of a new best block of 512 or more: it comes up 0.5 s after it is
 // asked to show, pays min(value, 2^20) / 512 coins, or ADS_REWARD_COIN_MULTIPLY_VALUE
 // times as many after a rewarded advertisement, flies the coins to the counter and then
-// answers. The back key takes the plain coins, as the get button does.
+// answers. The back key does nothing here.
 //
 // Template: "Contents" holds the text root ("ScoreText"), the coin group
 // ("NumCoinsText"), the ad-coin group ("NumAdsCoinsText"), the button root ("GetBtn",

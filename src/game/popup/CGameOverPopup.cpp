@@ -60,8 +60,6 @@ void CGameOverPopup::Init(int a_nScore) {
     GameServices::LogSceneResult();
     // The shared menu row (support, ranking, settings) under the bottom button root.
     gameObject()->AddComponent<CMainMenuController>()->Init(m_oBtnRoot.Get(), m_oBottomBtnRoot.Get());
-    SetBackButton(
-        GamePopupUtil::Find<eng::Button>(m_oBottomBtnRoot.Get(), KDefine::U_OBJ_NAME_POPUP_CLOSE_BTN));
 
     const int bestBlockType = GameServices::GamePlayInfo().m_nBestBlockType;
     if (eng::GameObject* bestBlock =

@@ -1,7 +1,7 @@
 #pragma once
 // The game-over result: the score, the bonus coins (paid when it opens), the best score
-// and the best block, with retry, share and the menu buttons. The back key leaves for the
-// title, as its close button does.
+// and the best block, with retry, share and the menu buttons. The back key does nothing
+// here.
 //
 // Template: "Contents" holds the text root ("ScoreText"), the image root ("BestBlockImg"
 // with a child text), the coin group ("NumCoinsText"), the best-score group

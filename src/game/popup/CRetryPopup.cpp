@@ -93,7 +93,6 @@ void CRetryPopup::Init(int a_nRetryTimes, RetryCallback a_oCallback) {
             });
     }
     GamePopupUtil::Bind(m_oCancelBtn.Get(), this, &CRetryPopup::OnTouchCancelBtn);
-    SetBackButton(m_oCancelBtn.Get());
     GamePopupUtil::SetText(m_oPriceText.Get(), std::to_string(Price()));
     GamePopupUtil::SetText(m_oCountText.Get(), std::to_string(m_nCount));
 

@@ -2,7 +2,7 @@
 // The continue offer, opened when the board overflows while continues are left. It counts
 // 5 down to 0 on real time and then declines itself; the player continues by watching a
 // rewarded advertisement or by paying RETRY_PRICE coins, and either way the first unused
-// heart fades before the answer. The back key declines, as the cancel text does.
+// heart fades before the answer. The back key does nothing here.
 //
 // Template: "Contents" holds the hearts "HeartIconImg_01" and "HeartIconImg_02", the text
 // root (with the button "CancelText"), the button root (with "AdsBtn" and "CoinBtn", whose

@@ -325,14 +325,9 @@ void CGameSceneManager::ShowBoostItemPopup() {
     popup->ShowPopup(nullptr, nullptr);
 }
 
-void CGameSceneManager::OnReceiveBoostItemPopupCallback(CBoostItemPopup* a_oSender) {
+void CGameSceneManager::OnReceiveBoostItemPopupCallback(CBoostItemPopup*) {
     // The popup answers from its destruction: not when the whole scene is going.
     if (!IsAlive() || gameObject()->IsBeingDestroyed() || GameState != EGameState::READY) return;
-    if (a_oSender && a_oSender->IsBack()) {
-        // Back before the game began: to the title, with nothing played.
-        CSceneLoader::Instance()->LoadScene(std::string(KDefine::B_SCENE_NAME_TITLE));
-        return;
-    }
     GameState = EGameState::PLAY;
     SetupDefBlocks();
     if (CBlock* ready = m_oReadyBlock.Get()) ready->gameObject()->SetActive(false);

@@ -188,29 +188,6 @@ TEST_F(CPopupTest, TheBackKeyClosesOnlyTheTopPopupWithoutItsAnswer) {
     EXPECT_EQ(eng::Time::timeScale(), 0);
 }
 
-TEST_F(CPopupTest, APopupThatKeepsTheBackKeyPressesItsBackButtonOnceShown) {
-    TestPopup* popup = Open("Popup");
-    popup->IsIgnoreNavigationEvent = true;
-    int clicks = 0;
-    eng::GameObject* back = eng::GameObject::Create("NoThanks", popup->ContentRoot(), true);
-    back->AddComponent<eng::Image>();
-    eng::Button* close = back->AddComponent<eng::Button>();
-    close->onClick().AddListener([&] { ++clicks; });
-    popup->SetBackButton(close);
-    Show(popup);
-    m_pNav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN); // still showing
-    EXPECT_EQ(clicks, 0);
-    StepUntil([&] { return popup->IsShow; });
-    close->SetInteractable(false); // a back button that does not answer now
-    m_pNav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
-    EXPECT_EQ(clicks, 0);
-    close->SetInteractable(true);
-    m_pNav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(popup->IsClose); // the button decides; the key alone closes nothing
-    EXPECT_EQ(m_pNav->TopComponent(), popup);
-}
-
 TEST_F(CPopupTest, ADelayedShowWaitsOnRealTimeAndNeverComesAfterClosingBegan) {
     TestPopup* popup = Open("Popup");
     popup->ShowAnimationDelay = 0.5f;

@@ -107,12 +107,12 @@ TEST_F(CRetryPopupTest, WithoutAnAdvertisementThePhoneDeclines) {
     EXPECT_EQ(m_oAnswers, std::vector<ERetryPopupCallbackType>{ERetryPopupCallbackType::CANCEL});
 }
 
-TEST_F(CRetryPopupTest, BackKeyDeclinesOnceAsTheCancelTextDoes) {
-    Open(0);
-    m_pNav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
+TEST_F(CRetryPopupTest, BackKeyLeavesTheOfferUp) {
+    CRetryPopup* popup = Open(0);
     m_pNav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
     Step(30);
-    EXPECT_EQ(m_oAnswers, std::vector<ERetryPopupCallbackType>{ERetryPopupCallbackType::CANCEL});
+    EXPECT_FALSE(popup->IsClose);
+    EXPECT_TRUE(m_oAnswers.empty());
 }
 
 } // namespace
