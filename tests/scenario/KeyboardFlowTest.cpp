@@ -1,7 +1,7 @@
 // The whole flow without a pointer: from the agreement through the title, the boost
 // choice, a game played by keys to its end, the continue offer (which keeps the back key
-// to itself and declines when its count runs out), and the game over back to the title
-// through its home button.
+// to itself) declined by its "No, thanks", and the game over back to the title through its
+// home button.
 #include "AppRunner.h"
 #include "SavedGame.h"
 
@@ -34,7 +34,8 @@ TEST(KeyboardFlowTest, TheKeysWalkFromTheAgreementToAGameOverAndBackToTheTitle) 
     // Six drops in the middle column fill it with this seed (a drop needs an aim).
     for (int i = 0; i < 6; ++i)
         script += i % 2 ? "key Left\nkey Right\nkey Space\nwait 0.8\n" : "key 3\nkey Space\nwait 0.8\n";
-    script += "wait-popup RetryPopup\nkey Escape\n"              // the offer keeps the back key
+    script += "wait-popup RetryPopup\nwait 0.8\nkey Escape\n"    // the offer keeps the back key
+              "key Tab\nkey Tab\nkey Return\n"                   // Free, then "No, thanks"
               "wait-popup GameOverPopup\nwait 1.5\nkey Escape\n" // as does the result
               "key Tab\nkey Tab\nkey Tab\nkey Return\n"          // retry, share, home
               "wait-scene 01.TitleScene\nwait 0.5\nquit\n";
