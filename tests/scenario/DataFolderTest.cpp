@@ -131,6 +131,27 @@ TEST(DataFolderTest, LinkedRecordsAndLogAreNeverReadNorWrittenThrough) {
               std::string::npos);
 }
 
+// The game's own saves (a game's start, its coins, each rest) wrote past a record left in
+// place, replacing the link that the start-up had refused to follow. Now a whole game leaves
+// it alone.
+TEST(DataFolderTest, ARecordLeftInPlaceIsNotWrittenByAGame) {
+    AppRunner app;
+    AppRunner elsewhere;
+    WriteUser(elsewhere.dataDir(), 5000);
+    CSaveQueue::Instance().Flush();
+    const std::map<std::string, std::string> oOutside = Contents(elsewhere.dataDir());
+    fs::create_directories(SaveDir(app.dataDir()));
+    fs::create_symlink(SaveDir(elsewhere.dataDir()) / "UserInfo.bytes",
+                       SaveDir(app.dataDir()) / "UserInfo.bytes");
+
+    AppRun oRun = app.Run({"--bot", "1", "--seed", "3"});
+    ASSERT_EQ(oRun.exitCode, 0) << oRun.stderrText;
+    EXPECT_NE(oRun.stderrText.find("is left in place and not written this run"), std::string::npos)
+        << oRun.stderrText;
+    EXPECT_TRUE(fs::is_symlink(SaveDir(app.dataDir()) / "UserInfo.bytes"));
+    EXPECT_EQ(Contents(elsewhere.dataDir()), oOutside);
+}
+
 TEST(DataFolderTest, AMovedFolderIsNotWrittenAfterNorMadeAgain) {
     AppRunner app;
     const fs::path oDir = app.dataDir() / "Kestrova";

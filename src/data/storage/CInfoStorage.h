@@ -51,6 +51,8 @@ public:
         }
         SaveInfo(a_oFilepath);
     }
+    // Whether StartAfresh left the file at the path in place, not to be written this run.
+    bool IsLeftInPlace(const std::string& a_oFilepath) const { return a_oFilepath == m_oHeldFilepath; }
 
 protected:
     // Replaces the values of a record just read that the game cannot use; the base keeps all.
@@ -59,7 +61,7 @@ protected:
     // CInfoFile::Write for when a failure throws CSaveFileError and when it is logged. A file
     // left in place by StartAfresh is not written.
     void SaveInfo(const std::string& a_oFilepath) {
-        if (a_oFilepath != m_oHeldFilepath) CInfoFile::Write(a_oFilepath, m_oInfo);
+        if (!IsLeftInPlace(a_oFilepath)) CInfoFile::Write(a_oFilepath, m_oInfo);
     }
     void LoadInfo(const std::string& a_oFilepath) {
         try {

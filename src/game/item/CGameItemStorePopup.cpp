@@ -279,7 +279,7 @@ void CGameItemStorePopup::BuyGameItem(int a_nIndex) {
             user.SetNumGameItemsA(numItems);
         else
             user.SetNumGameItemsB(numItems);
-        Func::SaveUserInfo();
+        Func::SaveUserRecord();
         UpdateUIState();
         SetupGameItemRows();
         return;

@@ -18,7 +18,10 @@ void LoadUserRecord();
 void LoadGameRecord();
 void LoadBoardRecord();
 
-// Saves the record to its file; false (logged as an error) when it cannot be written.
+// Saves the record to its file unless the file layer already holds it unchanged (a record
+// that did not change since its last save is not written again); false (logged as an error,
+// never thrown) when it cannot be written. The file layer writes away from the frame and
+// reports its own late failures (see CSaveQueue).
 bool SaveAppRecord();
 bool SaveUserRecord();
 bool SaveGameRecord();

@@ -190,7 +190,7 @@ void CGameSceneManager::SetupStart() {
         ShowPausePopup();
     } else {
         user.RaiseSumPlayTimes();
-        Func::SaveUserInfo();
+        Func::SaveUserRecord();
         PlayTimes = {0, 0, 0};
         ResetSavedGameInfo();
         ShowBoostItemPopup();

@@ -150,7 +150,7 @@ void CGameSceneManager::OnCompleteMergeAnimation(CBlock* a_oBlock, const BlockLi
             StartBestScoreAnimation();
         }
         user.SetBestScore(Score);
-        Func::SaveUserInfo();
+        Func::SaveUserRecord();
     }
     UpdateScoreUIState();
 

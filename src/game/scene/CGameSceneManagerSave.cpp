@@ -72,8 +72,8 @@ void CGameSceneManager::ResetSavedGameInfo() {
     game.SetNumCoins(0);
     game.SetRetryTimes(0);
     CBoardInfoStorage::Instance()->BoardInfo().ClearSavedGame();
-    Func::SaveGameInfo();
-    Func::SaveBoardInfo();
+    Func::SaveGameRecord();
+    Func::SaveBoardRecord();
 }
 
 void CGameSceneManager::SaveGameInfo() {
@@ -101,9 +101,9 @@ void CGameSceneManager::SaveGameInfo() {
     CUserInfoStorage::Instance()->UserInfo().SetBestBlockType(BestBlockType);
     gameStorage->GameInfo() = std::move(game);
     boardStorage->BoardInfo() = std::move(board);
-    Func::SaveUserInfo();
-    Func::SaveGameInfo();
-    Func::SaveBoardInfo();
+    Func::SaveUserRecord();
+    Func::SaveGameRecord();
+    Func::SaveBoardRecord();
 }
 
 void CGameSceneManager::BuildBoardInfo(CBoardInfo& a_oBoardInfo) const {
@@ -223,7 +223,7 @@ void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
         restore(info, true);
     if (!(kept == a_oBoardInfo)) {
         CBoardInfoStorage::Instance()->BoardInfo() = std::move(kept);
-        Func::SaveBoardInfo();
+        Func::SaveBoardRecord();
     }
     SortBoardBlocks();
     // Blocks left over a gap (a dropped record below them) fall once play resumes.
