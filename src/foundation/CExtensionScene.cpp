@@ -1,5 +1,7 @@
 #include "foundation/CExtensionScene.h"
 
+#include "foundation/Func.h"
+
 namespace CExtension {
 
 eng::GameObject* ExFindChild(const eng::GameObject* a_oObj, std::string_view a_oName, bool a_bIsIncludeSelf) {
@@ -8,6 +10,14 @@ eng::GameObject* ExFindChild(const eng::GameObject* a_oObj, std::string_view a_o
 
 eng::GameObject* ExFindChild(const eng::Scene* a_oScene, std::string_view a_oName) {
     return a_oScene ? a_oScene->Find(a_oName) : nullptr;
+}
+
+eng::GameObject* ExFindUnder(const eng::GameObject* a_oObj, std::string_view a_oName) {
+    eng::GameObject* child = ExFindChild(a_oObj, a_oName);
+    if (!child)
+        Func::ShowLogError("no object named \"{0}\" under \"{1}\"", a_oName,
+                           a_oObj ? std::string_view(a_oObj->name()) : std::string_view("(no parent)"));
+    return child;
 }
 
 namespace {

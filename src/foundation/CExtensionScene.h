@@ -29,6 +29,17 @@ T* ExFindComponent(const eng::GameObject* a_oObj, std::string_view a_oName) {
     eng::GameObject* child = ExFindChild(a_oObj, a_oName);
     return child ? child->GetComponentInChildren<T>(true) : nullptr;
 }
+// ExFindChild for an object the scene or template must hold: a missing one (or a missing
+// parent) is logged as an error naming the parent and the name, so a renamed object shows
+// in the log rather than leaving what it carries silently dead.
+eng::GameObject* ExFindUnder(const eng::GameObject* a_oObj, std::string_view a_oName);
+// ExFindComponent under the same rule: the first T on that descendant or among its
+// descendants, a missing descendant logged.
+template <typename T>
+T* ExFindUnder(const eng::GameObject* a_oObj, std::string_view a_oName) {
+    eng::GameObject* child = ExFindUnder(a_oObj, a_oName);
+    return child ? child->GetComponentInChildren<T>(true) : nullptr;
+}
 // The object's T, added when it has none.
 template <typename T>
 T* ExAddComponent(eng::GameObject* a_oObj) {

@@ -1,10 +1,14 @@
 #include "foundation/CExtensionScene.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/CExtension.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,32 @@ TEST_F(CExtensionSceneTest, FindChildIsDepthFirstAndTheObjectItselfOnlyWhenAsked
     auto* button = eng::GameObject::Create("Button", second)->AddComponent<eng::Selectable>();
     EXPECT_EQ(CExtension::ExFindComponent<eng::Selectable>(root, "Item"), nullptr);
     EXPECT_EQ(CExtension::ExFindComponent<eng::Selectable>(root, "Button"), button);
+}
+
+// A renamed object left what it carried dead without a word (the board took no touch); now
+// the lookup names the parent and the missing name in an error.
+TEST_F(CExtensionSceneTest, FindUnderLogsTheParentAndTheNameItMisses) {
+    std::vector<std::string> errors;
+    eng::Log::SetQuiet(true);
+    eng::Log::Subscribe("CExtensionSceneTest",
+                        [&](std::string_view a_oText, std::string_view, eng::LogType a_eType) {
+                            if (a_eType == eng::LogType::Error) errors.emplace_back(a_oText);
+                        });
+    auto* root = eng::GameObject::Create("UIRoot");
+    auto* responder = eng::GameObject::Create("Responder", eng::GameObject::Create("Panel", root));
+    auto* button = responder->AddComponent<eng::Selectable>();
+    EXPECT_EQ(CExtension::ExFindUnder(root, "Responder"), responder);
+    EXPECT_EQ(CExtension::ExFindUnder<eng::Selectable>(root, "Panel"), button);
+    EXPECT_TRUE(errors.empty());
+
+    EXPECT_EQ(CExtension::ExFindUnder(root, "TouchResponder"), nullptr);
+    EXPECT_EQ(CExtension::ExFindUnder<eng::Selectable>(nullptr, "Panel"), nullptr);
+    eng::Log::Unsubscribe("CExtensionSceneTest");
+    eng::Log::SetQuiet(false);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("no object named \"TouchResponder\" under \"UIRoot\""), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("\"Panel\" under \"(no parent)\""), std::string::npos) << errors[1];
 }
 
 TEST_F(CExtensionSceneTest, PositionsAreSetWholeOrByAxisAbsolutelyOrRelatively) {

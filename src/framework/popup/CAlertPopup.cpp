@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/CExtensionScene.h"
 #include "framework/resources/CResManager.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@
 
 namespace {
 
-eng::GameObject* FindUnder(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
-    eng::GameObject* root = a_oRoot.Get();
-    return root ? root->Find(a_oName, false) : nullptr;
-}
+using CExtension::ExFindUnder;
 
 float TemplateWidth(const eng::Text* a_oText) {
     return a_oText && a_oText->rectTransform() ? a_oText->rectTransform()->rect().w : 0;
@@ -45,8 +43,8 @@ void Place(const eng::Graphic* a_oGraphic, eng::Vec2 a_stPos) {
 } // namespace
 
 CAlertPopup::FontPathGetter& CAlertPopup::FontPath() {
-    static FontPathGetter getter;
-    return getter;
+    static FontPathGetter s_oGetter;
+    return s_oGetter;
 }
 
 void CAlertPopup::SetFontPathGetter(FontPathGetter a_oGetter) {
@@ -73,7 +71,7 @@ void CAlertPopup::Awake() {
 
     auto bind = [this](std::string_view a_oName, bool a_bIsOK, eng::Ref<eng::Text>& a_rText,
                        eng::Ref<eng::Image>& a_rImage) {
-        eng::GameObject* object = FindUnder(m_oBtnRoot, a_oName);
+        eng::GameObject* object = ExFindUnder(m_oBtnRoot.Get(), a_oName);
         if (!object) return;
         if (auto* button = object->GetComponent<eng::Button>()) {
             button->onClick().AddListener([self = eng::Ref<CAlertPopup>(this), a_bIsOK] {
@@ -88,7 +86,7 @@ void CAlertPopup::Awake() {
     bind(KDefine::U_OBJ_NAME_ALERT_P_CANCEL_BTN, false, m_oCancelBtnText, m_oCancelBtnImg);
 
     auto text = [this](std::string_view a_oName) -> eng::Text* {
-        eng::GameObject* object = FindUnder(m_oTextRoot, a_oName);
+        eng::GameObject* object = ExFindUnder(m_oTextRoot.Get(), a_oName);
         return object ? object->GetComponent<eng::Text>() : nullptr;
     };
     m_oTitleText = text(KDefine::U_OBJ_NAME_ALERT_P_TITLE_TEXT);
@@ -167,7 +165,7 @@ void CAlertPopup::SetupPopupContents() {
         okPos.x = -(O.x / 2 + halfGap);
         cancelPos.x = O.x / 2 + halfGap;
     }
-    if (eng::GameObject* cancel = FindUnder(m_oBtnRoot, KDefine::U_OBJ_NAME_ALERT_P_CANCEL_BTN))
+    if (eng::GameObject* cancel = ExFindUnder(m_oBtnRoot.Get(), KDefine::U_OBJ_NAME_ALERT_P_CANCEL_BTN))
         cancel->SetActive(isCancel);
     w = std::max(w, std::abs(okPos.x) + O.x / 2 + std::abs(cancelPos.x) + C.x / 2);
     h = std::max(h, std::max(O.y, C.y) / 2 + std::abs(okPos.y));

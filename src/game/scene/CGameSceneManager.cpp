@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/CExtensionScene.h"
 #include "framework/resources/CResManager.h"
 #include "framework/resources/FuncObjPool.h"
 #include "framework/scene/CSceneLoader.h"
@@ -32,16 +33,7 @@
 
 namespace {
 
-eng::GameObject* FindUnder(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
-    eng::GameObject* root = a_oRoot.Get();
-    return root ? root->Find(a_oName, false) : nullptr;
-}
-
-template <typename T>
-T* FindUnder(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName) {
-    eng::GameObject* object = FindUnder(a_oRoot, a_oName);
-    return object ? object->GetComponentInChildren<T>(true) : nullptr;
-}
+using CExtension::ExFindUnder;
 
 eng::Text* ChildText(eng::Button* a_oButton) {
     if (!a_oButton) return nullptr;
@@ -120,12 +112,12 @@ void CGameSceneManager::SetupAwake() {
     TotalWidth = KDefine::GS_DEF_TOTAL_WIDTH;
     TotalHeight = KDefine::GS_DEF_TOTAL_HEIGHT;
 
-    m_oBoardRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_BOARD_ROOT);
-    m_oReadyRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_READY_ROOT);
-    m_oBGRoot = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_BG_ROOT);
-    m_oReadyBlockPos = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_READY_BLOCK_POS);
-    m_oFX_CriticalHit = FindUnder(SubObjRoot, KDefine::GS_OBJ_NAME_FX_CRITICAL_HIT);
-    if (eng::GameObject* panel = FindUnder(SubUIRoot, KDefine::GS_OBJ_NAME_TEST_PANEL))
+    m_oBoardRoot = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_BOARD_ROOT);
+    m_oReadyRoot = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_READY_ROOT);
+    m_oBGRoot = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_BG_ROOT);
+    m_oReadyBlockPos = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_READY_BLOCK_POS);
+    m_oFX_CriticalHit = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_FX_CRITICAL_HIT);
+    if (eng::GameObject* panel = ExFindUnder(SubUIRoot.Get(), KDefine::GS_OBJ_NAME_TEST_PANEL))
         panel->SetActive(false);
 }
 
@@ -136,16 +128,16 @@ void CGameSceneManager::SetupStart() {
     SetupBoardBlocks();
 
     // The HUD.
-    m_oNextBlockImg = FindUnder<eng::Image>(SubTopUIRoot, KDefine::GS_OBJ_NAME_NEXT_BLOCK_IMG);
-    if (auto* pause = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_PAUSE_BTN))
+    m_oNextBlockImg = ExFindUnder<eng::Image>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_NEXT_BLOCK_IMG);
+    if (auto* pause = ExFindUnder<eng::Button>(SubBottomUIRoot.Get(), KDefine::GS_OBJ_NAME_PAUSE_BTN))
         pause->onClick().AddListener([self = eng::Ref<CGameSceneManager>(this)] {
             if (CGameSceneManager* manager = self.Get(); manager && manager->IsAlive())
                 manager->OnTouchPauseMenuBtn();
         });
-    m_oAdsBtn = FindUnder<eng::Button>(SubTopUIRoot, KDefine::GS_OBJ_NAME_ADS_BTN);
-    m_oCoinBtn = FindUnder<eng::Button>(SubTopUIRoot, KDefine::GS_OBJ_NAME_COIN_BTN);
-    m_oGameItemABtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_A_BTN);
-    m_oGameItemBBtn = FindUnder<eng::Button>(SubBottomUIRoot, KDefine::GS_OBJ_NAME_ITEM_B_BTN);
+    m_oAdsBtn = ExFindUnder<eng::Button>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_ADS_BTN);
+    m_oCoinBtn = ExFindUnder<eng::Button>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_COIN_BTN);
+    m_oGameItemABtn = ExFindUnder<eng::Button>(SubBottomUIRoot.Get(), KDefine::GS_OBJ_NAME_ITEM_A_BTN);
+    m_oGameItemBBtn = ExFindUnder<eng::Button>(SubBottomUIRoot.Get(), KDefine::GS_OBJ_NAME_ITEM_B_BTN);
     if (eng::Text* price = ChildText(m_oCoinBtn.Get())) {
         const int nPrice =
             CValueTable::Instance()->GetInt(std::string(KDefine::VT_KEY_BOOST_ITEM_B_PRICE), 0);
@@ -156,9 +148,10 @@ void CGameSceneManager::SetupStart() {
                    CUserInfoStorage::Instance()->UserInfo().NumCoins() < nPrice;
         });
     }
-    m_oScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_SCORE_TEXT);
-    m_oBestScoreText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_TEXT);
-    m_oBestScoreNoticeText = FindUnder<eng::Text>(SubTopUIRoot, KDefine::GS_OBJ_NAME_BEST_SCORE_NOTICE_TEXT);
+    m_oScoreText = ExFindUnder<eng::Text>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_SCORE_TEXT);
+    m_oBestScoreText = ExFindUnder<eng::Text>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_BEST_SCORE_TEXT);
+    m_oBestScoreNoticeText =
+        ExFindUnder<eng::Text>(SubTopUIRoot.Get(), KDefine::GS_OBJ_NAME_BEST_SCORE_NOTICE_TEXT);
     if (eng::Text* notice = m_oBestScoreNoticeText.Get()) notice->gameObject()->SetActive(false);
     m_oNumGameItemsAText = ChildText(m_oGameItemABtn.Get());
     m_oNumGameItemsBText = ChildText(m_oGameItemBBtn.Get());
@@ -167,7 +160,8 @@ void CGameSceneManager::SetupStart() {
     m_oPrevGameItemBTextFont = m_oNumGameItemsBText ? m_oNumGameItemsBText->font() : nullptr;
 
     // The touch area of the board.
-    if (auto* responder = FindUnder<CTouchDispatcher>(SubUIRoot, KDefine::GS_OBJ_NAME_TOUCH_RESPONDER)) {
+    if (auto* responder =
+            ExFindUnder<CTouchDispatcher>(SubUIRoot.Get(), KDefine::GS_OBJ_NAME_TOUCH_RESPONDER)) {
         m_oTouchResponder = responder;
         eng::Ref<CGameSceneManager> self(this);
         responder->BeganCallback = [self](CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent) {
