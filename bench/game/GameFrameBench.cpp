@@ -10,6 +10,8 @@
 #include "GameHarness.h"
 
 #include "data/storage/CSaveQueue.h"
+#include "engine/ui/Text.h"
+#include "framework/scene/FuncScene.h"
 
 #include "common/AllocationCounter.h"
 
@@ -39,17 +41,21 @@ void FillBoard(CGameSceneManager* a_oGame) {
 }
 
 void ClearBoard(CGameSceneManager* a_oGame) {
-    for (const auto& block :
-         CGameSceneManager::BlockList(a_oGame->m_oBoardBlockList.begin(),
-                                      a_oGame->m_oBoardBlockList.begin() + a_oGame->GetBlockRangeEndIndex()))
-        a_oGame->DespawnBlock(block.Get());
+    const std::vector<int>& list = a_oGame->Board().BoardList();
+    a_oGame->RemoveBlocks(std::vector<int>(list.begin(), list.begin() + a_oGame->Board().BlockRangeEnd()));
 }
 
 // Keeps the frame steady: the shot never reaches the board, no coin block comes.
 void KeepShotUp(CGameSceneManager* a_oGame) {
-    a_oGame->m_fSpecialBlockSkipTime = 0;
-    CBlock* shot = a_oGame->m_oShootBlock.Get();
-    if (shot && shot->Pos().y < 740) shot->SetPos({shot->Pos().x, 760.5f, 0});
+    a_oGame->DelayCoinBlock();
+    const STBoardBlock* shot = a_oGame->Board().Block(a_oGame->Board().ShotBlock());
+    if (shot && shot->m_stPos.y < 740) a_oGame->PlaceShot(shot->m_eValue, shot->m_stPos.x, 760.5f);
+}
+
+// Drops the waiting shot of that value from the board position, as a release does.
+void Shoot(CGameSceneManager* a_oGame, EBlockType a_eValue, int a_nCol, float a_fPosY) {
+    a_oGame->PlaceShot(a_eValue, Board::ColumnX(a_nCol), a_fPosY);
+    a_oGame->AimAndRelease(Board::ColumnX(a_nCol));
 }
 
 // CPU time of the calling thread: what the frame costs the main thread, waits excluded.
@@ -72,14 +78,14 @@ void BM_GameSteadyFrameFullBoard(benchmark::State& a_oState) {
     const bool isScoring = a_oState.range(1) != 0;
     CGameSceneManager* game = harness.OpenNewGame();
     FillBoard(game);
+    eng::Text* scoreText = Func::FindComponent<eng::Text>(KDefine::GS_OBJ_NAME_SCORE_TEXT);
     int frame = 0;
     auto step = [&] {
         if (isScoring && frame++ % 15 == 0) {
             const int gain = 2 << (frame / 15 % 10);
-            game->Score += gain;
-            game->UpdateScoreUIState();
-            const CBlock* block = game->m_oBoardBlockList[std::size_t(frame / 15) % 25].Get();
-            game->CreateScoreText(block->Pos(), gain);
+            if (scoreText) scoreText->SetText(std::to_string(frame * gain));
+            const int block = game->Board().BoardList()[std::size_t(frame / 15) % 25];
+            game->CreateScoreText(game->BlockView(block)->Pos(), gain);
         }
         harness.Step();
         KeepShotUp(game);
@@ -92,7 +98,7 @@ void BM_GameSteadyFrameFullBoard(benchmark::State& a_oState) {
         step();
     CALLGRIND_DUMP_STATS_AT("steady");
     ReportAllocations(a_oState, before, static_cast<double>(a_oState.iterations()));
-    if (game->GameState != EGameState::PLAY) a_oState.SkipWithError("the board did not stay at rest");
+    if (game->GameState() != EGameState::PLAY) a_oState.SkipWithError("the board did not stay at rest");
 }
 BENCHMARK(BM_GameSteadyFrameFullBoard)
     ->ArgsProduct({{0, 1}, {0, 1}})
@@ -113,11 +119,7 @@ void BM_GameMergeCascade(benchmark::State& a_oState) {
         GameHarness::PutBlock(game, 2, 0, EBlockType::BLOCK_TYPE_C);
         GameHarness::PutBlock(game, 3, 0, EBlockType::BLOCK_TYPE_D);
         GameHarness::PutBlock(game, 0, 1, EBlockType::BLOCK_TYPE_E);
-        CBlock* shot = game->m_oShootBlock.Get();
-        shot->Reset(EBlockType::BLOCK_TYPE_A, EBlockKinds::NORMAL, shot->SortingOrderInfo);
-        shot->SetPos({Func::GetBlockBoardPosX(1, game->TotalWidth), 200, 0});
-        game->m_stShootBlockVelocity = KDefine::GS_MAX_VELOCITY_SHOOT_BLOCK;
-        game->GameState = EGameState::SHOOT;
+        Shoot(game, EBlockType::BLOCK_TYPE_A, 1, 200);
         a_oState.ResumeTiming();
         int n = 0;
         do {
@@ -127,14 +129,14 @@ void BM_GameMergeCascade(benchmark::State& a_oState) {
                 worst,
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             ++n;
-        } while (game->GameState != EGameState::PLAY && n < 600);
+        } while (game->GameState() != EGameState::PLAY && n < 600);
         frames += n;
     }
     a_oState.counters["frames"] = benchmark::Counter(frames / static_cast<double>(a_oState.iterations()));
     a_oState.counters["worst_us"] = worst;
     a_oState.counters["us/frame"] =
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (game->Score == 0) a_oState.SkipWithError("nothing merged");
+    if (game->Score() == 0) a_oState.SkipWithError("nothing merged");
 }
 BENCHMARK(BM_GameMergeCascade)->Unit(benchmark::kMillisecond);
 
@@ -147,22 +149,17 @@ void BM_GameLandingFrameWithSave(benchmark::State& a_oState) {
     FillBoard(game);
     const int col = 2;
     for (int row = 0; row < 5; ++row)
-        game->DespawnBlock(game->FindBoardBlock(
-            {Func::GetBlockBoardPosX(col, game->TotalWidth), Func::GetBlockBoardPosY(row), 0}));
+        game->RemoveBlocks({game->Board().FindBlockAt({Board::ColumnX(col), Board::RowY(row), 0})});
     double total = 0, worst = 0, cpu = 0;
     for (auto _ : a_oState) {
         a_oState.PauseTiming();
-        if (CBlock* landed = game->FindBoardBlock(
-                {Func::GetBlockBoardPosX(col, game->TotalWidth), Func::GetBlockBoardPosY(0), 0});
-            landed && landed->BlockKinds == EBlockKinds::NORMAL && Func::IsNumberBlockType(landed->BlockType))
-            game->DespawnBlock(landed);
-        CBlock* shot = game->m_oShootBlock.Get();
-        // Values no neighbour of row 0 carries: nothing merges.
-        shot->Reset(EBlockType::BLOCK_TYPE_Z, EBlockKinds::NORMAL, shot->SortingOrderInfo);
-        shot->SetPos({Func::GetBlockBoardPosX(col, game->TotalWidth), 90, 0});
-        game->m_stShootBlockVelocity = KDefine::GS_MAX_VELOCITY_SHOOT_BLOCK;
-        game->m_fSpecialBlockSkipTime = 0;
-        game->GameState = EGameState::SHOOT;
+        const int landed = game->Board().FindBlockAt({Board::ColumnX(col), Board::RowY(0), 0});
+        if (const STBoardBlock* block = game->Board().Block(landed);
+            block && block->m_eKind == EBlockKinds::NORMAL && Func::IsNumberBlockType(block->m_eValue))
+            game->RemoveBlocks({landed});
+        game->DelayCoinBlock();
+        // A value no neighbour of row 0 carries: nothing merges.
+        Shoot(game, EBlockType::BLOCK_TYPE_Z, col, 90);
         a_oState.ResumeTiming();
         const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
@@ -172,7 +169,7 @@ void BM_GameLandingFrameWithSave(benchmark::State& a_oState) {
         cpu += ThreadCpuMicros() - cpuStart;
         total += us;
         worst = std::max(worst, us);
-        if (game->GameState != EGameState::PLAY) {
+        if (game->GameState() != EGameState::PLAY) {
             a_oState.SkipWithError("the shot did not land at rest");
             break;
         }

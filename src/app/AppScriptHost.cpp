@@ -63,7 +63,7 @@ bool AppScriptHost::IsSceneLoaded(const std::string& a_oName) const {
 
 std::string AppScriptHost::GameState() const {
     const CGameSceneManager* game = Func::FindGameSceneManager();
-    return Func::GameStateName(game ? game->GameState : EGameState::NONE);
+    return Func::GameStateName(game ? game->GameState() : EGameState::NONE);
 }
 
 bool AppScriptHost::IsPopupShown(const std::string& a_oName) const {

@@ -1,6 +1,6 @@
 #include "app/StateDump.h"
 
-#include "game/item/GameItemStateQuery.h"
+#include "game/scene/GameItemStateQuery.h"
 #include "game/scene/GameStateQuery.h"
 
 #include "app/demo/CDemoTapCounter.h"

@@ -15,35 +15,24 @@ int CountObjs(std::string_view a_oName) {
     return count;
 }
 
-TEST(GamePopupAnswersTest, ContinueTakesRowsThreeToFiveCoinIncluded) {
-    GameHarness harness("popup-answers-remove");
-    CGameSceneManager* game = harness.OpenNewGame();
-    ASSERT_TRUE(game);
-    for (int row = 0; row < 5; ++row)
-        GameHarness::PutBlock(game, 0, row, row % 2 ? EBlockType::BLOCK_TYPE_B : EBlockType::BLOCK_TYPE_C);
-    GameHarness::PutBlock(game, 1, 3, EBlockType::BOARD, EBlockKinds::COIN);
-    const auto removed = game->FindRemoveableBoardBlock();
-    ASSERT_EQ(removed.size(), 3u);
-    for (const auto& block : removed) {
-        EXPECT_GE(block->Pos().y, 351.0f);
-        EXPECT_TRUE(block->IsRemoving);
-    }
-}
-
 TEST(GamePopupAnswersTest, GameOverOpensOnceAndPaysOnce) {
     GameHarness harness("popup-answers-over");
     CGameSceneManager* game = harness.OpenNewGame();
     ASSERT_TRUE(game);
-    game->Score = 1000;
+    // Two 128s merge into a 256 for 256 points; the game over pays their bonus (one coin a
+    // 200 points) once.
+    GameHarness::PutBlock(game, 0, 0, EBlockType::BLOCK_TYPE_G);
+    game->MergeAsLanded(GameHarness::PutBlock(game, 1, 0, EBlockType::BLOCK_TYPE_G));
+    harness.StepUntil([game] { return game->Score() > 0; }, 60);
     CUserInfoStorage::Instance()->UserInfo().SetNumCoins(0);
     game->ShowGameOverPopup();
     game->ShowGameOverPopup();
     harness.Step(30);
     game->ShowGameOverPopup();
     harness.Step(30);
-    EXPECT_EQ(game->GameState, EGameState::FINISH);
+    EXPECT_EQ(game->GameState(), EGameState::FINISH);
     EXPECT_EQ(CountObjs(KDefine::GS_OBJ_NAME_GAME_OVER_POPUP), 1);
-    EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumCoins(), 5);
+    EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumCoins(), 1);
     // Nothing to pause once the game is over.
     game->ShowPausePopup();
     game->OnTouchPauseMenuBtn();
@@ -56,11 +45,10 @@ TEST(GamePopupAnswersTest, PlayResumesAsMergeWhileABlockStillFalls) {
     GameHarness harness("popup-answers-resume");
     CGameSceneManager* game = harness.OpenNewGame();
     ASSERT_TRUE(game);
-    game->GameState = EGameState::PAUSE;
-    CBlock* hanging = GameHarness::PutBlock(game, 4, 3, EBlockType::BLOCK_TYPE_D);
-    game->StartDropBlock(hanging);
+    game->SetGameState(EGameState::PAUSE);
+    game->DropBlock(GameHarness::PutBlock(game, 4, 3, EBlockType::BLOCK_TYPE_D));
     game->OnReceiveReadyPopupCallback(nullptr);
-    EXPECT_EQ(game->GameState, EGameState::MERGE);
+    EXPECT_EQ(game->GameState(), EGameState::MERGE);
 }
 
 TEST(GamePopupAnswersTest, AContinueAnsweredWhileQuittingStartsNoRemoval) {
@@ -69,12 +57,12 @@ TEST(GamePopupAnswersTest, AContinueAnsweredWhileQuittingStartsNoRemoval) {
     ASSERT_TRUE(game);
     for (int row = 0; row < 6; ++row)
         GameHarness::PutBlock(game, 0, row, row % 2 ? EBlockType::BLOCK_TYPE_B : EBlockType::BLOCK_TYPE_C);
-    game->GameState = EGameState::PAUSE;
+    game->SetGameState(EGameState::PAUSE);
     game->OnReceiveRetryPopupCallback(nullptr, ERetryPopupCallbackType::COIN);
     CSceneManager::IsAppQuit = true;
     harness.Step(60);
-    EXPECT_EQ(game->m_nRetryTimes, 0);
-    EXPECT_GT(game->GetBoardHeight(), 600.0f); // rows 3 to 5 are still there
+    EXPECT_EQ(game->RetryTimes(), 0);
+    EXPECT_GT(game->Board().BoardHeight(), 600.0f); // rows 3 to 5 are still there
     CSceneManager::IsAppQuit = false;
 }
 

@@ -95,7 +95,7 @@ public:
             popup->ClosePopup();
         }
         CGameSceneManager* game = Game();
-        StepUntil([game] { return !game || game->GameState == EGameState::PLAY; }, 120);
+        StepUntil([game] { return !game || game->GameState() == EGameState::PLAY; }, 120);
         Step();
         return game;
     }
@@ -118,18 +118,16 @@ public:
     eng::Engine& engine() { return *m_oEngine; }
     const std::filesystem::path& dataDir() const { return m_oDataDir; }
 
-    // Puts a resting block on a cell of the board (rows from 0 at the base).
-    static CBlock* PutBlock(CGameSceneManager* a_oGame, int a_nCol, int a_nRow, EBlockType a_eValue,
-                            EBlockKinds a_eKinds = EBlockKinds::NORMAL) {
-        CBlock* block = a_oGame->CreateBlock(
-            a_oGame->m_oBoardRoot.Get(), a_eValue, a_eKinds,
-            {Func::GetBlockBoardPosX(a_nCol, a_oGame->TotalWidth), Func::GetBlockBoardPosY(a_nRow), 0},
-            {1, 1, 1}, KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
-        block->IsBoardBlock = true;
-        a_oGame->m_oBoardBlockList.emplace_back(block);
-        a_oGame->SortBoardBlocks();
-        if (a_eKinds == EBlockKinds::COIN) a_oGame->m_oSpecialBlock = block;
-        return block;
+    // Puts a resting block on a cell of the board (rows from 0 at the base); returns its
+    // block in the board model.
+    static int PutBlock(CGameSceneManager* a_oGame, int a_nCol, int a_nRow, EBlockType a_eValue,
+                        EBlockKinds a_eKinds = EBlockKinds::NORMAL) {
+        return a_oGame->PlaceBlock(a_nCol, a_nRow, a_eValue, a_eKinds);
+    }
+    // The board model's block on a cell, if any.
+    static const STBoardBlock* BlockAt(const CGameSceneManager* a_oGame, int a_nCol, int a_nRow) {
+        const CBoardModel& board = a_oGame->Board();
+        return board.Block(board.FindBlockAt({Board::ColumnX(a_nCol), Board::RowY(a_nRow), 0}));
     }
 
 private:

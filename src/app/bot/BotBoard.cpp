@@ -1,8 +1,6 @@
 #include "app/bot/BotBoard.h"
 
-#include "game/block/CBlock.h"
-#include "game/block/FuncBlock.h"
-#include "game/scene/CGameSceneManager.h"
+#include "game/board/CBoardModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,28 +37,26 @@ bool STBotBoard::IsReachable(int a_nCol) const {
     return true;
 }
 
-STBotBoard ReadBotBoard(const CGameSceneManager& a_rGame) {
+STBotBoard ReadBotBoard(const CBoardModel& a_rBoard) {
     STBotBoard board;
-    const float base = Func::GetBlockBoardPosY(0);
+    const float base = Board::RowY(0);
     auto rowOf = [base](float a_fY) { return (a_fY - base) / KDefine::GS_PITCH_BLOCK; };
-    const int end = a_rGame.GetBlockRangeEndIndex();
+    const int end = a_rBoard.BlockRangeEnd();
     for (int i = 0; i < end; ++i) {
-        const CBlock* block = a_rGame.m_oBoardBlockList[std::size_t(i)].Get();
+        const STBoardBlock* block = a_rBoard.Block(a_rBoard.BoardList()[std::size_t(i)]);
         if (!block) continue;
-        if (block->IsDropping || block->IsMerging) board.m_bIsMoving = true;
-        const eng::Vec3 pos = block->Pos();
-        const int col = Func::GetBlockBoardIndex(pos, a_rGame.TotalWidth);
-        const int row = int(std::lround(rowOf(pos.y)));
+        if (block->m_bIsDropping || block->m_bIsMerging) board.m_bIsMoving = true;
+        const int col = Board::ColumnOf(block->m_stPos.x);
+        const int row = int(std::lround(rowOf(block->m_stPos.y)));
         if (col < 0 || col >= kBotCols || row < 0 || row >= kBotRows) continue;
         board.m_oCells[std::size_t(col)][std::size_t(row)] =
-            block->BlockKinds == EBlockKinds::COIN ? kBotCoin : static_cast<int>(block->BlockType);
+            block->m_eKind == EBlockKinds::COIN ? kBotCoin : static_cast<int>(block->m_eValue);
     }
-    if (!a_rGame.m_oDropBoardBlockList.empty()) board.m_bIsMoving = true;
-    if (const CBlock* shot = a_rGame.m_oShootBlock.Get()) {
-        board.m_nShotCol =
-            std::clamp(Func::GetBlockBoardIndex(shot->Pos(), a_rGame.TotalWidth), 0, kBotCols - 1);
-        board.m_nShotValue = static_cast<int>(shot->BlockType);
-        board.m_fShotRow = rowOf(shot->Pos().y);
+    if (!a_rBoard.DropList().empty()) board.m_bIsMoving = true;
+    if (const STBoardBlock* shot = a_rBoard.Block(a_rBoard.ShotBlock())) {
+        board.m_nShotCol = std::clamp(Board::ColumnOf(shot->m_stPos.x), 0, kBotCols - 1);
+        board.m_nShotValue = static_cast<int>(shot->m_eValue);
+        board.m_fShotRow = rowOf(shot->m_stPos.y);
     }
     return board;
 }

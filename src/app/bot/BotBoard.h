@@ -4,7 +4,7 @@
 // board is still moving.
 #include <array>
 
-class CGameSceneManager;
+class CBoardModel;
 
 namespace kestrova {
 
@@ -30,6 +30,6 @@ struct STBotBoard {
 };
 
 // Reads the game's board; a board without a shot has m_nShotCol -1.
-STBotBoard ReadBotBoard(const CGameSceneManager& a_rGame);
+STBotBoard ReadBotBoard(const CBoardModel& a_rBoard);
 
 } // namespace kestrova

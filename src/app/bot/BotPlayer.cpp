@@ -109,21 +109,21 @@ void CBotPlayer::Observe() {
         return;
     }
     if (!m_bIsGameOpen) OpenGame();
-    const EGameState state = game->GameState;
+    const EGameState state = game->GameState();
     if (state == EGameState::SHOOT && m_nLastState != int(EGameState::SHOOT)) {
         ++m_stGame.m_nShots;
         m_nProgressFrame = m_nFrame;
     }
     if (state == EGameState::PLAY || state == EGameState::SHOOT || state == EGameState::MERGE)
         m_stGame.m_dPlayTime += eng::Time::deltaTime();
-    if (game->Score != m_nLastScore) m_nProgressFrame = m_nFrame;
-    m_nLastScore = game->Score;
+    if (game->Score() != m_nLastScore) m_nProgressFrame = m_nFrame;
+    m_nLastScore = game->Score();
     m_nLastState = int(state);
     if (!m_bIsGameOver && state == EGameState::FINISH) {
         m_bIsGameOver = true;
-        m_stGame.m_nScore = game->Score;
-        m_stGame.m_nBestBlock = static_cast<int>(game->BestBlockType);
-        m_stGame.m_nContinues = game->m_nRetryTimes;
+        m_stGame.m_nScore = game->Score();
+        m_stGame.m_nBestBlock = static_cast<int>(game->BestBlockType());
+        m_stGame.m_nContinues = game->RetryTimes();
     }
 }
 
@@ -133,14 +133,6 @@ void CBotPlayer::OpenGame() {
     m_stGame = {};
     m_nLastState = -1;
     m_nLastScore = 0;
-    if (CValueTable::IsCreated()) {
-        // The merge factors the game reads, as a player learns them from the scores.
-        const std::string_view keys[] = {KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_01,
-                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_02,
-                                         KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_03};
-        for (std::size_t i = 0; i < m_oMultiply.size(); ++i)
-            m_oMultiply[i] = CValueTable::Instance()->GetInt(std::string(keys[i]), 2 << i);
-    }
 }
 
 void CBotPlayer::EndGame() {
@@ -219,14 +211,14 @@ void CBotPlayer::Act(ScriptHost& a_rHost) {
 void CBotPlayer::Play(ScriptHost& a_rHost) {
     const CGameSceneManager* game = Func::FindGameSceneManager();
     Wait(1);
-    if (!game || game->GameState != EGameState::PLAY) return;
-    const STBotBoard board = ReadBotBoard(*game);
+    if (!game || game->GameState() != EGameState::PLAY) return;
+    const STBotBoard board = ReadBotBoard(game->Board());
     if (board.m_bIsMoving || board.m_nShotCol < 0) return;
     if (board.Height(board.Tallest()) >= kItemHeight && m_nFrame - m_nItemFrame > kItemCooldownFrames) {
         PlayItem(a_rHost);
         if (!m_oInputs.empty()) return;
     }
-    const int col = ChooseBotColumn(m_stConfig.m_eStrategy, board, m_oMultiply, m_oRandom);
+    const int col = ChooseBotColumn(m_stConfig.m_eStrategy, board, game->Board(), m_oRandom);
     // Press over the shot's column, drag to the chosen one, release there.
     const int row = 2;
     const std::optional<eng::Vec2> from = a_rHost.FindCellPoint(board.m_nShotCol, row);
@@ -250,7 +242,7 @@ void CBotPlayer::PlayItem(ScriptHost& a_rHost) {
 void CBotPlayer::AimItem(ScriptHost& a_rHost) {
     const CGameSceneManager* game = Func::FindGameSceneManager();
     if (!game) return;
-    const STBotBoard board = ReadBotBoard(*game);
+    const STBotBoard board = ReadBotBoard(game->Board());
     const int tallest = board.Tallest();
     // Item A takes every block of the smallest value wherever the touch lands; item B
     // takes the block touched: the top of the highest column.

@@ -71,7 +71,6 @@ private:
     STBotConfig m_stConfig;
     std::FILE* m_pOut = nullptr;
     std::mt19937 m_oRandom;
-    std::array<int, 3> m_oMultiply{2, 4, 8};
 
     std::int64_t m_nFrame = 0;
     std::deque<STInput> m_oInputs;

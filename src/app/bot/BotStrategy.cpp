@@ -1,40 +1,17 @@
 #include "app/bot/BotStrategy.h"
 
+#include "game/board/CBoardModel.h"
+
 #include <algorithm>
+#include <cmath>
 #include <tuple>
-#include <vector>
 
 namespace kestrova {
 namespace {
 
-using Grid = std::array<std::array<int, kBotRows>, kBotCols>;
-
-struct STCell {
-    int m_nCol, m_nRow;
-};
-
-bool IsNumber(int a_nValue) {
-    return a_nValue > kBotCoin;
-}
-
-// Blocks over a gap fall to the block below them; returns the cells of the blocks that moved.
-std::vector<STCell> ApplyGravity(Grid& a_rGrid) {
-    std::vector<STCell> moved;
-    for (int col = 0; col < kBotCols; ++col) {
-        int free = 0;
-        for (int row = 0; row < kBotRows; ++row) {
-            const int value = a_rGrid[col][row];
-            if (!value) continue;
-            if (row != free) {
-                a_rGrid[col][free] = value;
-                a_rGrid[col][row] = 0;
-                moved.push_back({col, free});
-            }
-            ++free;
-        }
-    }
-    return moved;
-}
+constexpr float kFrame = 1.0f / 60.0f;
+// The copy gives up after this long (a board rests within a few seconds).
+constexpr int kMaxFrames = 60 * 60;
 
 } // namespace
 
@@ -48,66 +25,50 @@ const char* BotStrategyName(EBotStrategy a_eStrategy) {
     return a_eStrategy == EBotStrategy::RANDOM ? "random" : "greedy";
 }
 
-STBotShotOutcome SimulateBotShot(const STBotBoard& a_rBoard, int a_nCol, int a_nValue,
-                                 const std::array<int, 3>& a_oMultiply) {
+STBotShotOutcome SimulateBotShot(const CBoardModel& a_rModel, int a_nCol) {
     STBotShotOutcome out;
-    Grid grid = a_rBoard.m_oCells;
-    // The shot passes through the coin block (collecting it) and lands on the stack.
-    for (int& cell : grid[a_nCol]) {
-        if (cell == kBotCoin) cell = 0;
-    }
-    ApplyGravity(grid);
-    const int row = a_rBoard.Height(a_nCol);
-    out.m_nLandingRow = row;
-    if (row >= kBotRows) {
-        out.m_bIsOverflow = true;
-        return out;
-    }
-    out.m_bIsKeepOrder = row == 0 || grid[a_nCol][row - 1] >= a_nValue;
-    grid[a_nCol][row] = a_nValue;
-
-    // Each block that comes to rest merges with its equal neighbours left, right and below;
-    // the merged block stays, or moves down when its only neighbour is below it. Every merge
-    // removes a block, so the chain ends.
-    std::vector<STCell> pending{{a_nCol, row}};
-    while (!pending.empty()) {
-        const STCell cell = pending.front();
-        pending.erase(pending.begin());
-        const int value = grid[cell.m_nCol][cell.m_nRow];
-        if (!IsNumber(value)) continue;
-        const STCell near[] = {
-            {cell.m_nCol - 1, cell.m_nRow}, {cell.m_nCol + 1, cell.m_nRow}, {cell.m_nCol, cell.m_nRow - 1}};
-        int count = 0;
-        bool below = false;
-        for (const STCell& n : near) {
-            if (n.m_nCol < 0 || n.m_nCol >= kBotCols || n.m_nRow < 0) continue;
-            if (grid[n.m_nCol][n.m_nRow] != value) continue;
-            grid[n.m_nCol][n.m_nRow] = 0;
-            below = n.m_nRow < cell.m_nRow;
-            ++count;
+    const STBoardBlock* shot = a_rModel.Block(a_rModel.ShotBlock());
+    if (!shot) return out;
+    // One copy for every look-ahead, so its lists keep their room.
+    static thread_local CBoardModel copy;
+    copy = a_rModel;
+    // The copy draws no random number of the game's and launches its next shot far above
+    // the board, out of the way.
+    copy.SetRandom([](int a_nMin, int) { return a_nMin; });
+    copy.SetLaunchPos([](float a_fPosX) { return STBoardVec{a_fPosX, 1e5f, 0}; });
+    copy.TakeEvents();
+    // The shot starts over the column a little above its top (the air above it changes
+    // nothing but the time the fall takes).
+    const float x = Board::ColumnX(a_nCol);
+    const float top = copy.ColumnHeight(a_nCol) + KDefine::GS_PITCH_BLOCK + KDefine::GS_HALF_HEIGHT_BLOCK;
+    copy.PlaceShot(shot->m_eValue, {x, std::min(shot->m_stPos.y, top), shot->m_stPos.z});
+    if (!copy.Aim(x) || !copy.Release()) return out;
+    const int score = copy.Score();
+    bool isLanded = false;
+    for (int frame = 0; frame < kMaxFrames; ++frame) {
+        const bool isRest = isLanded && copy.State() == EGameState::PLAY && !copy.IsBusy();
+        copy.Step(kFrame);
+        copy.StepMerges(kFrame);
+        for (const STBoardEventInfo& event : copy.TakeEvents()) {
+            if (event.m_eType == EBoardEvent::MERGED) ++out.m_nMerges;
+            if (event.m_eType == EBoardEvent::OVERFLOW) out.m_bIsOverflow = true;
+            if (event.m_eType != EBoardEvent::LANDED) continue;
+            isLanded = true;
+            out.m_nLandingRow =
+                static_cast<int>(std::lround((event.m_stPos.y - Board::RowY(0)) / KDefine::GS_PITCH_BLOCK));
+            const STBoardBlock* below =
+                copy.Block(copy.FindBlockAt({x, event.m_stPos.y - KDefine::GS_PITCH_BLOCK, 0}));
+            out.m_bIsKeepOrder = out.m_nLandingRow == 0 || (below && below->m_eValue >= shot->m_eValue);
         }
-        if (!count) continue;
-        const long long merged = (long long)value * a_oMultiply[std::size_t(count - 1)];
-        out.m_nScore += merged;
-        ++out.m_nMerges;
-        STCell at = cell;
-        grid[cell.m_nCol][cell.m_nRow] = 0;
-        if (count == 1 && below) at.m_nRow -= 1;
-        grid[at.m_nCol][at.m_nRow] = int(std::min<long long>(merged, 67108864));
-        std::vector<STCell> moved = ApplyGravity(grid);
-        // The merged block merges again where it rests (a block that fell is among the
-        // moved ones), then every block that fell.
-        pending.push_back(at);
-        pending.insert(pending.end(), moved.begin(), moved.end());
+        // A board come to rest is tested for the overflow in the step after.
+        if (isRest || out.m_bIsOverflow) break;
     }
-    for (int col = 0; col < kBotCols; ++col) {
-        if (IsNumber(grid[col][kBotRows - 1])) out.m_bIsOverflow = true;
-    }
+    out.m_nScore = copy.Score() - score;
     return out;
 }
 
-int ChooseBotColumn(EBotStrategy a_eStrategy, const STBotBoard& a_rBoard,
-                    const std::array<int, 3>& a_oMultiply, std::mt19937& a_rRandom) {
+int ChooseBotColumn(EBotStrategy a_eStrategy, const STBotBoard& a_rBoard, const CBoardModel& a_rModel,
+                    std::mt19937& a_rRandom) {
     std::vector<int> reachable;
     for (int col = 0; col < kBotCols; ++col) {
         if (a_rBoard.IsReachable(col)) reachable.push_back(col);
@@ -119,7 +80,7 @@ int ChooseBotColumn(EBotStrategy a_eStrategy, const STBotBoard& a_rBoard,
     std::tuple<bool, long long, bool, int, int> bestKey{};
     bool first = true;
     for (int col : reachable) {
-        const STBotShotOutcome o = SimulateBotShot(a_rBoard, col, a_rBoard.m_nShotValue, a_oMultiply);
+        const STBotShotOutcome o = SimulateBotShot(a_rModel, col);
         const std::tuple<bool, long long, bool, int, int> key{!o.m_bIsOverflow, o.m_nScore, o.m_bIsKeepOrder,
                                                               -o.m_nLandingRow,
                                                               -std::abs(col - a_rBoard.m_nShotCol)};

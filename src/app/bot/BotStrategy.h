@@ -1,12 +1,15 @@
 #pragma once
 // The built-in player's choice of column for the falling shot.
 //
-// Greedy looks one shot ahead: it plays each reachable column on a copy of the board
-// (landing, merges, blocks falling into gaps, chained merges) and takes the column that
-// does not overflow, then scores most, then keeps the value order (the shot lands on a
-// block at least as high, or on the floor), then is the lowest, then is the nearest.
+// Greedy looks one shot ahead: it drops the shot into each reachable column on a copy of
+// the game's board model, steps the copy until it rests (landing, merges, falls, chains:
+// the game's own rules) and takes the column that does not overflow, then scores most,
+// then keeps the value order (the shot lands on a block at least as high, or on the
+// floor), then is the lowest, then is the nearest.
 // Random takes a reachable column uniformly from the player's own generator.
 #include "app/bot/BotBoard.h"
+
+#include <array>
 
 #include <cstdint>
 #include <random>
@@ -27,13 +30,13 @@ struct STBotShotOutcome {
     bool m_bIsKeepOrder = false; // the shot lands on the floor or on a value at least its own
     int m_nLandingRow = 0;
 };
-// Plays a_nValue into the column; a_oMultiply are the score factors for one, two and
-// three neighbours merging at once.
-STBotShotOutcome SimulateBotShot(const STBotBoard& a_rBoard, int a_nCol, int a_nValue,
-                                 const std::array<int, 3>& a_oMultiply);
+// Drops the waiting shot into the column on a copy of the board (at rest, in play) and
+// steps the copy until it rests again or overflows.
+STBotShotOutcome SimulateBotShot(const CBoardModel& a_rModel, int a_nCol);
 
-// The column to aim at; the shot's own column when nothing else is reachable.
-int ChooseBotColumn(EBotStrategy a_eStrategy, const STBotBoard& a_rBoard,
-                    const std::array<int, 3>& a_oMultiply, std::mt19937& a_rRandom);
+// The column to aim at (a_rBoard is what the player sees of a_rModel); the shot's own
+// column when nothing else is reachable.
+int ChooseBotColumn(EBotStrategy a_eStrategy, const STBotBoard& a_rBoard, const CBoardModel& a_rModel,
+                    std::mt19937& a_rRandom);
 
 } // namespace kestrova

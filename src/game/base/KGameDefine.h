@@ -4,6 +4,7 @@
 #include "data/records/EBlockType.h"
 #include "engine/base/Math.h"
 #include "framework/base/KFrameworkDefine.h"
+#include "game/board/KBoardDefine.h"
 
 #include <string_view>
 
@@ -13,27 +14,12 @@ inline constexpr std::string_view B_SCENE_NAME_TITLE = "01.TitleScene";
 inline constexpr std::string_view B_SCENE_NAME_GAME = "02.GameScene";
 inline constexpr std::string_view B_SCENE_NAME_TOP_STATE = "20.TopStateScene";
 
-// --- board geometry (board units; one unit is B_UNIT_SCALE world units)
-inline constexpr int GS_NUM_BLOCKS_ON_ROW = 5;
-inline constexpr int GS_MAX_NUM_BLOCKS_ON_COL = 6;
-inline constexpr int GS_DEF_NUM_BOARD_BLOCKS_ON_COL = 2;
-inline constexpr float GS_WIDTH_BLOCK = 112;
-inline constexpr float GS_HEIGHT_BLOCK = 112;
-inline constexpr float GS_H_OFFSET_BLOCK = 5;
-inline constexpr float GS_V_OFFSET_BLOCK = 5;
-inline constexpr float GS_PITCH_BLOCK = GS_WIDTH_BLOCK + GS_H_OFFSET_BLOCK;
+// --- board geometry (board units; one unit is B_UNIT_SCALE world units): the board's
+// rules in game/board/KBoardDefine.h, their vector forms here
+static_assert(GS_WIDTH_BOARD_FRAME == B_SCREEN_WIDTH, "the board frame is the reference screen's width");
 inline constexpr eng::Vec3 GS_SIZE_BLOCK{GS_WIDTH_BLOCK, GS_HEIGHT_BLOCK, 1};
 inline constexpr eng::Vec3 GS_HALF_SIZE_BLOCK{GS_WIDTH_BLOCK / 2, GS_HEIGHT_BLOCK / 2, 0.5f};
-inline constexpr float GS_OFFSET_BOUNDING_BOX = 2.5f;
-inline constexpr float GS_DEF_TOTAL_WIDTH = 5 * GS_WIDTH_BLOCK + 4 * GS_H_OFFSET_BLOCK;
-inline constexpr float GS_DEF_TOTAL_HEIGHT = 2 * GS_HEIGHT_BLOCK + GS_V_OFFSET_BLOCK;
-// The height of the six rows with their gaps: a number block whose top passes it stands
-// in the top row.
-inline constexpr float GS_MAX_HEIGHT_BOARD = 6 * GS_HEIGHT_BLOCK + 5 * GS_V_OFFSET_BLOCK;
-// Blocks at or above this height are the half of the board a continue clears.
-inline constexpr float GS_MIN_HEIGHT_REMOVE_BLOCK = 351;
 inline constexpr float GS_SCALE_READY_BLOCK = 0.4f;
-inline constexpr float GS_POS_X_FIRST_SHOOT_BLOCK = 360;
 
 inline constexpr eng::Color GS_COLOR_CAMERA_BG{0.078f, 0.102f, 0.2f, 1};
 inline constexpr eng::Color GS_COLOR_FLOOR_BLOCK{0.42f, 0.47f, 0.72f, 0.0f};
@@ -48,24 +34,14 @@ inline constexpr STSortingOrderInfo GS_SORTING_INFO_SPECIAL_BLOCK{"Overground", 
 inline constexpr STSortingOrderInfo GS_SORTING_INFO_OBJ_CANVAS{"Foreground", 0};
 
 // --- shot speeds (board units per second; y is negative toward the base)
-inline constexpr eng::Vec3 GS_DEF_VELOCITY_SHOOT_BLOCK{0, -8, 0};
-inline constexpr eng::Vec3 GS_EXTRA_VELOCITY_SHOOT_BLOCK{0, -0.1f, 0};
-inline constexpr eng::Vec3 GS_MAX_EXTRA_VELOCITY_SHOOT_BLOCK{0, -50, 0};
-inline constexpr eng::Vec3 GS_MAX_VELOCITY_SHOOT_BLOCK{0, -3000, 0};
-inline constexpr eng::Vec3 GS_VELOCITY_DROP_BLOCK{0, 1000, 0};
+inline constexpr eng::Vec3 GS_MAX_VELOCITY_SHOOT_BLOCK{0, GS_MAX_VELOCITY_Y_SHOOT_BLOCK, 0};
 
 // --- timings (seconds)
-inline constexpr float GS_DELAY_MERGE_ANIMATION = 0.15f;
-inline constexpr float GS_DELAY_COMBO_MERGE_ANIMATION = 0.15f;
-inline constexpr float GS_DURATION_MERGE_ANIMATION = 0.15f;
 inline constexpr float GS_DURATION_SHOOT_BLOCK_SCALE_ANIMATION = 0.25f;
 inline constexpr float GS_DURATION_TEXT_MOVE_ANIMATION = 0.5f;
 inline constexpr float GS_OFFSET_TEXT_MOVE_ANIMATION = 168;
-inline constexpr float GS_MAX_TIME_COMBO = 1;
-inline constexpr float GS_DELTA_TIME_SPECIAL_BLOCK = 30;
 inline constexpr float GS_DELAY_OVERFLOW = 0.5f;
 inline constexpr float GS_DELTA_TIME_ADS = 0.35f;
-inline constexpr float GS_DELTA_TIME_CELEBRATION = 2.5f;
 inline constexpr float GS_DELAY_RETRY_REMOVE = 0.5f;
 inline constexpr float GS_DELAY_BLOCK_REMOVE = 0.25f;
 
@@ -74,9 +50,6 @@ inline constexpr int GS_MAX_NUM_COMBO_SNDS = 8;
 inline constexpr int GS_MAX_TIMES_RETRY = 2;
 inline constexpr int GS_MAX_COUNT_RETRY_CHANCE = 5;
 inline constexpr int GS_MAX_TIMES_FREE_ITEM = 3;
-inline constexpr EBlockType GS_MIN_BLOCK_TYPE_CELEBRATION = EBlockType::BLOCK_TYPE_I;
-inline constexpr EBlockType GS_MIN_BLOCK_TYPE_ADD_F = EBlockType::BLOCK_TYPE_J;
-inline constexpr EBlockType GS_MIN_BLOCK_TYPE_ADD_G = EBlockType::BLOCK_TYPE_K;
 inline constexpr EBlockType GS_MAX_BLOCK_TYPE_COIN = EBlockType::BLOCK_TYPE_T;
 inline constexpr EBlockType GS_MAX_BLOCK_TYPE_SPRITE = EBlockType::BLOCK_TYPE_R;
 inline constexpr float GS_SND_VOLUME_GET_COIN = 0.75f;

@@ -34,35 +34,12 @@ void Show(const eng::Ref<T>& a_oPart, bool a_bIsShow) {
 
 } // namespace
 
-bool STBoardBox::Contains(const eng::Vec3& a_stPos) const {
-    return std::fabs(a_stPos.x - m_stCenter.x) <= m_stHalfSize.x &&
-           std::fabs(a_stPos.y - m_stCenter.y) <= m_stHalfSize.y;
-}
-
-bool STBoardBox::Intersects(const STBoardBox& a_stOther) const {
-    return std::fabs(a_stOther.m_stCenter.x - m_stCenter.x) <= m_stHalfSize.x + a_stOther.m_stHalfSize.x &&
-           std::fabs(a_stOther.m_stCenter.y - m_stCenter.y) <= m_stHalfSize.y + a_stOther.m_stHalfSize.y;
-}
-
 eng::Vec3 CBlock::Pos() const {
     return gameObject()->transform()->localPosition();
 }
 
 void CBlock::SetPos(const eng::Vec3& a_stPos) {
     gameObject()->transform()->SetLocalPosition(a_stPos);
-}
-
-STBoardBox CBlock::BoundingBox() const {
-    return {Pos(), {KDefine::GS_HALF_SIZE_BLOCK.x, KDefine::GS_HALF_SIZE_BLOCK.y, 0}};
-}
-
-STBoardBox CBlock::OffsetBoundingBox() const {
-    const float offset = KDefine::GS_OFFSET_BOUNDING_BOX;
-    return {Pos(), {KDefine::GS_HALF_SIZE_BLOCK.x + offset, KDefine::GS_HALF_SIZE_BLOCK.y + offset, 0}};
-}
-
-bool CBlock::HasCollider() const {
-    return m_bHasCollider;
 }
 
 void CBlock::Awake() {
@@ -77,7 +54,6 @@ void CBlock::Awake() {
     m_oHitController = FindPart<eng::Animator>(root, KDefine::GS_OBJ_NAME_HIT_CONTROLLER);
     m_oMergeParticle = FindPart<eng::ParticleSystem>(root, KDefine::GS_OBJ_NAME_MERGE_PARTICLE_A);
     m_oCollider = root->GetComponent<eng::BoxCollider>();
-    m_bHasCollider = m_oCollider.IsAlive();
     if (eng::Rigidbody* body = m_oRigidbody.Get()) {
         body->SetKinematic(true);
         body->SetUseGravity(false);
@@ -100,7 +76,6 @@ void CBlock::Awake() {
 
 void CBlock::Reset(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds,
                    const STSortingOrderInfo& a_stSortingOrderInfo) {
-    IsMerging = IsDropping = IsRemoving = false;
     BlockType = a_eBlockType;
     BlockKinds = a_eBlockKinds;
     const bool isNumber = a_eBlockType != EBlockType::BG && a_eBlockType != EBlockType::BOARD;
@@ -154,13 +129,11 @@ void CBlock::SetEnableRemove(bool a_bIsEnable) {
 }
 
 void CBlock::RemovePhysicsComponents() {
-    m_bHasCollider = false;
     if (eng::BoxCollider* collider = m_oCollider.Get()) collider->SetEnabled(false);
     if (eng::Rigidbody* body = m_oRigidbody.Get()) body->SetEnabled(false);
 }
 
 void CBlock::RestorePhysicsComponents() {
-    m_bHasCollider = m_oCollider.IsAlive();
     if (eng::BoxCollider* collider = m_oCollider.Get()) collider->SetEnabled(true);
     if (eng::Rigidbody* body = m_oRigidbody.Get()) body->SetEnabled(true);
 }

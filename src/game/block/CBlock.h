@@ -1,8 +1,9 @@
 #pragma once
-// A block of the board: a number block, the coin block, a column or cell background, a
-// floor cell, the shot or the next-block preview. Blocks are pooled objects made from
-// the template "GS_Block"; the game scene manager resets them to a value and kind, moves
-// them, and gives them back to the pool when they leave the board. The look (number,
+// A block as drawn: a number block, the coin block, a column or cell background, a floor
+// cell, the shot or the next-block preview. Blocks are pooled objects made from the
+// template "GS_Block"; the game scene manager makes one for each block of the board model,
+// resets it to the value and kind, places it where the model has it, and gives it back
+// to the pool when the block leaves the board. The look (number,
 // face sprite, outline, shadow, blind overlay, removal mark) follows from the value, the
 // kind and the landed flag.
 #include "data/records/EBlockKinds.h"
@@ -21,15 +22,6 @@ class SpriteRenderer;
 class Text;
 } // namespace eng
 
-// An axis-aligned box in the board frame; the tests include the edges.
-struct STBoardBox {
-    eng::Vec3 m_stCenter;
-    eng::Vec3 m_stHalfSize;
-
-    bool Contains(const eng::Vec3& a_stPos) const;
-    bool Intersects(const STBoardBox& a_stOther) const;
-};
-
 class CBlock : public CComponent {
 public:
     eng::Ref<eng::Text> m_oNumberText;
@@ -42,9 +34,7 @@ public:
     eng::Ref<eng::ParticleSystem> m_oMergeParticle;
     eng::Ref<eng::BoxCollider> m_oCollider;
 
-    bool IsMerging = false;
-    bool IsDropping = false;
-    bool IsRemoving = false;
+    // Part of the board (a landed shot or a restored block): a number block shows its outline.
     bool IsBoardBlock = false;
     EBlockType BlockType = EBlockType::NONE;
     EBlockKinds BlockKinds = EBlockKinds::NONE;
@@ -54,17 +44,12 @@ public:
     // The block's position in its parent's frame (the board frame for board blocks).
     eng::Vec3 Pos() const;
     void SetPos(const eng::Vec3& a_stPos);
-    // 112 x 112 around the position; the offset box is 2.5 larger on each side.
-    STBoardBox BoundingBox() const;
-    STBoardBox OffsetBoundingBox() const;
-    // Whether the block still carries its collision box for the sideways sweep.
-    bool HasCollider() const;
 
     // Finds the parts by child name; clears a pending "Merge".
     void Awake() override;
 
-    // Clears the merging, falling and removal marks and gives the block its value, kind
-    // and draw layer; the look follows (see the class comment).
+    // Gives the block its value, kind and draw layer; the look follows (see the class
+    // comment).
     void Reset(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds,
                const STSortingOrderInfo& a_stSortingOrderInfo);
     // Face on (layer, order), blind overlay on order + 1; unless a_bIsIgnoreOutline,
@@ -87,6 +72,4 @@ public:
 
 private:
     void PlayBurst();
-
-    bool m_bHasCollider = true;
 };

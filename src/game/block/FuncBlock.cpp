@@ -3,33 +3,27 @@
 #include "engine/render/Sprite.h"
 #include "game/base/KGameDefine.h"
 #include "game/block/CBlock.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/BoardValues.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Func {
 
 bool IsNumberBlockType(EBlockType a_eBlockType) {
-    return a_eBlockType >= EBlockType::BLOCK_TYPE_A && a_eBlockType <= EBlockType::BLOCK_TYPE_Z;
+    return Board::IsNumberValue(a_eBlockType);
 }
 
 bool IsValidNumberBlockType(std::int64_t a_nValue) {
-    return a_nValue >= static_cast<std::int64_t>(EBlockType::BLOCK_TYPE_A) &&
-           a_nValue <= static_cast<std::int64_t>(EBlockType::BLOCK_TYPE_Z) &&
-           (a_nValue & (a_nValue - 1)) == 0;
+    return Board::IsValidNumberValue(a_nValue);
 }
 
 int GetBlockBoardIndex(const eng::Vec3& a_stPos, float a_fTotalWidth) {
-    const float left = (KDefine::B_SCREEN_WIDTH - a_fTotalWidth) / 2;
-    const float column = std::floor((a_stPos.x - left) / KDefine::GS_PITCH_BLOCK);
-    if (!(column >= 0)) return 0; // NaN too
-    return static_cast<int>(std::min(column, static_cast<float>(KDefine::GS_NUM_BLOCKS_ON_ROW - 1)));
+    return Board::ColumnOf(a_stPos.x, a_fTotalWidth);
 }
 
 float GetBlockBoardPosX(int a_nIndex, float a_fTotalWidth) {
-    const float left = (KDefine::B_SCREEN_WIDTH - a_fTotalWidth) / 2;
-    return a_nIndex * KDefine::GS_PITCH_BLOCK + KDefine::GS_WIDTH_BLOCK / 2 + left;
+    return Board::ColumnX(a_nIndex, a_fTotalWidth);
 }
 
 eng::Vec3 GetBlockBoardPos(const eng::Vec3& a_stPos, float a_fTotalWidth) {
@@ -38,9 +32,7 @@ eng::Vec3 GetBlockBoardPos(const eng::Vec3& a_stPos, float a_fTotalWidth) {
 }
 
 float GetBlockBoardPosY(int a_nRow) {
-    // Row 0 stands on the base line with half a gap below it: 58.5, 175.5, ...; the floor
-    // rows continue downward, -58.5 and -175.5.
-    return KDefine::GS_HEIGHT_BLOCK / 2 + KDefine::GS_V_OFFSET_BLOCK / 2 + KDefine::GS_PITCH_BLOCK * a_nRow;
+    return Board::RowY(a_nRow);
 }
 
 std::string GetBlockSpriteName(EBlockType a_eBlockType, EBlockKinds a_eBlockKinds) {

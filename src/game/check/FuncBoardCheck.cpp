@@ -100,29 +100,44 @@ int CountLive(const CGameSceneManager& a_oGame, std::string_view a_oKey, Test a_
 namespace Func {
 
 STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame) {
+    const CBoardModel& model = a_oGame.Board();
     STBoardSnapshot board;
-    board.m_fTotalWidth = a_oGame.TotalWidth;
-    board.m_nNumFloorBlocks = KDefine::GS_NUM_BLOCKS_ON_ROW * a_oGame.NumBoardBlocksOnCol;
-    board.m_bIsFinish = a_oGame.GameState == EGameState::FINISH;
-    board.m_oBlockList.reserve(a_oGame.m_oBoardBlockList.size());
-    std::set<const CBlock*> held;
-    for (const eng::Ref<CBlock>& ref : a_oGame.m_oBoardBlockList) {
+    board.m_fTotalWidth = KDefine::GS_DEF_TOTAL_WIDTH;
+    board.m_nNumFloorBlocks = KDefine::GS_NUM_BLOCKS_ON_ROW * model.NumFloorRows();
+    board.m_bIsFinish = a_oGame.GameState() == EGameState::FINISH;
+    board.m_oBlockList.reserve(model.BoardList().size());
+    for (int id : model.BoardList()) {
+        const STBoardBlock* block = model.Block(id);
         STBlockSnapshot entry;
-        if (const CBlock* block = ref.Get()) {
-            const eng::Vec3 pos = block->Pos();
-            entry = {pos.x,
-                     pos.y,
-                     block->BlockType,
-                     block->BlockKinds,
-                     block->IsDropping,
-                     block->IsMerging,
-                     block->IsRemoving};
-            held.insert(block);
-        }
+        if (block)
+            entry = {block->m_stPos.x,     block->m_stPos.y,    block->m_eValue,     block->m_eKind,
+                     block->m_bIsDropping, block->m_bIsMerging, block->m_bIsRemoving};
         board.m_oBlockList.push_back(entry);
     }
-    board.m_bIsAtRest = a_oGame.GameState == EGameState::PLAY && !a_oGame.IsSaveRequested() &&
-                        a_oGame.m_oDropBoardBlockList.empty() &&
+    // Each block of the model has its view, where the model has it, with its value (the
+    // waiting shot aside while a presentation or a popup holds the game: the boosts move it).
+    const bool isShotFree = model.State() != EGameState::PAUSE && model.State() != EGameState::READY;
+    for (int id = 0; id < model.BlockLimit(); ++id) {
+        const STBoardBlock* block = model.Block(id);
+        if (!block || (id == model.ShotBlock() && !isShotFree)) continue;
+        const CBlock* view = a_oGame.BlockView(id);
+        if (!view) {
+            board.m_oViewProblemList.push_back(fmt::format("block {} has no view", id));
+            continue;
+        }
+        const eng::Vec3 pos = view->Pos();
+        if (pos.x != block->m_stPos.x || pos.y != block->m_stPos.y)
+            board.m_oViewProblemList.push_back(fmt::format("block {} is at ({}, {}) but drawn at ({}, {})",
+                                                           id, block->m_stPos.x, block->m_stPos.y, pos.x,
+                                                           pos.y));
+        if (view->BlockType != block->m_eValue || view->BlockKinds != block->m_eKind)
+            board.m_oViewProblemList.push_back(
+                fmt::format("block {} is {} (kind {}) but drawn as {} (kind {})", id,
+                            static_cast<int>(block->m_eValue), static_cast<int>(block->m_eKind),
+                            static_cast<int>(view->BlockType), static_cast<int>(view->BlockKinds)));
+    }
+    board.m_bIsAtRest = a_oGame.GameState() == EGameState::PLAY && !a_oGame.IsSaveRequested() &&
+                        model.DropList().empty() &&
                         std::all_of(board.m_oBlockList.begin(), board.m_oBlockList.end(), IsResting);
     if (board.m_bIsAtRest) {
         const CBoardInfo& saved = CBoardInfoStorage::Instance()->BoardInfo();
@@ -138,14 +153,7 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame) {
         }
     }
     if (!board.m_bIsFinish) return board; // the pool is counted once the game is over
-    for (const auto* list : {&a_oGame.m_oDropBoardBlockList, &a_oGame.m_oBGBlockList}) {
-        for (const eng::Ref<CBlock>& ref : *list)
-            if (const CBlock* block = ref.Get()) held.insert(block);
-    }
-    for (const auto* ref : {&a_oGame.m_oShootBlock, &a_oGame.m_oReadyBlock, &a_oGame.m_oSpecialBlock})
-        if (const CBlock* block = ref->Get()) held.insert(block);
-    // The cell backgrounds stand for the whole game and are in no list.
-    board.m_nNumHeldBlocks = static_cast<int>(held.size()) + kNumCols * kNumRows;
+    board.m_nNumHeldBlocks = a_oGame.NumHeldBlocks();
     if (const eng::ObjectPool* pool = a_oGame.GetObjPool(std::string(KDefine::GS_KEY_BLOCK_OBJ_POOL)))
         board.m_nNumLiveBlocks = static_cast<int>(pool->liveCount());
     board.m_nNumIdleTexts =
@@ -160,7 +168,7 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame) {
 }
 
 std::vector<std::string> CheckBoardInvariants(const STBoardSnapshot& a_rBoard) {
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = a_rBoard.m_oViewProblemList;
     const auto& list = a_rBoard.m_oBlockList;
     const int count = static_cast<int>(list.size());
     const int end = std::max(0, count - a_rBoard.m_nNumFloorBlocks);

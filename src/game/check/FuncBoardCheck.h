@@ -40,6 +40,8 @@ struct STBoardSnapshot {
     // that no longer play: each should have gone back (counted once the game is over).
     int m_nNumIdleTexts = 0;
     int m_nNumIdleParticles = 0;
+    // Where the drawn blocks differ from the board model's (none, each frame).
+    std::vector<std::string> m_oViewProblemList;
 };
 
 namespace Func {
@@ -48,6 +50,7 @@ STBoardSnapshot TakeBoardSnapshot(const CGameSceneManager& a_oGame);
 // One line per broken invariant; empty when the board holds:
 // - the block list ends in the floor cells and is sorted highest first within each column
 //   (merging blocks, which slide across columns, aside);
+// - every block of the model is drawn where the model has it, with its value;
 // - every block of the block range has a number value, or BOARD as the coin block;
 // - at most one coin block;
 // - at rest in play, the saved game holds exactly the board's blocks, each on its cell;

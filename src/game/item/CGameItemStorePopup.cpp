@@ -11,12 +11,13 @@
 #include "foundation/CExtension.h"
 #include "foundation/Func.h"
 #include "framework/resources/CResManager.h"
+#include "framework/scene/CSceneManager.h"
 #include "framework/schedule/CScheduleManager.h"
 #include "game/base/FuncGame.h"
 #include "game/item/FuncGameItem.h"
+#include "game/item/IGameItemHost.h"
 #include "game/item/KGameItemDefine.h"
 #include "game/popup/CPriceShake.h"
-#include "game/scene/CGameSceneManager.h"
 #include "services/FuncServices.h"
 #include "services/LogFunc.h"
 #include "tables/CGameItemStoreInfoTable.h"
@@ -45,25 +46,18 @@ void SetChildText(eng::GameObject* a_oRoot, std::string_view a_oName, const std:
     if (auto* text = FindIn<eng::Text>(a_oRoot, a_oName)) text->SetText(a_oString);
 }
 
-CGameSceneManager* FindGameSceneManager() {
-    auto* manager =
-        CSceneManager::GetSubSceneManager<CGameSceneManager>(std::string(KDefine::B_SCENE_NAME_GAME));
-    return manager && manager->IsAlive() && !manager->gameObject()->IsBeingDestroyed() ? manager : nullptr;
-}
-
-int* FindFreeBuyTimes(CGameSceneManager* a_oManager, EGameItemType a_eItemType) {
-    if (!a_oManager) return nullptr;
-    if (a_eItemType == EGameItemType::ITEM_A) return &a_oManager->FreeGameItemABuyTimes;
-    if (a_eItemType == EGameItemType::ITEM_B) return &a_oManager->FreeGameItemBBuyTimes;
-    return nullptr;
+// The running game the shop serves, while it lives.
+IGameItemHost* FindItemHost() {
+    auto* host = CSceneManager::GetSubSceneManager<IGameItemHost>(std::string(KDefine::B_SCENE_NAME_GAME));
+    return host && host->IsItemHostLive() ? host : nullptr;
 }
 
 // Grants an advertisement pack whose reward arrived: also when the shop closed during
 // the advertisement, since the player has watched it; never beyond the limit of a game.
 bool GrantFreeGameItem(EGameItemType a_eItemType, const STGameItemInfo& a_stGameItemInfo) {
-    int* buyTimes = FindFreeBuyTimes(FindGameSceneManager(), a_eItemType);
-    if (!buyTimes || *buyTimes >= KDefine::GS_MAX_TIMES_FREE_ITEM) return false;
-    *buyTimes += 1;
+    IGameItemHost* host = FindItemHost();
+    if (!host || host->FreeItemBuyTimes(a_eItemType) >= KDefine::GS_MAX_TIMES_FREE_ITEM) return false;
+    host->AddFreeItemBuyTime(a_eItemType);
     LogFunc::SendCItemGetLog(Func::GetGameItemName(a_eItemType), a_stGameItemInfo.m_nPrice);
     Func::UpdateNumGameItems(a_eItemType, a_stGameItemInfo.m_nValue);
     return true;
@@ -84,8 +78,8 @@ const std::vector<STGameItemInfo>& CGameItemStorePopup::GetGameItemInfoList(EGam
 }
 
 int CGameItemStorePopup::GetNumFreeBuyTimes(EGameItemType a_eItemType) {
-    const int* buyTimes = FindFreeBuyTimes(FindGameSceneManager(), a_eItemType);
-    return buyTimes ? std::max(0, KDefine::GS_MAX_TIMES_FREE_ITEM - *buyTimes) : 0;
+    const IGameItemHost* host = FindItemHost();
+    return host ? std::max(0, KDefine::GS_MAX_TIMES_FREE_ITEM - host->FreeItemBuyTimes(a_eItemType)) : 0;
 }
 
 void CGameItemStorePopup::Load(const nlohmann::json& a_oData) {
@@ -173,10 +167,7 @@ void CGameItemStorePopup::SelectGameItem(EGameItemType a_eItemType) {
 }
 
 void CGameItemStorePopup::UpdateUIState() {
-    if (CGameSceneManager* manager = FindGameSceneManager()) {
-        manager->UpdateCoinUIState();
-        manager->UpdateGameItemUIState();
-    }
+    if (IGameItemHost* host = FindItemHost()) host->RefreshItemHud();
     const CUserInfo& user = CUserInfoStorage::Instance()->UserInfo();
     if (eng::Text* text = m_oNumGameItemsAText.Get()) text->SetText(fmt::format("{0}", user.NumGameItemsA()));
     if (eng::Text* text = m_oNumGameItemsBText.Get()) text->SetText(fmt::format("{0}", user.NumGameItemsB()));

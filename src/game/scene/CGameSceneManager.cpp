@@ -6,6 +6,7 @@
 #include "data/storage/CBoardInfoStorage.h"
 #include "data/storage/CGameInfoStorage.h"
 #include "data/storage/CUserInfoStorage.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -31,9 +32,25 @@
 #include "tables/CValueTable.h"
 #include "tables/KTableDefine.h"
 
+#include <algorithm>
+
 namespace {
 
 using CExtension::ExFindUnder;
+
+// The factor of n neighbours (1 to 3) from the value table; a missing or bad factor (not
+// a power of two) is logged and replaced by 2^n.
+std::int64_t MergeFactor(int a_nNumNearBlocks) {
+    static const std::string keys[] = {std::string(KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_01),
+                                       std::string(KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_02),
+                                       std::string(KDefine::VT_KEY_SCORE_MULTIPLY_VALUE_03)};
+    const int index = std::clamp(a_nNumNearBlocks, 1, 3) - 1;
+    const std::int64_t factor = CValueTable::Instance()->GetInt(keys[index], 0);
+    if (factor >= 1 && (factor & (factor - 1)) == 0) return factor;
+    Func::ShowLogError("merge factor {0} is {1}, not a power of two; using {2}", keys[index], factor,
+                       std::int64_t{1} << (index + 1));
+    return std::int64_t{1} << (index + 1);
+}
 
 eng::Text* ChildText(eng::Button* a_oButton) {
     if (!a_oButton) return nullptr;
@@ -58,33 +75,33 @@ void CGameSceneManager::OnDestroy() {
     if (!m_bIsSetup || IsAppQuit) return;
     m_oBoostItemAAnimation.Kill();
     m_oBoostItemBAnimation.Kill();
-    for (STMergeInfo& info : m_oMergeInfoList)
-        info.m_oAnimation.Kill();
     CGameInfoStorage* game = CGameInfoStorage::Instance();
     game->IsBuyBoostItemA = false;
     game->IsBuyBoostItemB = false;
 }
 
 void CGameSceneManager::OnApplicationQuit() {
-    // Completions that the quit runs (tweens are completed on the way out) start nothing.
+    // Completions that the quit runs (tweens are completed on the way out) start nothing;
+    // the board's slides end as the tweens do.
     IsAppQuit = true;
     CSceneManager::OnApplicationQuit();
+    m_oBoard.EndSlides();
+    SyncBlockViews();
 }
 
 void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {
     CSceneManager::OnApplicationPause(a_bIsPause);
     if (!IsAlive()) return;
     // The leaderboard hears the score whenever the game leaves or regains the foreground.
-    Func::UpdateScore(Score);
+    Func::UpdateScore(Score());
     if (!a_bIsPause) return;
     SaveGameInfo();
-    if (GameState == EGameState::PLAY || GameState == EGameState::SHOOT || GameState == EGameState::MERGE)
-        ShowPausePopup();
+    if (m_oBoard.IsEnableUpdateBlockState()) ShowPausePopup();
 }
 
 void CGameSceneManager::OnReceiveNavigationEvent(ENavigationEventType a_eEventType) {
     if (a_eEventType == ENavigationEventType::BACK_KEY_DOWN) {
-        if (IsAlive() && GameState != EGameState::FINISH) OnTouchPauseMenuBtn();
+        if (IsAlive() && GameState() != EGameState::FINISH) OnTouchPauseMenuBtn();
         return;
     }
     CSceneManager::OnReceiveNavigationEvent(a_eEventType);
@@ -101,16 +118,19 @@ void CGameSceneManager::SetupAwake() {
     if (!IsInit) return;
     m_bIsSetup = true;
     LogFunc::SendISceneLog(RootSceneName());
-    GameState = EGameState::READY;
+    m_oBoard.SetState(EGameState::READY);
     const std::string overlay(KDefine::B_SCENE_NAME_TOP_STATE);
     if (eng::Resources::Resolve("Scenes/" + overlay, {".json"}) &&
         !GetSubSceneManager<CSceneManager>(overlay))
         Func::LoadAdditiveScene(overlay);
-    m_oBlockTypeList = {EBlockType::BLOCK_TYPE_A, EBlockType::BLOCK_TYPE_B, EBlockType::BLOCK_TYPE_C,
-                        EBlockType::BLOCK_TYPE_D, EBlockType::BLOCK_TYPE_E};
-    NumBoardBlocksOnCol = KDefine::GS_DEF_NUM_BOARD_BLOCKS_ON_COL;
-    TotalWidth = KDefine::GS_DEF_TOTAL_WIDTH;
-    TotalHeight = KDefine::GS_DEF_TOTAL_HEIGHT;
+    // The board draws the next values from the run's random numbers, launches its shots
+    // from the launch row and asks the value table for the merge factors.
+    m_oBoard.SetRandom([](int a_nMin, int a_nMax) { return eng::Random::Range(a_nMin, a_nMax); });
+    m_oBoard.SetLaunchPos([this](float a_fPosX) {
+        const eng::Vec3 pos = ReadyToBoard({a_fPosX, GetLaunchHeight(), 0});
+        return STBoardVec{pos.x, pos.y, pos.z};
+    });
+    m_oBoard.SetMergeFactor(&MergeFactor);
 
     m_oBoardRoot = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_BOARD_ROOT);
     m_oReadyRoot = ExFindUnder(SubObjRoot.Get(), KDefine::GS_OBJ_NAME_READY_ROOT);
@@ -185,11 +205,11 @@ void CGameSceneManager::SetupStart() {
     } else {
         user.RaiseSumPlayTimes();
         Func::SaveUserRecord();
-        PlayTimes = {0, 0, 0};
+        m_oPlayTimes = {0, 0, 0};
         ResetSavedGameInfo();
         ShowBoostItemPopup();
     }
-    m_bIsBestScore = Score >= user.BestScore();
+    m_bIsBestScore = Score() >= user.BestScore();
     ResetLocalize();
     UpdateScoreUIState();
 }
@@ -215,9 +235,9 @@ void CGameSceneManager::SetupObjPools() {
 
 void CGameSceneManager::SetupBGBlocks() {
     for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
-        CBlock* block = CreateBlock(m_oBGRoot.Get(), EBlockType::BG, EBlockKinds::NORMAL,
-                                    {Func::GetBlockBoardPosX(col, TotalWidth), 0, 0}, KDefine::B_SCALE_NORMAL,
-                                    KDefine::GS_SORTING_INFO_BG_BLOCK);
+        CBlock* block =
+            CreateBlock(m_oBGRoot.Get(), EBlockType::BG, EBlockKinds::NORMAL, {Board::ColumnX(col), 0, 0},
+                        KDefine::B_SCALE_NORMAL, KDefine::GS_SORTING_INFO_BG_BLOCK);
         if (!block) continue;
         block->RemovePhysicsComponents();
         m_oBGBlockList.emplace_back(block);
@@ -228,34 +248,27 @@ void CGameSceneManager::SetupBoardBlocks() {
     eng::GameObject* board = m_oBoardRoot.Get();
     for (int row = 0; row < KDefine::GS_MAX_NUM_BLOCKS_ON_COL; ++row) {
         for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
-            CBlock* cell =
-                CreateBlock(board, EBlockType::BOARD, EBlockKinds::NORMAL,
-                            {Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(row), 0},
-                            KDefine::B_SCALE_NORMAL, KDefine::GS_SORTING_INFO_BOARD_BLOCK);
+            CBlock* cell = CreateBlock(board, EBlockType::BOARD, EBlockKinds::NORMAL,
+                                       {Board::ColumnX(col), Board::RowY(row), 0}, KDefine::B_SCALE_NORMAL,
+                                       KDefine::GS_SORTING_INFO_BOARD_BLOCK);
             if (!cell) continue;
             cell->SetEnableBlind(row == KDefine::GS_MAX_NUM_BLOCKS_ON_COL - 1);
             cell->SetEnableOutline(true);
             cell->RemovePhysicsComponents();
         }
     }
-    for (int floor = 0; floor < NumBoardBlocksOnCol; ++floor) {
-        for (int col = 0; col < KDefine::GS_NUM_BLOCKS_ON_ROW; ++col) {
-            CBlock* cell = CreateBlock(
-                board, EBlockType::BOARD, EBlockKinds::NORMAL,
-                {Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(-1 - floor), 0},
-                KDefine::B_SCALE_NORMAL, KDefine::GS_SORTING_INFO_BOARD_BG_BLOCK);
-            if (!cell) continue;
-            cell->SetEnableOutline(false);
-            cell->RemovePhysicsComponents();
-            // The floor is not drawn: the frame's lower edge is the ground (a faint row
-            // under it read as a row left unfinished).
-            if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
-                face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
-            m_oBoardBlockList.emplace_back(cell);
-        }
+    m_oBoard.SetupFloor(KDefine::GS_DEF_NUM_BOARD_BLOCKS_ON_COL);
+    for (int id : m_oBoard.BoardList()) {
+        CBlock* cell = CreateBlockView(id, KDefine::GS_SORTING_INFO_BOARD_BG_BLOCK);
+        if (!cell) continue;
+        cell->SetEnableOutline(false);
+        cell->RemovePhysicsComponents();
+        // The floor is not drawn: the frame's lower edge is the ground (a faint row
+        // under it read as a row left unfinished).
+        if (eng::SpriteRenderer* face = cell->m_oBlockSprite.Get())
+            face->SetColor(KDefine::GS_COLOR_FLOOR_BLOCK);
     }
     if (IsEnableContinue()) RestoreBoardBlocks(CBoardInfoStorage::Instance()->BoardInfo());
-    SortBoardBlocks();
 }
 
 void CGameSceneManager::SetupDefBlocks() {
@@ -265,17 +278,8 @@ void CGameSceneManager::SetupDefBlocks() {
     ready->RemovePhysicsComponents();
     ready->transform()->SetLocalScale({KDefine::GS_SCALE_READY_BLOCK, KDefine::GS_SCALE_READY_BLOCK, 1});
     ready->gameObject()->SetActive(CGameInfoStorage::Instance()->IsBuyBoostItemB);
-    ResetBlock(ready, ready->BlockKinds, true);
-    CBlock* shot = CreateShootBlock({KDefine::GS_POS_X_FIRST_SHOOT_BLOCK, GetLaunchHeight(), 0});
-    if (shot && !CGameInfoStorage::Instance()->IsBuyBoostItemA) {
-        shot->transform()->SetLocalScale({0, 0, 1});
-        eng::Tween::LocalScale(shot->transform(), KDefine::B_SCALE_NORMAL,
-                               KDefine::GS_DURATION_SHOOT_BLOCK_SCALE_ANIMATION)
-            .SetEase(eng::Ease::OutBack)
-            .SetUnscaled();
-    }
-    m_stShootBlockVelocity = KDefine::GS_DEF_VELOCITY_SHOOT_BLOCK + m_stShootBlockExtraVelocity;
-    ResetBlock(ready, ready->BlockKinds, false);
+    m_oBoard.SetupShots(CGameInfoStorage::Instance()->IsBuyBoostItemA);
+    PlayBoardEvents();
 }
 
 void CGameSceneManager::ResetLocalize() {

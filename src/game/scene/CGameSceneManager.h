@@ -1,11 +1,11 @@
 #pragma once
-// The game scene "02.GameScene": the board, its blocks and the play loop. It owns the
-// block list (the number blocks and the coin block on the board, followed by the floor
-// cells), the falling list, the shot and the next block; it runs the state machine each
-// frame (aim, release, landing, merges, falls, the coin block), keeps the score and the
-// HUD, sets a new or a saved game up, saves the running game, and answers the popups
-// that interrupt a game (continue offer, game over, celebration, ready, pause, boost
-// choice).
+// The game scene "02.GameScene": the view and the glue of a game. The rules run in the
+// board model (game/board/CBoardModel); this manager sends the player's touches and keys
+// to it, steps it with the frame's time, plays what it reports (tweens, sounds, floating
+// texts, particles, popups) and keeps one CBlock per model block, placed where the model
+// has it. It keeps the game's own counters (play times, coins collected, continues), the
+// HUD, sets a new or a saved game up, saves the running game, and answers the popups that
+// interrupt a game (continue offer, game over, celebration, ready, pause, boost choice).
 //
 // Board positions are in board units in the frame of the board root: x to the right,
 // y up from the base line, columns at x = 126 + 117 c, rows at y = 58.5 + 117 r.
@@ -20,11 +20,13 @@
 #include "engine/ui/PointerEvent.h"
 #include "framework/scene/CSceneManager.h"
 #include "game/base/EGameItemType.h"
-#include "game/base/EGameState.h"
 #include "game/base/EPopupCallbackType.h"
 #include "game/base/ETextType.h"
 #include "game/base/KGameDefine.h"
 #include "game/block/CBlock.h"
+#include "game/board/CBoardModel.h"
+#include "game/board/EGameState.h"
+#include "game/item/IGameItemHost.h"
 
 #include <any>
 #include <array>
@@ -54,92 +56,21 @@ class CRetryPopup;
 class CText;
 class CTouchDispatcher;
 
-class CGameSceneManager : public CSceneManager {
+class CGameSceneManager : public CSceneManager, public IGameItemHost {
 public:
-    using BlockList = std::vector<eng::Ref<CBlock>>;
     using RemoveCallback = std::function<void(CGameSceneManager*)>;
 
     std::string SceneName() const override { return std::string(KDefine::B_SCENE_NAME_GAME); }
 
-    // --- game (saved with a running game, see SaveGameInfo)
-    EGameState GameState = EGameState::NONE;
-    // The state to return to when a rewarded advertisement ends without reward.
-    EGameState PrevGameState = EGameState::NONE;
-    int Score = 0;
-    // Coins collected in this game.
-    int NumCoins = 0;
-    // Play time of the current attempt (since the game began or the last continue).
-    float PlayTime = 0;
-    // PlayTimes[i]: the play time reached in the attempt after i continues.
-    std::array<float, 3> PlayTimes = {0, 0, 0};
-    // The best value made in this game.
-    EBlockType BestBlockType = EBlockType::NONE;
-    int FreeGameItemABuyTimes = 0;
-    int FreeGameItemBBuyTimes = 0;
-
-    // --- board frame (set when the scene is created)
-    float TotalWidth = 0;
-    float TotalHeight = 0;
-    int NumBoardBlocksOnCol = 0;
-
-    // --- play loop
-    eng::Ref<CBlock> m_oShootBlock;
-    eng::Ref<CBlock> m_oReadyBlock;
-    eng::Ref<CBlock> m_oSpecialBlock;
-    // A touch or key has aimed the shot since the last release.
-    bool m_bIsEnableShoot = false;
-    eng::Vec3 m_stShootBlockVelocity;
-    eng::Vec3 m_stShootBlockExtraVelocity;
-    int m_nCombo = 0;
-    float m_fLeftComboTime = 0;
-    float m_fLeftCelebrationTime = 0;
-    float m_fAdsSkipTime = 0;
-    float m_fSpecialBlockSkipTime = 0;
-    int m_nRetryTimes = 0;
-    // The value of the first shot of a resumed game.
-    EBlockType m_eStartBlockType = EBlockType::NONE;
-    // The score has passed the best score in this game.
-    bool m_bIsBestScore = false;
-    bool m_bIsWatchRewardAds = false;
-
-    // The values a next block is drawn from.
-    std::vector<EBlockType> m_oBlockTypeList;
-    BlockList m_oBGBlockList;
-    // Number blocks and the coin block (highest first), then the floor cells.
-    BlockList m_oBoardBlockList;
-    BlockList m_oDropBoardBlockList;
-
-    // --- layout
-    eng::Ref<eng::GameObject> m_oBoardRoot;
-    eng::Ref<eng::GameObject> m_oBGRoot;
-    eng::Ref<eng::GameObject> m_oReadyRoot;
-    eng::Ref<eng::GameObject> m_oReadyBlockPos;
-    eng::Ref<CTouchDispatcher> m_oTouchResponder;
-
-    // --- HUD
-    eng::Ref<eng::Text> m_oScoreText;
-    eng::Ref<eng::Text> m_oBestScoreText;
-    eng::Ref<eng::Text> m_oBestScoreNoticeText;
-    eng::Ref<eng::Button> m_oAdsBtn;
-    eng::Ref<eng::Button> m_oCoinBtn;
-    eng::Ref<eng::Button> m_oGameItemABtn;
-    eng::Ref<eng::Button> m_oGameItemBBtn;
-    eng::Ref<eng::Text> m_oNumGameItemsAText;
-    eng::Ref<eng::Text> m_oNumGameItemsBText;
-    std::shared_ptr<const eng::Font> m_oPrevGameItemATextFont;
-    std::shared_ptr<const eng::Font> m_oPrevGameItemBTextFont;
-    eng::Ref<eng::Image> m_oNextBlockImg;
-    eng::Ref<eng::GameObject> m_oFX_CriticalHit;
-
-    // --- boost presentations
-    eng::Sequence m_oBoostItemAAnimation;
-    eng::Sequence m_oBoostItemBAnimation;
-
     // --- hooks
     void Awake() override;
     void Start() override;
-    // The frame: the base update, the ads clock, the HUD, the board step, the play times.
+    // The frame: the base update, the ads clock, keys, the HUD, the board's step, the save
+    // of a board come to rest, the play times.
     void OnUpdate(float a_fDeltaTime) override;
+    // The merges advance after the frame's timed calls; the blocks are placed where the
+    // board has them.
+    void LateUpdate() override;
     void OnDestroy() override;
     // Saves the running game when the application goes to the background.
     void OnApplicationPause(bool a_bIsPause) override;
@@ -150,132 +81,155 @@ public:
     // The back key opens the pause menu.
     void OnReceiveNavigationEvent(ENavigationEventType a_eEventType) override;
 
+    // --- queries
+    const CBoardModel& Board() const { return m_oBoard; }
+    EGameState GameState() const { return m_oBoard.State(); }
+    int Score() const { return m_oBoard.Score(); }
+    EBlockType BestBlockType() const { return m_oBoard.BestValue(); }
+    int RetryTimes() const { return m_nRetryTimes; }
+    // Coins collected in this game.
+    int NumCoins() const { return m_nNumCoins; }
+    // The view of a model block (none for a block that has none).
+    CBlock* BlockView(int a_nBlock) const;
+    // The next-value preview.
+    const CBlock* ReadyBlock() const { return m_oReadyBlock.Get(); }
+    // The scene is live: set up (the application was initialised when it opened), not
+    // destroyed, the run not quitting. Completions check it before they act.
+    bool IsAlive() const { return !IsAppQuit && !IsDestroy && m_bIsSetup; }
+    // The game was set up (the scene opened after the application was initialised).
+    bool IsGameSetup() const { return m_bIsSetup && !IsDestroy; }
+    // The board came to rest and its save waits for the next frame's update.
+    bool IsSaveRequested() const { return m_bIsSaveRequested; }
+    // The centre of a board cell in screen pixels (rows 0-5, floor rows -1 and -2); none
+    // for a cell that is not on the board.
+    std::optional<eng::Vec2> GetCellScreenPos(int a_nCol, int a_nRow) const;
+    // The HUD parts the dump reads.
+    struct STHudParts {
+        const eng::Image* m_oNextBlockImg = nullptr;
+        const eng::Button* m_oAdsBtn = nullptr;
+        const eng::Button* m_oCoinBtn = nullptr;
+        const eng::Button* m_oGameItemABtn = nullptr;
+        const eng::Button* m_oGameItemBBtn = nullptr;
+        const eng::Text* m_oNumGameItemsAText = nullptr;
+        const eng::Text* m_oNumGameItemsBText = nullptr;
+    };
+    STHudParts HudParts() const;
+    // The blocks the game's pools hand out that it holds: the views of the model's blocks,
+    // the preview, the column and cell backgrounds.
+    int NumHeldBlocks() const;
+
+    // --- named operations (popups, the shop, tests)
+    // Puts a resting block on a cell (rows from 0 at the base) as a restored game would;
+    // returns its model block, or -1 when the cell or the value is refused.
+    int PlaceBlock(int a_nCol, int a_nRow, EBlockType a_eValue, EBlockKinds a_eKinds = EBlockKinds::NORMAL);
+    // The block on that cell merges as a landed shot would.
+    void MergeAsLanded(int a_nBlock);
+    // The block falls from where it is.
+    void DropBlock(int a_nBlock);
+    // The blocks leave the board; those over the gaps fall.
+    void RemoveBlocks(const std::vector<int>& a_oBlocks);
+    // The waiting shot takes that value and stands over the board position.
+    void PlaceShot(EBlockType a_eValue, float a_fPosX, float a_fPosY);
+    // Aims the shot at the column under the board x and releases it, as the keys do.
+    bool AimAndRelease(float a_fBoardPosX) { return m_oBoard.Aim(a_fBoardPosX) && m_oBoard.Release(); }
+    // No coin block comes for another 30 s (a benchmark's steady board).
+    void DelayCoinBlock() { m_oBoard.DelayCoin(); }
+    // Writes the running game into the board, game and user records, building all of
+    // them before any file is written. Does nothing in FINISH, before the game is set up
+    // and while quitting. A failed write is logged; the game goes on.
+    void SaveGameInfo();
+    void ShowGameOverPopup();
+    void ShowPausePopup();
+    void OnTouchPauseMenuBtn();
+    void OnReceiveRetryPopupCallback(CRetryPopup* a_oSender, ERetryPopupCallbackType a_eCallbackType);
+    void OnReceiveReadyPopupCallback(CReadyPopup* a_oSender);
+    void UpdateUIState();
+    void UpdateScoreUIState();
+    void UpdateCoinUIState();
+    void UpdateGameItemUIState();
+    // A floating "+N" over the board position, rising.
+    CText* CreateScoreText(const eng::Vec3& a_stPos, int a_nScore);
+    // PLAY when nothing falls or merges, else MERGE; the shot speed follows (the return to
+    // play after a popup or a presentation).
+    void ResumePlayState();
+    // Sets the state of play (tests and presentations).
+    void SetGameState(EGameState a_eState) { m_oBoard.SetState(a_eState); }
+
+    // --- the item shop's side (IGameItemHost)
+    bool IsItemHostLive() const override;
+    int FreeItemBuyTimes(EGameItemType a_eItemType) const override;
+    void AddFreeItemBuyTime(EGameItemType a_eItemType) override;
+    void RefreshItemHud() override;
+
+private:
     // --- set-up
-    virtual void SetupAwake();
-    virtual void SetupStart();
-    virtual void SetupObjPools();
-    virtual void SetupBGBlocks();
-    virtual void SetupBoardBlocks();
+    void SetupAwake();
+    void SetupStart();
+    void SetupObjPools();
+    void SetupBGBlocks();
+    void SetupBoardBlocks();
     // The next block and the first shot (a new game's boost choice calls it too).
-    virtual void SetupDefBlocks();
-    virtual void ResetLocalize();
+    void SetupDefBlocks();
+    void ResetLocalize();
     // A saved game exists: the board record holds blocks.
     bool IsEnableContinue() const;
     // Clears the saved game (game record's counters, board record's block lists) and
     // writes both records.
     void ResetSavedGameInfo();
-    // Writes the running game into the board, game and user records, building all of
-    // them before any file is written. Does nothing in FINISH, before the game is set up
-    // and while quitting. A failed write is logged; the game goes on.
-    void SaveGameInfo();
-    // PLAY when nothing falls or merges, else MERGE; the shot speed follows (the return to
-    // play after a popup or a presentation).
-    void ResumePlayState();
     // PlayTimes[m_nRetryTimes] = PlayTime (an attempt is interrupted).
     void StorePlayTime();
 
+    // --- the board's events and the views of its blocks
+    void PlayBoardEvents();
+    void PlayBoardEvent(const STBoardEventInfo& a_rEvent);
+    void OnMerged(const STBoardEventInfo& a_rEvent);
+    void OnCoinCollected(const STBoardEventInfo& a_rEvent);
+    // A view for a model block: from the pool under the board root, at the block's place.
+    CBlock* CreateBlockView(int a_nBlock, const STSortingOrderInfo& a_stSortingOrderInfo);
+    // Keeps a new view in the block's slot (the next sync places it).
+    void SetBlockView(int a_nBlock, CBlock* a_oView);
+    void ReleaseBlockView(int a_nBlock);
+    // Places each view where its model block is.
+    void SyncBlockViews();
+    // The new shot's view; it grows in unless told otherwise.
+    void CreateShotView(const STBoardEventInfo& a_rEvent);
+
     // --- play loop
-    void UpdateGameState(float a_fDeltaTime);
-    void UpdateShootBlockState(float a_fDeltaTime);
-    bool IsEnableShoot() const;
-    bool IsEnableUpdateBlockState() const;
     void OnTouchBegan(CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent);
     void OnTouchMoved(CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent);
     void OnTouchEnded(CTouchDispatcher* a_oSender, const eng::PointerEvent& a_rEvent);
-    // Aims the shot at the column under the board x (the touch rules: refused while
-    // shooting is off, when the shot touches a block or when the sideways sweep meets a
-    // number block). Returns whether it armed.
-    bool AimShootBlock(float a_fBoardPosX);
-    // Releases an armed shot. Returns whether it was released.
-    bool ReleaseShootBlock();
     // Desktop keys: Left/Right one column over, 1-5 that column, Space/Down release.
     void HandleKeyInput();
     // The touch's screen point in the board frame, clamped to the visible screen and
     // snapped to its column centre.
     eng::Vec3 GetBlockBoardPos(const eng::Vec2& a_stScreenPos) const;
-    // A new shot with the next block's value at a position of the ready root's frame.
-    CBlock* CreateShootBlock(const eng::Vec3& a_stPos);
-    // True when the block's box meets no offset box in the playing range; otherwise false
-    // with the first block met (other than the block itself) in a_oOutBlock.
-    bool TryMoveBlock(CBlock* a_oBlock, CBlock** a_oOutBlock = nullptr) const;
-    // The centre of a board cell in screen pixels (rows 0-5, floor rows -1 and -2); none
-    // for a cell that is not on the board.
-    std::optional<eng::Vec2> GetCellScreenPos(int a_nCol, int a_nRow) const;
     // A position of the ready root's frame in the board frame.
     eng::Vec3 ReadyToBoard(const eng::Vec3& a_stPos) const;
     // The height where a new shot starts, in the ready root's frame.
     float GetLaunchHeight() const;
-
-    // --- merge and fall
-    void MergeBoardBlock(CBlock* a_oBlock, float a_fDelay);
-    void OnCompleteMergeAnimation(CBlock* a_oBlock, const BlockList& a_oNearBlockList,
-                                  const std::vector<eng::Vec3>& a_oNearPosList);
-    BlockList FindDropableBoardBlocks() const;
-    void UpdateDropBoardBlockState(float a_fDeltaTime);
-    // Marks the block falling and adds it to the falling list (once).
-    void StartDropBlock(CBlock* a_oBlock);
-    CText* CreateScoreText(const eng::Vec3& a_stPos, int a_nScore);
+    // The overflow hand-over, 0.5 s after the board overflowed.
+    void OnBoardOverflow();
     CText* CreateCoinText(const eng::Vec3& a_stPos, int a_nNumCoins);
-    // A floating text from the pool, over the board position, rising.
     CText* CreateFloatingText(const eng::Vec3& a_stPos, const std::string& a_oString, ETextType a_eTextType);
     void StartBestScoreAnimation();
-
-    // --- next block and coin block
-    void ResetBlock(CBlock* a_oBlock, EBlockKinds a_eBlockKinds, bool a_bIsStart);
     CBlock* CreateReadyBlock();
-    void UpdateSpecialBlockState(float a_fDeltaTime);
-    CBlock* CreateSpecialBlock(const eng::Vec3& a_stPos, EBlockKinds a_eBlockKinds);
-    // The shot has passed through the coin block.
-    void CollectSpecialBlock(CBlock* a_oBlock);
-    // Adds the value to the next-value list unless it is there.
-    void AddBlockType(EBlockType a_eBlockType);
-
-    // --- board queries (board frame)
-    int GetBoardEndIndex() const;
-    // The end of the block range: number blocks and the coin block, without the floor.
-    int GetBlockRangeEndIndex() const;
-    CBlock* FindBoardBlock(const eng::Vec3& a_stPos) const;
-    CBlock* FindBoardBlock(const eng::Vec3& a_stPos, EBlockType a_eNumber) const;
-    BlockList FindBoardBlocks(EBlockType a_eBlockType) const;
-    BlockList FindNormalBoardBlocks() const;
-    EBlockType FindMinBoardBlockType() const;
-    CBlock* FindMergeBoardBlock() const;
-    float GetBoardHeight() const;
-    float GetBoardColHeight(int a_nCol) const;
-    BlockList GetBoardBlocksOnCol(const eng::Vec3& a_stPos) const;
-    std::array<eng::Vec3, 3> GetNearBoardBlockPositions(const CBlock* a_oBlock) const;
-    bool IsEnableDropBlock(const CBlock* a_oBlock) const;
-    eng::Vec3 FindEmptyBoardBlockPosOnCol(const eng::Vec3& a_stPos) const;
-    void SortBoardBlocks();
     // A block from the pool under the parent, reset to the value and kind.
     CBlock* CreateBlock(eng::GameObject* a_oParent, EBlockType a_eBlockType, EBlockKinds a_eBlockKinds,
                         const eng::Vec3& a_stPos, const eng::Vec3& a_stScale,
                         const STSortingOrderInfo& a_stSortingOrderInfo);
-    // Takes the block out of every list and handle that keeps it and gives it back to the
-    // pool (a block already back does nothing).
-    void DespawnBlock(CBlock* a_oBlock);
-
-    // --- HUD
-    void UpdateUIState();
-    void UpdateScoreUIState();
-    void UpdateCoinUIState();
-    void UpdateGameItemUIState();
+    void DespawnView(CBlock* a_oBlock);
 
     // --- popups: continue offer, game over, celebration, ready, pause, boost choice
+    // Lets the popups read the running game (score, best block, play times) and refresh
+    // the coin counter while this manager lives.
+    void InstallGamePlayInfo();
     void ShowRetryPopup();
-    void OnReceiveRetryPopupCallback(CRetryPopup* a_oSender, ERetryPopupCallbackType a_eCallbackType);
-    BlockList FindRemoveableBoardBlock();
-    void HandleRetryPopupCallback(const BlockList& a_oBlockList);
-    void StartBlockRemoveAnimation(const BlockList& a_oBlockList, RemoveCallback a_oCallback);
-    void OnCompleteRemoveAnimation(const BlockList& a_oBlockList);
-    void ShowGameOverPopup();
-    void ShowCelebrationPopup(EBlockType a_eBlockType);
+    void HandleRetryPopupCallback(const std::vector<int>& a_oBlockList);
+    void StartBlockRemoveAnimation(const std::vector<int>& a_oBlockList, RemoveCallback a_oCallback);
+    void ShowCelebrationPopup(EBlockType a_eBlockType, int a_nScore);
     void OnReceiveCelebrationPopupCallback(CCelebrationPopup* a_oSender);
     void ShowReadyPopup();
-    void OnReceiveReadyPopupCallback(CReadyPopup* a_oSender);
-    void ShowPausePopup();
     bool IsEnableShowPausePopup() const;
-    void OnTouchPauseMenuBtn();
     void OnReceivePausePopupCallback(CPausePopup* a_oSender, EPausePopupCallbackType a_eCallbackType);
     void ShowBoostItemPopup();
     void OnReceiveBoostItemPopupCallback(CBoostItemPopup* a_oSender);
@@ -305,31 +259,8 @@ public:
     // The item's HUD button and its stock.
     eng::Button* GetGameItemBtn(EGameItemType a_eItemType) const;
     static int GetNumGameItems(EGameItemType a_eItemType);
-
-    // The scene is live: set up (the application was initialised when it opened), not
-    // destroyed, the run not quitting. Completions check it before they act.
-    bool IsAlive() const { return !IsAppQuit && !IsDestroy && m_bIsSetup; }
-    // The game was set up (the scene opened after the application was initialised).
-    bool IsGameSetup() const { return m_bIsSetup && !IsDestroy; }
-    // The board came to rest and its save waits for the next frame's update.
-    bool IsSaveRequested() const { return m_bIsSaveRequested; }
-
-protected:
-    // A running merge: the block, its neighbours and the cells they held before the slide.
-    struct STMergeInfo {
-        eng::Ref<CBlock> m_oBlock;
-        eng::Vec3 m_stBlockPos;
-        BlockList m_oNearBlockList;
-        std::vector<eng::Vec3> m_oNearPosList;
-        eng::Sequence m_oAnimation;
-    };
-
-    bool m_bIsSetup = false;
-    // The overflow hand-over has been scheduled and has not run yet.
-    bool m_bIsOverflowPending = false;
-    // The board came to rest this frame: the running game is saved at the frame's end.
-    bool m_bIsSaveRequested = false;
-    std::vector<STMergeInfo> m_oMergeInfoList;
+    // The board is at rest for an item: the shot waits in PLAY and nothing merges.
+    bool IsBoardAtRestForItem() const;
 
     // A game scene opened without the start-up (its first scene computes the layout
     // values) computes them itself before laying out its roots.
@@ -339,15 +270,66 @@ protected:
     STSortingOrderInfo ObjCanvasSortingOrderInfo() const override {
         return KDefine::GS_SORTING_INFO_OBJ_CANVAS;
     }
-
-    // The overflow hand-over, 0.5 s after the board overflowed.
-    void OnBoardOverflow();
     // The saved game's counters, validated (out-of-range values are logged and dropped).
     void RestoreGameInfo();
     // Rebuilds the saved blocks: validated records at their cells, falling ones falling.
     void RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo);
-    // The running game's block records: resting blocks and the neighbours of running
-    // merges in BlockInfoList, falling blocks and merging blocks in DropBlockInfoList, each
-    // on a cell of its own.
+    // The running game's block records (see CBoardModel::SavedBoard).
     void BuildBoardInfo(CBoardInfo& a_oBoardInfo) const;
+
+    CBoardModel m_oBoard;
+    // The views of the model's blocks, by block number, and the model's blocks as their
+    // views last took them (a view is touched only when its block changed).
+    struct STSynced {
+        STBoardVec m_stPos;
+        bool m_bIsPlaced = false;
+    };
+    std::vector<eng::Ref<CBlock>> m_oBlockViews;
+    std::vector<STSynced> m_oSyncedBlocks;
+    eng::Ref<CBlock> m_oReadyBlock;
+    std::vector<eng::Ref<CBlock>> m_oBGBlockList;
+
+    // --- the game's counters (saved with a running game, see SaveGameInfo)
+    // The state to return to when a rewarded advertisement ends without reward.
+    EGameState m_ePrevGameState = EGameState::NONE;
+    int m_nNumCoins = 0;
+    // Play time of the current attempt (since the game began or the last continue).
+    float m_fPlayTime = 0;
+    // m_oPlayTimes[i]: the play time reached in the attempt after i continues.
+    std::array<float, 3> m_oPlayTimes = {0, 0, 0};
+    std::array<int, 2> m_oFreeItemBuyTimes = {0, 0};
+    int m_nRetryTimes = 0;
+    float m_fAdsSkipTime = 0;
+    // The score has passed the best score in this game.
+    bool m_bIsBestScore = false;
+    bool m_bIsWatchRewardAds = false;
+    bool m_bIsSetup = false;
+    // The board came to rest this frame: the running game is saved at the frame's end.
+    bool m_bIsSaveRequested = false;
+
+    // --- layout
+    eng::Ref<eng::GameObject> m_oBoardRoot;
+    eng::Ref<eng::GameObject> m_oBGRoot;
+    eng::Ref<eng::GameObject> m_oReadyRoot;
+    eng::Ref<eng::GameObject> m_oReadyBlockPos;
+    eng::Ref<CTouchDispatcher> m_oTouchResponder;
+
+    // --- HUD
+    eng::Ref<eng::Text> m_oScoreText;
+    eng::Ref<eng::Text> m_oBestScoreText;
+    eng::Ref<eng::Text> m_oBestScoreNoticeText;
+    eng::Ref<eng::Button> m_oAdsBtn;
+    eng::Ref<eng::Button> m_oCoinBtn;
+    eng::Ref<eng::Button> m_oGameItemABtn;
+    eng::Ref<eng::Button> m_oGameItemBBtn;
+    eng::Ref<eng::Text> m_oNumGameItemsAText;
+    eng::Ref<eng::Text> m_oNumGameItemsBText;
+    std::shared_ptr<const eng::Font> m_oPrevGameItemATextFont;
+    std::shared_ptr<const eng::Font> m_oPrevGameItemBTextFont;
+    eng::Ref<eng::Image> m_oNextBlockImg;
+    eng::Ref<eng::GameObject> m_oFX_CriticalHit;
+
+    // --- boost presentations
+    eng::Sequence m_oBoostItemAAnimation;
+    eng::Sequence m_oBoostItemBAnimation;
 };

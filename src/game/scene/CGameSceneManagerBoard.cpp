@@ -1,174 +1,35 @@
-// Board queries: every one is a linear scan of the sorted block list, in list order, so
-// the first hit is the highest block.
+// The views of the board model's blocks and the board's events: one pooled CBlock per
+// model block, made when the model makes the block, placed where the model has it after
+// each frame, and given back when the block leaves the board.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/ObjectPool.h"
-#include "foundation/CExtension.h"
-#include "foundation/Func.h"
-#include "game/block/FuncBlock.h"
+#include "engine/time/Tween.h"
+#include "framework/schedule/FuncTimed.h"
+#include "framework/sound/CSndManager.h"
 #include "game/scene/CGameSceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-bool IsIdle(const CBlock* a_oBlock) {
-    return !a_oBlock->IsMerging && !a_oBlock->IsDropping;
+eng::Vec3 ToVec3(const STBoardVec& a_stPos) {
+    return {a_stPos.x, a_stPos.y, a_stPos.z};
 }
 
 } // namespace
 
-int CGameSceneManager::GetBoardEndIndex() const {
-    const int end = static_cast<int>(m_oBoardBlockList.size()) -
-                    KDefine::GS_NUM_BLOCKS_ON_ROW * NumBoardBlocksOnCol + KDefine::GS_NUM_BLOCKS_ON_ROW;
-    return std::clamp(end, 0, static_cast<int>(m_oBoardBlockList.size()));
+CBlock* CGameSceneManager::BlockView(int a_nBlock) const {
+    if (a_nBlock < 0 || a_nBlock >= static_cast<int>(m_oBlockViews.size())) return nullptr;
+    return m_oBlockViews[std::size_t(a_nBlock)].Get();
 }
 
-int CGameSceneManager::GetBlockRangeEndIndex() const {
-    return std::max(0, GetBoardEndIndex() - KDefine::GS_NUM_BLOCKS_ON_ROW);
-}
-
-CBlock* CGameSceneManager::FindBoardBlock(const eng::Vec3& a_stPos) const {
-    const int end = GetBoardEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (block && block->BoundingBox().Contains(a_stPos)) return block;
-    }
-    return nullptr;
-}
-
-CBlock* CGameSceneManager::FindBoardBlock(const eng::Vec3& a_stPos, EBlockType a_eNumber) const {
-    CBlock* block = FindBoardBlock(a_stPos);
-    if (!block || block->BlockType == EBlockType::BG || block->BlockType == EBlockType::BOARD) return nullptr;
-    return block->BlockType == a_eNumber ? block : nullptr;
-}
-
-CGameSceneManager::BlockList CGameSceneManager::FindBoardBlocks(EBlockType a_eBlockType) const {
-    BlockList found;
-    const int end = GetBoardEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (block && block->BlockType == a_eBlockType && IsIdle(block)) found.emplace_back(block);
-    }
-    return found;
-}
-
-CGameSceneManager::BlockList CGameSceneManager::FindNormalBoardBlocks() const {
-    BlockList found;
-    const int end = GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (block && block->BlockKinds == EBlockKinds::NORMAL && Func::IsNumberBlockType(block->BlockType) &&
-            IsIdle(block))
-            found.emplace_back(block);
-    }
-    return found;
-}
-
-EBlockType CGameSceneManager::FindMinBoardBlockType() const {
-    EBlockType min = EBlockType::NONE;
-    const int end = GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (!block || block->BlockKinds != EBlockKinds::NORMAL || !IsIdle(block) ||
-            block->BlockType == EBlockType::NONE)
-            continue;
-        if (min == EBlockType::NONE || block->BlockType < min) min = block->BlockType;
-    }
-    return min;
-}
-
-CBlock* CGameSceneManager::FindMergeBoardBlock() const {
-    const int end = GetBoardEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (block && block->IsMerging) return block;
-    }
-    return nullptr;
-}
-
-float CGameSceneManager::GetBoardHeight() const {
-    float height = 0;
-    const int end = GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (block && block->BlockKinds == EBlockKinds::NORMAL)
-            height = std::max(height, std::fabs(block->Pos().y));
-    }
-    return height;
-}
-
-float CGameSceneManager::GetBoardColHeight(int a_nCol) const {
-    float height = 0;
-    const int end = GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (!block) continue;
-        const eng::Vec3 pos = block->Pos();
-        if (Func::GetBlockBoardIndex(pos, TotalWidth) == a_nCol) height = std::max(height, std::fabs(pos.y));
-    }
-    return height;
-}
-
-CGameSceneManager::BlockList CGameSceneManager::GetBoardBlocksOnCol(const eng::Vec3& a_stPos) const {
-    BlockList found;
-    eng::Vec3 pos = a_stPos;
-    // A column holds at most the board's rows; the bound keeps a corrupt list finite.
-    for (std::size_t i = 0; i <= m_oBoardBlockList.size(); ++i, pos.y += KDefine::GS_PITCH_BLOCK) {
-        CBlock* block = FindBoardBlock(pos);
-        if (!block || !IsIdle(block)) break;
-        found.emplace_back(block);
-    }
-    return found;
-}
-
-std::array<eng::Vec3, 3> CGameSceneManager::GetNearBoardBlockPositions(const CBlock* a_oBlock) const {
-    const eng::Vec3 pos = a_oBlock->Pos();
-    const float pitch = KDefine::GS_PITCH_BLOCK;
-    return {eng::Vec3{pos.x - pitch, pos.y, pos.z}, eng::Vec3{pos.x + pitch, pos.y, pos.z},
-            eng::Vec3{pos.x, pos.y - pitch, pos.z}};
-}
-
-bool CGameSceneManager::IsEnableDropBlock(const CBlock* a_oBlock) const {
-    if (!a_oBlock || a_oBlock->IsMerging) return false;
-    const eng::Vec3 pos = a_oBlock->Pos();
-    const CBlock* below = FindBoardBlock({pos.x, pos.y - KDefine::GS_PITCH_BLOCK, pos.z});
-    return !below || !IsIdle(below);
-}
-
-eng::Vec3 CGameSceneManager::FindEmptyBoardBlockPosOnCol(const eng::Vec3& a_stPos) const {
-    eng::Vec3 pos = a_stPos;
-    // Upward: a taken cell means the landing belongs on top of it.
-    for (std::size_t i = 0; i <= m_oBoardBlockList.size(); ++i) {
-        const CBlock* block = FindBoardBlock(pos);
-        if (!block || !IsIdle(block)) break;
-        pos.y += KDefine::GS_PITCH_BLOCK;
-    }
-    return pos;
-}
-
-void CGameSceneManager::SortBoardBlocks() {
-    Func::StableSort(m_oBoardBlockList, [](const eng::Ref<CBlock>& a_oLhs, const eng::Ref<CBlock>& a_oRhs) {
-        const CBlock* lhs = a_oLhs.Get();
-        const CBlock* rhs = a_oRhs.Get();
-        const float lhsY = lhs ? lhs->Pos().y : 0, rhsY = rhs ? rhs->Pos().y : 0;
-        if (CExtension::ExIsEquals(lhsY, rhsY)) return 0;
-        return lhsY > rhsY ? -1 : 1;
-    });
-}
-
-bool CGameSceneManager::TryMoveBlock(CBlock* a_oBlock, CBlock** a_oOutBlock) const {
-    if (a_oOutBlock) *a_oOutBlock = nullptr;
-    if (!a_oBlock) return true;
-    const STBoardBox box = a_oBlock->BoundingBox();
-    const int end = GetBoardEndIndex();
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[i].Get();
-        if (!block || block == a_oBlock || !block->OffsetBoundingBox().Intersects(box)) continue;
-        if (a_oOutBlock) *a_oOutBlock = block;
-        return false;
-    }
-    return true;
+int CGameSceneManager::NumHeldBlocks() const {
+    int count = static_cast<int>(m_oBGBlockList.size()) + (m_oReadyBlock ? 1 : 0) +
+                KDefine::GS_NUM_BLOCKS_ON_ROW * KDefine::GS_MAX_NUM_BLOCKS_ON_COL;
+    for (const eng::Ref<CBlock>& view : m_oBlockViews)
+        count += view ? 1 : 0;
+    return count;
 }
 
 CBlock* CGameSceneManager::CreateBlock(eng::GameObject* a_oParent, EBlockType a_eBlockType,
@@ -191,22 +52,176 @@ CBlock* CGameSceneManager::CreateBlock(eng::GameObject* a_oParent, EBlockType a_
     return block;
 }
 
-void CGameSceneManager::DespawnBlock(CBlock* a_oBlock) {
-    if (!a_oBlock) return;
-    auto erase = [a_oBlock](BlockList& a_oList) {
-        a_oList.erase(
-            std::remove_if(a_oList.begin(), a_oList.end(),
-                           [a_oBlock](const eng::Ref<CBlock>& a_oRef) { return a_oRef.Get() == a_oBlock; }),
-            a_oList.end());
-    };
-    erase(m_oBoardBlockList);
-    erase(m_oDropBoardBlockList);
-    for (eng::Ref<CBlock>* handle : {&m_oShootBlock, &m_oReadyBlock, &m_oSpecialBlock}) {
-        if (handle->Get() == a_oBlock) *handle = nullptr;
+CBlock* CGameSceneManager::CreateBlockView(int a_nBlock, const STSortingOrderInfo& a_stSortingOrderInfo) {
+    const STBoardBlock* model = m_oBoard.Block(a_nBlock);
+    if (!model) return nullptr;
+    CBlock* view = CreateBlock(m_oBoardRoot.Get(), model->m_eValue, model->m_eKind, ToVec3(model->m_stPos),
+                               KDefine::B_SCALE_NORMAL, a_stSortingOrderInfo);
+    SetBlockView(a_nBlock, view);
+    return view;
+}
+
+void CGameSceneManager::SetBlockView(int a_nBlock, CBlock* a_oView) {
+    if (a_nBlock < 0) return;
+    const std::size_t slot = std::size_t(a_nBlock);
+    if (m_oBlockViews.size() <= slot) {
+        m_oBlockViews.resize(slot + 1);
+        m_oSyncedBlocks.resize(slot + 1);
     }
-    a_oBlock->IsMerging = a_oBlock->IsDropping = a_oBlock->IsRemoving = false;
+    m_oBlockViews[slot] = a_oView;
+    m_oSyncedBlocks[slot] = STSynced{};
+}
+
+void CGameSceneManager::ReleaseBlockView(int a_nBlock) {
+    CBlock* view = BlockView(a_nBlock);
+    SetBlockView(a_nBlock, nullptr);
+    DespawnView(view);
+}
+
+void CGameSceneManager::DespawnView(CBlock* a_oBlock) {
+    if (!a_oBlock) return;
     a_oBlock->IsBoardBlock = false;
     a_oBlock->StopMergeAnimation();
     if (eng::ObjectPool* pool = GetObjPool(std::string(KDefine::GS_KEY_BLOCK_OBJ_POOL)))
         pool->Release(a_oBlock->gameObject());
+}
+
+void CGameSceneManager::SyncBlockViews() {
+    const int limit = std::min(m_oBoard.BlockLimit(), static_cast<int>(m_oBlockViews.size()));
+    for (int id = 0; id < limit; ++id) {
+        const STBoardBlock* block = m_oBoard.Block(id);
+        if (!block) continue;
+        STSynced& synced = m_oSyncedBlocks[std::size_t(id)];
+        if (synced.m_bIsPlaced && synced.m_stPos == block->m_stPos) continue;
+        CBlock* view = m_oBlockViews[std::size_t(id)].Get();
+        if (!view) continue;
+        synced = {block->m_stPos, true};
+        const eng::Vec3 pos = ToVec3(block->m_stPos);
+        if (view->Pos() != pos) view->SetPos(pos);
+    }
+}
+
+void CGameSceneManager::CreateShotView(const STBoardEventInfo& a_rEvent) {
+    CBlock* ready = m_oReadyBlock.Get();
+    if (!ready) return;
+    const eng::Vec3 scale = ready->transform()->localScale();
+    CBlock* shot = CreateBlock(m_oBoardRoot.Get(), a_rEvent.m_eValue, EBlockKinds::NORMAL,
+                               ToVec3(a_rEvent.m_stPos), scale, KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
+    if (!shot) return;
+    SetBlockView(a_rEvent.m_nBlock, shot);
+    shot->SetEnableOutline(false);
+    shot->StopMergeAnimation();
+    eng::Transform* transform = shot->transform();
+    transform->SetLocalScale(scale);
+    if (!a_rEvent.m_bIsFlag) return;
+    transform->SetLocalScale({0, 0, 1});
+    eng::Tween::LocalScale(transform, KDefine::B_SCALE_NORMAL,
+                           KDefine::GS_DURATION_SHOOT_BLOCK_SCALE_ANIMATION)
+        .SetEase(eng::Ease::OutBack)
+        .SetUnscaled();
+}
+
+CBlock* CGameSceneManager::CreateReadyBlock() {
+    // The preview stands on its place, which follows the top bar's preview slot.
+    eng::GameObject* place = m_oReadyBlockPos.Get();
+    if (!place) return nullptr;
+    return CreateBlock(place, EBlockType::BLOCK_TYPE_A, EBlockKinds::NORMAL, {}, KDefine::B_SCALE_NORMAL,
+                       KDefine::GS_SORTING_INFO_READY_BLOCK);
+}
+
+// --- named operations
+
+int CGameSceneManager::PlaceBlock(int a_nCol, int a_nRow, EBlockType a_eValue, EBlockKinds a_eKinds) {
+    if (a_nCol < 0 || a_nCol >= KDefine::GS_NUM_BLOCKS_ON_ROW || a_nRow < 0 ||
+        a_nRow >= KDefine::GS_MAX_NUM_BLOCKS_ON_COL)
+        return -1;
+    const int id = m_oBoard.Place(a_nCol, a_nRow, a_eValue, a_eKinds);
+    if (CBlock* view = CreateBlockView(id, KDefine::GS_SORTING_INFO_SHOOT_BLOCK)) view->IsBoardBlock = true;
+    return id;
+}
+
+void CGameSceneManager::MergeAsLanded(int a_nBlock) {
+    m_oBoard.MergeAsLanded(a_nBlock);
+    PlayBoardEvents();
+}
+
+void CGameSceneManager::DropBlock(int a_nBlock) {
+    m_oBoard.Drop(a_nBlock);
+}
+
+void CGameSceneManager::RemoveBlocks(const std::vector<int>& a_oBlocks) {
+    m_oBoard.RemoveBlocks(a_oBlocks);
+    PlayBoardEvents();
+}
+
+void CGameSceneManager::PlaceShot(EBlockType a_eValue, float a_fPosX, float a_fPosY) {
+    m_oBoard.PlaceShot(a_eValue, {a_fPosX, a_fPosY, 0});
+    if (CBlock* shot = BlockView(m_oBoard.ShotBlock())) {
+        shot->Reset(a_eValue, EBlockKinds::NORMAL, shot->SortingOrderInfo);
+        shot->SetPos({a_fPosX, a_fPosY, 0});
+    }
+}
+
+// --- events
+
+void CGameSceneManager::PlayBoardEvents() {
+    while (m_oBoard.HasEvents()) {
+        for (const STBoardEventInfo& event : m_oBoard.TakeEvents())
+            PlayBoardEvent(event);
+    }
+}
+
+void CGameSceneManager::PlayBoardEvent(const STBoardEventInfo& a_rEvent) {
+    switch (a_rEvent.m_eType) {
+    case EBoardEvent::LANDED: {
+        CSndManager* sounds = CSndManager::Instance();
+        sounds->PlayFXSnd(std::string(KDefine::GS_SND_PATH_SHOOT), sounds->FXSndsVolume());
+        if (CBlock* shot = BlockView(a_rEvent.m_nBlock)) {
+            shot->IsBoardBlock = true;
+            shot->SetPos(ToVec3(a_rEvent.m_stPos));
+            shot->SetEnableOutline(true);
+        }
+        break;
+    }
+    case EBoardEvent::SHOT_CREATED:
+        CreateShotView(a_rEvent);
+        break;
+    case EBoardEvent::NEXT_DRAWN:
+        if (CBlock* ready = m_oReadyBlock.Get()) {
+            ready->Reset(a_rEvent.m_eValue, EBlockKinds::NORMAL, ready->SortingOrderInfo);
+            ready->SetEnableShadow(true);
+        }
+        break;
+    case EBoardEvent::MERGE_STARTED:
+        if (a_rEvent.m_bIsFlag) {
+            if (CBlock* block = BlockView(a_rEvent.m_nBlock)) block->StopMergeAnimation();
+        } else {
+            for (int i = 0; i < a_rEvent.m_nNumNear; ++i)
+                if (CBlock* near = BlockView(a_rEvent.m_oNear[std::size_t(i)])) near->StopMergeAnimation();
+        }
+        break;
+    case EBoardEvent::MERGED:
+        OnMerged(a_rEvent);
+        break;
+    case EBoardEvent::COIN_CREATED:
+        if (CBlock* coin = CreateBlockView(a_rEvent.m_nBlock, KDefine::GS_SORTING_INFO_SPECIAL_BLOCK))
+            coin->StopMergeAnimation();
+        break;
+    case EBoardEvent::COIN_COLLECTED:
+        OnCoinCollected(a_rEvent);
+        break;
+    case EBoardEvent::BLOCK_REMOVED:
+        ReleaseBlockView(a_rEvent.m_nBlock);
+        break;
+    case EBoardEvent::OVERFLOW:
+        StorePlayTime();
+        Func::LateCallFunc(this, KDefine::GS_DELAY_OVERFLOW,
+                           [](CComponent* a_oComponent, const Func::TimedParams&) {
+                               static_cast<CGameSceneManager*>(a_oComponent)->OnBoardOverflow();
+                           });
+        break;
+    case EBoardEvent::REST:
+        m_bIsSaveRequested = true;
+        break;
+    }
 }

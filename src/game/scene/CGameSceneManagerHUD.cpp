@@ -32,7 +32,7 @@ void SetInteractable(eng::Button* a_oButton, bool a_bIsInteractable) {
 void CGameSceneManager::UpdateUIState() {
     static const std::string priceKey(KDefine::VT_KEY_BOOST_ITEM_B_PRICE);
     const bool isBoostB = CGameInfoStorage::Instance()->IsBuyBoostItemB;
-    if (GameState == EGameState::PLAY)
+    if (GameState() == EGameState::PLAY)
         if (eng::Image* placeholder = m_oNextBlockImg.Get()) SetActive(placeholder->gameObject(), !isBoostB);
     eng::Button* ads = m_oAdsBtn.Get();
     eng::Button* coin = m_oCoinBtn.Get();
@@ -49,7 +49,7 @@ void CGameSceneManager::UpdateUIState() {
 }
 
 void CGameSceneManager::UpdateScoreUIState() {
-    if (eng::Text* text = m_oScoreText.Get()) text->SetText(fmt::format("{0}", Score));
+    if (eng::Text* text = m_oScoreText.Get()) text->SetText(fmt::format("{0}", Score()));
     if (eng::Text* text = m_oBestScoreText.Get())
         text->SetText(fmt::format("{0}", CUserInfoStorage::Instance()->UserInfo().BestScore()));
 }
@@ -78,4 +78,10 @@ void CGameSceneManager::StartBestScoreAnimation() {
     if (!effect) return;
     SetActive(effect, true);
     if (auto* particles = effect->GetComponentInChildren<eng::ParticleSystem>()) particles->Play(true);
+}
+
+CGameSceneManager::STHudParts CGameSceneManager::HudParts() const {
+    return {m_oNextBlockImg.Get(),     m_oAdsBtn.Get(),       m_oCoinBtn.Get(),
+            m_oGameItemABtn.Get(),     m_oGameItemBBtn.Get(), m_oNumGameItemsAText.Get(),
+            m_oNumGameItemsBText.Get()};
 }

@@ -18,6 +18,7 @@
 #include "framework/sound/CSndManager.h"
 #include "game/base/FuncGame.h"
 #include "game/block/FuncBlock.h"
+#include "game/board/BoardValues.h"
 #include "game/item/CGameItemStorePopup.h"
 #include "game/item/CGameItemUsePopup.h"
 #include "game/item/FuncGameItem.h"
@@ -40,10 +41,9 @@ void SetItemBtnImage(eng::Button* a_oButton, std::string_view a_oSpriteName) {
     if (image) image->SetSprite(CResManager::Instance()->GetSprite(std::string(a_oSpriteName)));
 }
 
-bool IsRestingNumberBlock(const CBlock* a_oBlock) {
-    return a_oBlock && a_oBlock->BlockKinds == EBlockKinds::NORMAL &&
-           Func::IsNumberBlockType(a_oBlock->BlockType) && !a_oBlock->IsMerging && !a_oBlock->IsDropping &&
-           !a_oBlock->IsRemoving;
+bool IsRestingNumberBlock(const STBoardBlock* a_oBlock) {
+    return a_oBlock && a_oBlock->m_eKind == EBlockKinds::NORMAL && Board::IsNumberValue(a_oBlock->m_eValue) &&
+           a_oBlock->IsIdle() && !a_oBlock->m_bIsRemoving;
 }
 
 int BoostItemBPrice() {
@@ -87,13 +87,37 @@ int CGameSceneManager::GetNumGameItems(EGameItemType a_eItemType) {
 
 // --- boost B during play
 
+bool CGameSceneManager::IsItemHostLive() const {
+    return IsLive(this);
+}
+
+int CGameSceneManager::FreeItemBuyTimes(EGameItemType a_eItemType) const {
+    if (a_eItemType == EGameItemType::ITEM_A) return m_oFreeItemBuyTimes[0];
+    if (a_eItemType == EGameItemType::ITEM_B) return m_oFreeItemBuyTimes[1];
+    return 0;
+}
+
+void CGameSceneManager::AddFreeItemBuyTime(EGameItemType a_eItemType) {
+    if (a_eItemType == EGameItemType::ITEM_A) ++m_oFreeItemBuyTimes[0];
+    if (a_eItemType == EGameItemType::ITEM_B) ++m_oFreeItemBuyTimes[1];
+}
+
+void CGameSceneManager::RefreshItemHud() {
+    UpdateCoinUIState();
+    UpdateGameItemUIState();
+}
+
+bool CGameSceneManager::IsBoardAtRestForItem() const {
+    return GameState() == EGameState::PLAY && m_oBoard.IsEnableShoot() && !m_oBoard.HasMerges();
+}
+
 void CGameSceneManager::OnTouchCoinBtn() {
     CGameInfoStorage* storage = CGameInfoStorage::Instance();
-    if (GameState != EGameState::PLAY && GameState != EGameState::MERGE) return;
+    if (GameState() != EGameState::PLAY && GameState() != EGameState::MERGE) return;
     const int price = BoostItemBPrice();
     if (storage->IsBuyBoostItemB || price < 0 || CUserInfoStorage::Instance()->UserInfo().NumCoins() < price)
         return;
-    GameState = EGameState::PAUSE;
+    m_oBoard.SetState(EGameState::PAUSE);
     storage->IsBuyBoostItemB = true;
     Func::UpdateNumCoins(-price);
     UpdateUIState();
@@ -105,10 +129,10 @@ void CGameSceneManager::OnTouchCoinBtn() {
 }
 
 void CGameSceneManager::OnTouchAdsBtn() {
-    if (GameState != EGameState::PLAY && GameState != EGameState::MERGE) return;
+    if (GameState() != EGameState::PLAY && GameState() != EGameState::MERGE) return;
     if (CGameInfoStorage::Instance()->IsBuyBoostItemB || !Func::IsLoadGameRewardAds()) return;
-    PrevGameState = GameState;
-    GameState = EGameState::PAUSE;
+    m_ePrevGameState = GameState();
+    m_oBoard.SetState(EGameState::PAUSE);
     m_bIsWatchRewardAds = false;
     eng::Ref<CGameSceneManager> self(this);
     Func::ShowRewardAds(
@@ -123,9 +147,9 @@ void CGameSceneManager::OnTouchAdsBtn() {
 
 void CGameSceneManager::OnCloseRewardAds(CAdsManager*) {
     m_fAdsSkipTime = KDefine::GS_DELTA_TIME_ADS;
-    if (!IsLive(this) || GameState != EGameState::PAUSE) return;
+    if (!IsLive(this) || GameState() != EGameState::PAUSE) return;
     if (!m_bIsWatchRewardAds) {
-        GameState = PrevGameState;
+        m_oBoard.SetState(m_ePrevGameState);
         return;
     }
     CGameInfoStorage::Instance()->IsBuyBoostItemB = true;
@@ -139,18 +163,18 @@ void CGameSceneManager::OnCloseRewardAds(CAdsManager*) {
 
 void CGameSceneManager::OnTouchGameItemABtn() {
     // Only on a board at rest: the shot waits and nothing merges.
-    if (GameState != EGameState::PLAY || !IsEnableShoot() || !m_oMergeInfoList.empty()) return;
+    if (!IsBoardAtRestForItem()) return;
     if (GetNumGameItems(EGameItemType::ITEM_A) <= 0)
         ShowGameItemStorePopup(EGameItemType::ITEM_A);
-    else if (Func::IsNumberBlockType(FindMinBoardBlockType()))
+    else if (Board::IsNumberValue(m_oBoard.FindMinValue()))
         ShowGameItemUsePopup(m_oGameItemABtn.Get(), EGameItemType::ITEM_A, true);
 }
 
 void CGameSceneManager::OnTouchGameItemBBtn() {
-    if (GameState != EGameState::PLAY || !IsEnableShoot() || !m_oMergeInfoList.empty()) return;
+    if (!IsBoardAtRestForItem()) return;
     if (GetNumGameItems(EGameItemType::ITEM_B) <= 0)
         ShowGameItemStorePopup(EGameItemType::ITEM_B);
-    else if (Func::IsNumberBlockType(FindMinBoardBlockType()))
+    else if (Board::IsNumberValue(m_oBoard.FindMinValue()))
         ShowGameItemUsePopup(m_oGameItemBBtn.Get(), EGameItemType::ITEM_B, true);
 }
 
@@ -162,8 +186,8 @@ void CGameSceneManager::ShowGameItemUsePopup(eng::Button* a_oItemBtn, EGameItemT
         return;
     }
     if (a_eItemType == EGameItemType::ITEM_A) {
-        for (const auto& block : FindBoardBlocks(FindMinBoardBlockType()))
-            if (CBlock* b = block.Get()) b->SetEnableRemove(true);
+        for (int block : m_oBoard.FindBlocksOfValue(m_oBoard.FindMinValue()))
+            if (CBlock* view = BlockView(block)) view->SetEnableRemove(true);
     }
     SetItemBtnImage(a_oItemBtn, KDefine::GS_IMG_PATH_GAME_ITEM_BTN_SELECT);
     auto* popup =
@@ -197,11 +221,10 @@ void CGameSceneManager::OnReceiveGameItemStorePopupCallback(CGameItemStorePopup*
                                                             EGameItemType a_eItemType) {
     if (a_oSender) a_oSender->ClosePopup();
     // The board ran while the shop closed: it must still be at rest.
-    if (!IsLive(this) || GameState != EGameState::PLAY || !IsEnableShoot() || !m_oMergeInfoList.empty())
-        return;
+    if (!IsLive(this) || !IsBoardAtRestForItem()) return;
     const bool isUsable = a_eItemType == EGameItemType::ITEM_A
-                              ? Func::IsNumberBlockType(FindMinBoardBlockType())
-                              : a_eItemType == EGameItemType::ITEM_B && !FindNormalBoardBlocks().empty();
+                              ? Board::IsNumberValue(m_oBoard.FindMinValue())
+                              : a_eItemType == EGameItemType::ITEM_B && !m_oBoard.FindNormalBlocks().empty();
     if (isUsable) ShowGameItemUsePopup(GetGameItemBtn(a_eItemType), a_eItemType, false);
 }
 
@@ -209,30 +232,30 @@ void CGameSceneManager::OnReceiveGameItemUsePopupCallback(CGameItemUsePopup* a_o
                                                           EGameItemType a_eItemType,
                                                           const eng::Vec3& a_stPos) {
     if (!IsLive(this)) return;
-    BlockList blocks;
+    std::vector<int> blocks;
     if (a_eItemType == EGameItemType::ITEM_B) {
         eng::GameObject* board = m_oBoardRoot.Get();
-        CBlock* block = board ? FindBoardBlock(board->transform()->WorldToLocal(a_stPos)) : nullptr;
+        const eng::Vec3 pos = board ? board->transform()->WorldToLocal(a_stPos) : eng::Vec3{};
+        const int block = board ? m_oBoard.FindBlockAt({pos.x, pos.y, pos.z}) : -1;
         // An empty cell, the coin block or a block on the move: the layer stays.
-        if (!IsRestingNumberBlock(block)) return;
-        blocks.emplace_back(block);
+        if (!IsRestingNumberBlock(m_oBoard.Block(block))) return;
+        blocks.push_back(block);
     } else if (a_eItemType == EGameItemType::ITEM_A) {
-        const EBlockType min = FindMinBoardBlockType();
-        if (!Func::IsNumberBlockType(min)) return;
-        blocks = FindBoardBlocks(min);
+        const EBlockType min = m_oBoard.FindMinValue();
+        if (!Board::IsNumberValue(min)) return;
+        blocks = m_oBoard.FindBlocksOfValue(min);
     } else {
         if (a_oSender) a_oSender->ClosePopup();
-        const int end = std::min(GetBlockRangeEndIndex(), static_cast<int>(m_oBoardBlockList.size()));
-        for (int i = 0; i < end; ++i)
-            if (CBlock* block = m_oBoardBlockList[std::size_t(i)].Get()) block->SetEnableRemove(false);
+        const std::vector<int>& list = m_oBoard.BoardList();
+        for (int i = 0; i < m_oBoard.BlockRangeEnd(); ++i)
+            if (CBlock* view = BlockView(list[std::size_t(i)])) view->SetEnableRemove(false);
         SetItemBtnImage(m_oGameItemABtn.Get(), KDefine::GS_IMG_PATH_GAME_ITEM_BTN_NORMAL);
         SetItemBtnImage(m_oGameItemBBtn.Get(), KDefine::GS_IMG_PATH_GAME_ITEM_BTN_NORMAL);
         return;
     }
     if (a_oSender) a_oSender->IsEnable = false;
     // Marked, so a save during the removal leaves them out.
-    for (const auto& block : blocks)
-        if (CBlock* b = block.Get()) b->IsRemoving = true;
+    m_oBoard.MarkRemoving(blocks);
     CSndManager::Instance()->PlayFXSnd(std::string(KDefine::GS_SND_PATH_GAME_ITEM_USE));
     eng::Ref<CGameItemUsePopup> sender(a_oSender);
     StartBlockRemoveAnimation(blocks, [sender, a_eItemType](CGameSceneManager* a_oManager) {
@@ -252,7 +275,7 @@ void CGameSceneManager::OnCompleteBlockRemoveAnimation(CGameItemUsePopup* a_oSen
     // The blocks above the gaps fall: the board runs in MERGE until it is at rest, and is
     // saved then. With nothing to fall it is at rest now: the saved game follows the
     // removal, as the stock already has.
-    if (GameState == EGameState::PLAY && !m_oDropBoardBlockList.empty())
+    if (GameState() == EGameState::PLAY && !m_oBoard.DropList().empty())
         ResumePlayState();
     else
         m_bIsSaveRequested = true;

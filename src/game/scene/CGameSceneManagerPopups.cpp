@@ -53,34 +53,33 @@ bool HasChild(const eng::Ref<eng::GameObject>& a_oRoot, std::string_view a_oName
 
 } // namespace
 
-// Lets the popups read the running game (score, best block, play times) and refresh the
-// coin counter while this manager lives.
-static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
-    GameServices::SetGamePlayInfoProvider([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+void CGameSceneManager::InstallGamePlayInfo() {
+    eng::Ref<CGameSceneManager> self(this);
+    GameServices::SetGamePlayInfoProvider([self] {
         GameServices::STGamePlayInfo info;
         if (CGameSceneManager* manager = self.Get()) {
-            info.m_nScore = manager->Score;
-            info.m_nBestBlockType = static_cast<int>(manager->BestBlockType);
-            info.m_fPlayTime = manager->PlayTime;
-            info.m_oPlayTimes = manager->PlayTimes;
+            info.m_nScore = manager->Score();
+            info.m_nBestBlockType = static_cast<int>(manager->BestBlockType());
+            info.m_fPlayTime = manager->m_fPlayTime;
+            info.m_oPlayTimes = manager->m_oPlayTimes;
         }
         return info;
     });
-    GameServices::SetCoinUIUpdater([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+    GameServices::SetCoinUIUpdater([self] {
         if (CGameSceneManager* manager = self.Get()) manager->UpdateCoinUIState();
     });
-    Func::SetMainBtnScoreGetter([self = eng::Ref<CGameSceneManager>(a_oManager)]() -> std::int64_t {
+    Func::SetMainBtnScoreGetter([self]() -> std::int64_t {
         CGameSceneManager* manager = self.Get();
-        return manager ? manager->Score : 0;
+        return manager ? manager->Score() : 0;
     });
     // Leaving a running game for the title through the menu pays its bonus and reports it.
-    CMainMenuController::SetExitGameHandler([self = eng::Ref<CGameSceneManager>(a_oManager)] {
+    CMainMenuController::SetExitGameHandler([self] {
         CGameSceneManager* manager = self.Get();
         if (!manager) return;
-        const int bonus = GameServices::NumBonusCoins(manager->Score);
+        const int bonus = GameServices::NumBonusCoins(manager->Score());
         if (bonus > 0) GameServices::AddCoins(bonus);
         GameServices::LogSceneResult();
-        Func::AddGameToHistory(manager->Score, static_cast<int>(manager->BestBlockType));
+        Func::AddGameToHistory(manager->Score(), static_cast<int>(manager->BestBlockType()));
     });
 }
 
@@ -88,8 +87,8 @@ static void InstallGamePlayInfo(CGameSceneManager* a_oManager) {
 
 void CGameSceneManager::ShowRetryPopup() {
     if (!IsAlive()) return;
-    InstallGamePlayInfo(this);
-    GameState = EGameState::PAUSE;
+    InstallGamePlayInfo();
+    m_oBoard.SetState(EGameState::PAUSE);
     UpdateCoinUIState();
     auto* popup = CreateGamePopup<CRetryPopup>(KDefine::GS_OBJ_NAME_RETRY_POPUP,
                                                KDefine::GS_OBJ_PATH_RETRY_POPUP, PopupUIRoot);
@@ -111,10 +110,10 @@ void CGameSceneManager::OnReceiveRetryPopupCallback(CRetryPopup* a_oSender,
     }
     if (a_eCallbackType != ERetryPopupCallbackType::ADS && a_eCallbackType != ERetryPopupCallbackType::COIN)
         return;
-    BlockList blocks = FindRemoveableBoardBlock();
+    const std::vector<int> blocks = m_oBoard.TakeContinueBlocks();
     UpdateCoinUIState();
-    for (const auto& block : blocks) {
-        if (CBlock* b = block.Get()) b->SetEnableRemove(true);
+    for (int block : blocks) {
+        if (CBlock* view = BlockView(block)) view->SetEnableRemove(true);
     }
     // Game time: the removal begins once the offer has let go of the clock.
     Func::LateCallFunc(this, KDefine::GS_DELAY_RETRY_REMOVE,
@@ -124,37 +123,21 @@ void CGameSceneManager::OnReceiveRetryPopupCallback(CRetryPopup* a_oSender,
                        });
 }
 
-CGameSceneManager::BlockList CGameSceneManager::FindRemoveableBoardBlock() {
-    BlockList blocks;
-    const int end = std::min(GetBoardEndIndex(), static_cast<int>(m_oBoardBlockList.size()));
-    for (int i = 0; i < end; ++i) {
-        CBlock* block = m_oBoardBlockList[std::size_t(i)].Get();
-        if (!block) continue;
-        const float y = block->Pos().y;
-        if (y > KDefine::GS_MIN_HEIGHT_REMOVE_BLOCK ||
-            CExtension::ExIsEquals(y, KDefine::GS_MIN_HEIGHT_REMOVE_BLOCK)) {
-            block->IsRemoving = true;
-            blocks.emplace_back(block);
-        }
-    }
-    return blocks;
-}
-
-void CGameSceneManager::HandleRetryPopupCallback(const BlockList& a_oBlockList) {
+void CGameSceneManager::HandleRetryPopupCallback(const std::vector<int>& a_oBlockList) {
     CSndManager::Instance()->PlayFXSnd(std::string(KDefine::GS_SND_PATH_GAME_ITEM_USE));
-    StartBlockRemoveAnimation(a_oBlockList, [a_oBlockList](CGameSceneManager* a_oManager) {
-        a_oManager->PlayTime = 0;
+    StartBlockRemoveAnimation(a_oBlockList, [](CGameSceneManager* a_oManager) {
+        a_oManager->m_fPlayTime = 0;
         a_oManager->ResumePlayState();
         a_oManager->m_nRetryTimes += 1;
         // Saved with the continue just used, so a resumed game keeps the right count.
         a_oManager->SaveGameInfo();
-        a_oManager->OnCompleteRemoveAnimation(a_oBlockList);
     });
 }
 
-void CGameSceneManager::StartBlockRemoveAnimation(const BlockList& a_oBlockList, RemoveCallback a_oCallback) {
-    for (const auto& block : a_oBlockList) {
-        if (CBlock* b = block.Get()) b->StartRemoveAnimation();
+void CGameSceneManager::StartBlockRemoveAnimation(const std::vector<int>& a_oBlockList,
+                                                  RemoveCallback a_oCallback) {
+    for (int block : a_oBlockList) {
+        if (CBlock* view = BlockView(block)) view->StartRemoveAnimation();
     }
     Func::LateCallFunc(
         this, KDefine::GS_DELAY_BLOCK_REMOVE,
@@ -162,34 +145,21 @@ void CGameSceneManager::StartBlockRemoveAnimation(const BlockList& a_oBlockList,
                                                           const Func::TimedParams&) {
             auto* manager = static_cast<CGameSceneManager*>(a_oComponent);
             if (!manager->IsAlive()) return;
-            for (const auto& block : a_oBlockList) {
-                if (CBlock* b = block.Get()) manager->DespawnBlock(b);
-            }
-            manager->SortBoardBlocks();
-            for (const auto& block : manager->FindDropableBoardBlocks()) {
-                if (CBlock* b = block.Get()) manager->StartDropBlock(b);
-            }
+            // The blocks leave the board; those over the gaps fall.
+            manager->m_oBoard.RemoveBlocks(a_oBlockList);
+            manager->PlayBoardEvents();
             if (callback) callback(manager);
         },
         true);
 }
 
-void CGameSceneManager::OnCompleteRemoveAnimation(const BlockList& a_oBlockList) {
-    for (const auto& block : a_oBlockList) {
-        CBlock* b = block.Get();
-        if (!b) continue;
-        if (b->BlockKinds == EBlockKinds::COIN && m_oSpecialBlock.Get() == b) m_oSpecialBlock = nullptr;
-        DespawnBlock(b);
-    }
-}
-
 // --- game over
 
 void CGameSceneManager::ShowGameOverPopup() {
-    if (GameState == EGameState::FINISH || !IsAlive()) return;
-    InstallGamePlayInfo(this);
-    GameState = EGameState::FINISH;
-    Func::AddGameToHistory(Score, static_cast<int>(BestBlockType));
+    if (GameState() == EGameState::FINISH || !IsAlive()) return;
+    InstallGamePlayInfo();
+    m_oBoard.SetState(EGameState::FINISH);
+    Func::AddGameToHistory(Score(), static_cast<int>(BestBlockType()));
     ResetSavedGameInfo();
     UpdateCoinUIState();
     Func::LateCallFunc(this, [](CComponent* a_oComponent, const Func::TimedParams&) {
@@ -198,20 +168,20 @@ void CGameSceneManager::ShowGameOverPopup() {
         auto* popup = CreateGamePopup<CGameOverPopup>(KDefine::GS_OBJ_NAME_GAME_OVER_POPUP,
                                                       KDefine::GS_OBJ_PATH_GAME_OVER_POPUP, TopmostUIRoot);
         if (!popup) return;
-        popup->Init(manager->Score);
+        popup->Init(manager->Score());
         popup->ShowPopup(nullptr, nullptr);
     });
 }
 
 // --- celebration and ready
 
-void CGameSceneManager::ShowCelebrationPopup(EBlockType a_eBlockType) {
+void CGameSceneManager::ShowCelebrationPopup(EBlockType a_eBlockType, int a_nScore) {
     if (!IsAlive()) return;
-    InstallGamePlayInfo(this);
+    InstallGamePlayInfo();
     auto* popup = CreateGamePopup<CCelebrationPopup>(KDefine::GS_OBJ_NAME_CELEBRATION_POPUP,
                                                      KDefine::GS_OBJ_PATH_CELEBRATION_POPUP, TopmostUIRoot);
     if (!popup) return;
-    popup->Init(Score, a_eBlockType,
+    popup->Init(a_nScore, a_eBlockType,
                 [self = eng::Ref<CGameSceneManager>(this)](CCelebrationPopup* a_oSender) {
                     if (CGameSceneManager* manager = self.Get())
                         manager->OnReceiveCelebrationPopupCallback(a_oSender);
@@ -220,7 +190,7 @@ void CGameSceneManager::ShowCelebrationPopup(EBlockType a_eBlockType) {
 }
 
 void CGameSceneManager::OnReceiveCelebrationPopupCallback(CCelebrationPopup* a_oSender) {
-    m_fLeftCelebrationTime = KDefine::GS_DELTA_TIME_CELEBRATION;
+    m_oBoard.StartCelebrationCooldown();
     if (a_oSender) a_oSender->ClosePopup();
     if (IsAlive()) ShowReadyPopup();
 }
@@ -244,10 +214,9 @@ void CGameSceneManager::OnReceiveReadyPopupCallback(CReadyPopup* a_oSender) {
 // --- pause popups
 
 void CGameSceneManager::ShowPausePopup() {
-    if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
-        PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
+    StorePlayTime();
     if (!IsAlive() || !IsEnableShowPausePopup()) return;
-    InstallGamePlayInfo(this);
+    InstallGamePlayInfo();
     auto* popup = CreateGamePopup<CPausePopup>(KDefine::GS_OBJ_NAME_PAUSE_POPUP,
                                                KDefine::GS_OBJ_PATH_PAUSE_POPUP, PopupUIRoot);
     if (!popup) return;
@@ -261,7 +230,7 @@ void CGameSceneManager::ShowPausePopup() {
 
 bool CGameSceneManager::IsEnableShowPausePopup() const {
     // A game that is over has nothing to pause (its result has paid the bonus already).
-    if (GameState == EGameState::FINISH) return false;
+    if (GameState() == EGameState::FINISH) return false;
     // No pause popup over another game popup: the continue offer and the game over keep
     // the screen too, whatever state the game is in.
     for (std::string_view name :
@@ -276,15 +245,14 @@ bool CGameSceneManager::IsEnableShowPausePopup() const {
 }
 
 void CGameSceneManager::OnTouchPauseMenuBtn() {
-    if (m_nRetryTimes >= 0 && m_nRetryTimes < static_cast<int>(PlayTimes.size()))
-        PlayTimes[std::size_t(m_nRetryTimes)] = PlayTime;
-    if (!IsAlive() || GameState == EGameState::FINISH) return;
-    InstallGamePlayInfo(this);
+    StorePlayTime();
+    if (!IsAlive() || GameState() == EGameState::FINISH) return;
+    InstallGamePlayInfo();
     auto* popup = CreateGamePopup<CPauseMenuPopup>(KDefine::GS_OBJ_NAME_PAUSE_MENU_POPUP,
                                                    KDefine::GS_OBJ_PATH_PAUSE_MENU_POPUP, PopupUIRoot);
     if (!popup) return;
-    popup->Init(Score, [self = eng::Ref<CGameSceneManager>(this)](CPausePopup* a_oSender,
-                                                                  EPausePopupCallbackType a_eType) {
+    popup->Init(Score(), [self = eng::Ref<CGameSceneManager>(this)](CPausePopup* a_oSender,
+                                                                    EPausePopupCallbackType a_eType) {
         if (CGameSceneManager* manager = self.Get()) manager->OnReceivePausePopupCallback(a_oSender, a_eType);
     });
     popup->ShowPopup(nullptr, nullptr);
@@ -295,12 +263,12 @@ void CGameSceneManager::OnReceivePausePopupCallback(CPausePopup* a_oSender,
     if (a_eCallbackType == EPausePopupCallbackType::CONTINUE) {
         if (a_oSender) a_oSender->ClosePopup();
         // A resumed game that nobody touched yet goes on through the ready popup.
-        if (IsAlive() && GameState == EGameState::READY) ShowReadyPopup();
+        if (IsAlive() && GameState() == EGameState::READY) ShowReadyPopup();
         return;
     }
     if (a_oSender) a_oSender->ClosePopup();
     if (!IsAlive()) return;
-    GameState = EGameState::PAUSE;
+    m_oBoard.SetState(EGameState::PAUSE);
     ResetSavedGameInfo();
     const std::string_view scene = a_eCallbackType == EPausePopupCallbackType::RETRY
                                        ? KDefine::B_SCENE_NAME_GAME
@@ -312,7 +280,7 @@ void CGameSceneManager::OnReceivePausePopupCallback(CPausePopup* a_oSender,
 
 void CGameSceneManager::ShowBoostItemPopup() {
     if (!IsAlive()) return;
-    InstallGamePlayInfo(this);
+    InstallGamePlayInfo();
     auto* popup = CreateGamePopup<CBoostItemPopup>(KDefine::GS_OBJ_NAME_BOOST_ITEM_POPUP,
                                                    KDefine::GS_OBJ_PATH_BOOST_ITEM_POPUP, PopupUIRoot);
     if (!popup) {
@@ -327,8 +295,8 @@ void CGameSceneManager::ShowBoostItemPopup() {
 
 void CGameSceneManager::OnReceiveBoostItemPopupCallback(CBoostItemPopup*) {
     // The popup answers from its destruction: not when the whole scene is going.
-    if (!IsAlive() || gameObject()->IsBeingDestroyed() || GameState != EGameState::READY) return;
-    GameState = EGameState::PLAY;
+    if (!IsAlive() || gameObject()->IsBeingDestroyed() || GameState() != EGameState::READY) return;
+    m_oBoard.SetState(EGameState::PLAY);
     SetupDefBlocks();
     if (CBlock* ready = m_oReadyBlock.Get()) ready->gameObject()->SetActive(false);
     const CGameInfoStorage* storage = CGameInfoStorage::Instance();
@@ -339,9 +307,9 @@ void CGameSceneManager::OnReceiveBoostItemPopupCallback(CBoostItemPopup*) {
 }
 
 void CGameSceneManager::StartBoostItemAAnimation() {
-    CBlock* shot = m_oShootBlock.Get();
+    CBlock* shot = BlockView(m_oBoard.ShotBlock());
     if (!shot || !IsAlive()) return;
-    GameState = EGameState::PAUSE;
+    m_oBoard.SetState(EGameState::PAUSE);
     eng::Transform* transform = shot->gameObject()->transform();
     const eng::Vec3 pos = transform->localPosition();
     transform->SetLocalScale({0, 0, 0});
@@ -357,7 +325,7 @@ void CGameSceneManager::StartBoostItemAAnimation() {
             .SetUnscaled()
             .OnComplete([self = eng::Ref<CGameSceneManager>(this), pos] {
                 CGameSceneManager* manager = self.Get();
-                CBlock* block = manager ? manager->m_oShootBlock.Get() : nullptr;
+                CBlock* block = manager ? manager->BlockView(manager->m_oBoard.ShotBlock()) : nullptr;
                 if (!manager || !manager->IsAlive()) return;
                 if (!block) {
                     manager->OnCompleteBoostItemAAnimation();
@@ -389,7 +357,7 @@ void CGameSceneManager::OnCompleteBoostItemAAnimation() {
 void CGameSceneManager::StartBoostItemBAnimation() {
     CBlock* ready = m_oReadyBlock.Get();
     if (!ready || !IsAlive()) return;
-    GameState = EGameState::PAUSE;
+    m_oBoard.SetState(EGameState::PAUSE);
     ready->gameObject()->SetActive(true);
     eng::Transform* transform = ready->gameObject()->transform();
     const eng::Vec3 scale = transform->localScale();

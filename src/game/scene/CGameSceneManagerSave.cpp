@@ -26,19 +26,6 @@
 
 namespace {
 
-constexpr int kNumCols = KDefine::GS_NUM_BLOCKS_ON_ROW;
-constexpr int kNumRows = KDefine::GS_MAX_NUM_BLOCKS_ON_COL;
-
-// The row nearest to y, or none outside the board's rows.
-std::optional<int> NearestRow(float a_fPosY) {
-    if (!std::isfinite(a_fPosY)) return std::nullopt;
-    const float row = std::round((a_fPosY - Func::GetBlockBoardPosY(0)) / KDefine::GS_PITCH_BLOCK);
-    if (row < 0 || row >= kNumRows) return std::nullopt;
-    return static_cast<int>(row);
-}
-
-using CellGrid = std::array<std::array<bool, kNumRows>, kNumCols>;
-
 int ValidCount(const char* a_pName, int a_nValue, int a_nMax) {
     if (a_nValue >= 0 && a_nValue <= a_nMax) return a_nValue;
     Func::ShowLogWarning("saved game: {0} {1} is not 0 to {2}; 0 is used", a_pName, a_nValue, a_nMax);
@@ -78,27 +65,27 @@ void CGameSceneManager::ResetSavedGameInfo() {
 
 void CGameSceneManager::SaveGameInfo() {
     m_bIsSaveRequested = false;
-    if (!IsAlive() || GameState == EGameState::FINISH) return;
+    if (!IsAlive() || GameState() == EGameState::FINISH) return;
     CBoardInfoStorage* boardStorage = CBoardInfoStorage::Instance();
     CGameInfoStorage* gameStorage = CGameInfoStorage::Instance();
 
     CBoardInfo board = WithoutBlocks(boardStorage->BoardInfo());
     BuildBoardInfo(board);
     board.SetIsBuyBoostItemB(gameStorage->IsBuyBoostItemB);
-    const CBlock* shot = m_oShootBlock.Get();
-    board.SetStartBlockType(shot && !shot->IsBoardBlock ? shot->BlockType : EBlockType::NONE);
+    board.SetStartBlockType(m_oBoard.IsShotWaiting() ? m_oBoard.Block(m_oBoard.ShotBlock())->m_eValue
+                                                     : EBlockType::NONE);
     if (eng::GameObject* root = m_oBoardRoot.Get()) board.Pos = root->transform()->localPosition();
 
     CGameInfo game = gameStorage->GameInfo();
-    game.SetScore(Score);
-    game.SetPlayTime(PlayTime);
-    game.SetNumCoins(NumCoins);
+    game.SetScore(Score());
+    game.SetPlayTime(m_fPlayTime);
+    game.SetNumCoins(m_nNumCoins);
     game.SetRetryTimes(m_nRetryTimes);
-    game.SetFreeGameItemABuyTimes(FreeGameItemABuyTimes);
-    game.SetFreeGameItemBBuyTimes(FreeGameItemBBuyTimes);
-    game.PlayTimes = {PlayTimes[0], PlayTimes[1], PlayTimes[2]};
+    game.SetFreeGameItemABuyTimes(m_oFreeItemBuyTimes[0]);
+    game.SetFreeGameItemBBuyTimes(m_oFreeItemBuyTimes[1]);
+    game.PlayTimes = {m_oPlayTimes[0], m_oPlayTimes[1], m_oPlayTimes[2]};
 
-    CUserInfoStorage::Instance()->UserInfo().SetBestBlockType(BestBlockType);
+    CUserInfoStorage::Instance()->UserInfo().SetBestBlockType(BestBlockType());
     gameStorage->GameInfo() = std::move(game);
     boardStorage->BoardInfo() = std::move(board);
     Func::SaveUserRecord();
@@ -107,115 +94,54 @@ void CGameSceneManager::SaveGameInfo() {
 }
 
 void CGameSceneManager::BuildBoardInfo(CBoardInfo& a_oBoardInfo) const {
-    CellGrid taken{};
-    struct STRecord {
-        const CBlock* m_oBlock;
-        eng::Vec3 m_stPos;
+    std::vector<CBoardModel::STLostBlock> lost;
+    const CBoardModel::STSavedBoard saved = m_oBoard.SavedBoard(lost);
+    auto save = [this](const CBoardModel::STSavedBlock& a_rSaved, std::vector<CBlockInfo>& a_oList) {
+        const STBoardBlock* block = m_oBoard.Block(a_rSaved.m_nBlock);
+        CBlockInfo& info = a_oList.emplace_back();
+        info.SetBlockType(block->m_eValue);
+        info.SetBlockKinds(block->m_eKind);
+        info.Pos = {Board::ColumnX(a_rSaved.m_nCol), Board::RowY(a_rSaved.m_nRow), 0};
     };
-    std::vector<STRecord> resting, falling;
-    for (const STMergeInfo& info : m_oMergeInfoList) {
-        if (const CBlock* block = info.m_oBlock.Get()) falling.push_back({block, info.m_stBlockPos});
-        for (std::size_t i = 0; i < info.m_oNearBlockList.size() && i < info.m_oNearPosList.size(); ++i) {
-            if (const CBlock* near = info.m_oNearBlockList[i].Get())
-                resting.push_back({near, info.m_oNearPosList[i]});
-        }
-    }
-    auto isInMerge = [&](const CBlock* a_oBlock) {
-        for (const STMergeInfo& info : m_oMergeInfoList) {
-            if (info.m_oBlock.Get() == a_oBlock) return true;
-            for (const eng::Ref<CBlock>& near : info.m_oNearBlockList) {
-                if (near.Get() == a_oBlock) return true;
-            }
-        }
-        return false;
-    };
-    const CBlock* shot = m_oShootBlock.Get();
-    const int end = GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        const CBlock* block = m_oBoardBlockList[i].Get();
-        if (!block || block->IsRemoving || (block == shot && !block->IsBoardBlock) || isInMerge(block))
-            continue;
-        (block->IsDropping ? falling : resting).push_back({block, block->Pos()});
-    }
-
-    auto save = [&](const STRecord& a_rRecord, int a_nCol, int a_nRow, std::vector<CBlockInfo>& a_oList) {
-        CBlockInfo info = Func::ConvertBlockToInfo(a_rRecord.m_oBlock);
-        info.Pos = {Func::GetBlockBoardPosX(a_nCol, TotalWidth), Func::GetBlockBoardPosY(a_nRow), 0};
-        a_oList.push_back(std::move(info));
-        taken[a_nCol][a_nRow] = true;
-    };
-    for (const STRecord& record : resting) {
-        const int col = Func::GetBlockBoardIndex(record.m_stPos, TotalWidth);
-        const std::optional<int> row = NearestRow(record.m_stPos.y);
-        if (row && !taken[col][*row])
-            save(record, col, *row, a_oBoardInfo.BlockInfoList);
-        else
-            Func::ShowLogWarning("save: a block at ({0}, {1}) has no cell of its own", record.m_stPos.x,
-                                 record.m_stPos.y);
-    }
-    std::stable_sort(falling.begin(), falling.end(), [](const STRecord& a_rLhs, const STRecord& a_rRhs) {
-        return a_rLhs.m_stPos.y < a_rRhs.m_stPos.y;
-    });
-    for (const STRecord& record : falling) {
-        const int col = Func::GetBlockBoardIndex(record.m_stPos, TotalWidth);
-        int row = NearestRow(std::clamp(record.m_stPos.y, Func::GetBlockBoardPosY(0),
-                                        Func::GetBlockBoardPosY(kNumRows - 1)))
-                      .value_or(kNumRows - 1);
-        while (row < kNumRows && taken[col][row])
-            ++row;
-        if (row < kNumRows)
-            save(record, col, row, a_oBoardInfo.DropBlockInfoList);
-        else
+    for (const CBoardModel::STSavedBlock& block : saved.m_oResting)
+        save(block, a_oBoardInfo.BlockInfoList);
+    for (const CBoardModel::STSavedBlock& block : saved.m_oFalling)
+        save(block, a_oBoardInfo.DropBlockInfoList);
+    for (const CBoardModel::STLostBlock& block : lost) {
+        if (block.m_bIsFalling)
             Func::ShowLogWarning("save: a falling block at ({0}, {1}) has no free cell above it",
-                                 record.m_stPos.x, record.m_stPos.y);
+                                 block.m_stPos.x, block.m_stPos.y);
+        else
+            Func::ShowLogWarning("save: a block at ({0}, {1}) has no cell of its own", block.m_stPos.x,
+                                 block.m_stPos.y);
     }
 }
 
 void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
-    CellGrid taken{};
     // The records of the blocks restored, on their cells: written back when they are not
     // the record's, so the saved game never holds a block the board dropped.
     CBoardInfo kept = a_oBoardInfo;
     kept.ClearSavedGame();
-    eng::GameObject* board = m_oBoardRoot.Get();
-    const float left = (KDefine::B_SCREEN_WIDTH - TotalWidth) / 2;
     auto restore = [&](const CBlockInfo& a_rInfo, bool a_bIsDrop) {
         const EBlockType value = a_rInfo.BlockType();
         const EBlockKinds kind = a_rInfo.BlockKinds();
         const eng::Vec3 pos = a_rInfo.Pos;
-        const char* problem = nullptr;
-        if (kind == EBlockKinds::NORMAL && !Func::IsValidNumberBlockType(static_cast<std::int64_t>(value)))
-            problem = "a number block without a number value";
-        else if (kind == EBlockKinds::COIN && value != EBlockType::BOARD)
-            problem = "a coin block with a number";
-        else if (kind != EBlockKinds::NORMAL && kind != EBlockKinds::COIN)
-            problem = "a block of no known kind";
-        else if (kind == EBlockKinds::COIN && m_oSpecialBlock)
-            problem = "a second coin block";
-        else if (!std::isfinite(pos.x) || pos.x < left || pos.x > left + TotalWidth || !NearestRow(pos.y))
-            problem = "a block outside the board";
-        const int col = problem ? 0 : Func::GetBlockBoardIndex(pos, TotalWidth);
-        const int row = problem ? 0 : *NearestRow(pos.y);
-        if (!problem && taken[col][row]) problem = "a second block on one cell";
-        if (problem) {
-            Func::ShowLogWarning("saved game: {0} (value {1}, kind {2}, at {3}, {4}) is dropped", problem,
-                                 static_cast<int>(value), static_cast<int>(kind), pos.x, pos.y);
+        const CBoardModel::STRestored restored = m_oBoard.RestoreBlock(value, kind, pos.x, pos.y, a_bIsDrop);
+        if (restored.m_pProblem) {
+            Func::ShowLogWarning("saved game: {0} (value {1}, kind {2}, at {3}, {4}) is dropped",
+                                 restored.m_pProblem, static_cast<int>(value), static_cast<int>(kind), pos.x,
+                                 pos.y);
             return;
         }
-        taken[col][row] = true;
         const bool isCoin = kind == EBlockKinds::COIN;
-        const eng::Vec3 cellPos{Func::GetBlockBoardPosX(col, TotalWidth), Func::GetBlockBoardPosY(row), 0};
-        CBlock* block = CreateBlock(board, value, kind, cellPos, KDefine::B_SCALE_NORMAL,
-                                    isCoin ? KDefine::GS_SORTING_INFO_SPECIAL_BLOCK
-                                           : KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
-        if (!block) return;
+        CBlock* block = CreateBlockView(restored.m_nBlock, isCoin ? KDefine::GS_SORTING_INFO_SPECIAL_BLOCK
+                                                                  : KDefine::GS_SORTING_INFO_SHOOT_BLOCK);
         CBlockInfo& record = (a_bIsDrop ? kept.DropBlockInfoList : kept.BlockInfoList).emplace_back(a_rInfo);
-        record.Pos = cellPos;
+        record.Pos = {m_oBoard.Block(restored.m_nBlock)->m_stPos.x,
+                      m_oBoard.Block(restored.m_nBlock)->m_stPos.y, 0};
+        if (!block) return;
         block->IsBoardBlock = true;
         block->SetEnableOutline(true);
-        m_oBoardBlockList.emplace_back(block);
-        if (isCoin) m_oSpecialBlock = block;
-        if (a_bIsDrop) StartDropBlock(block);
     };
     for (const CBlockInfo& info : a_oBoardInfo.BlockInfoList)
         restore(info, false);
@@ -225,37 +151,35 @@ void CGameSceneManager::RestoreBoardBlocks(const CBoardInfo& a_oBoardInfo) {
         CBoardInfoStorage::Instance()->BoardInfo() = std::move(kept);
         Func::SaveBoardRecord();
     }
-    SortBoardBlocks();
-    // Blocks left over a gap (a dropped record below them) fall once play resumes.
-    for (const eng::Ref<CBlock>& block : FindDropableBoardBlocks())
-        StartDropBlock(block.Get());
+    m_oBoard.FinishRestore();
 }
 
 void CGameSceneManager::RestoreGameInfo() {
     const CGameInfo& game = CGameInfoStorage::Instance()->GameInfo();
     const CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
-    Score = ValidCount("Score", game.Score(), INT_MAX);
-    PlayTime = ValidTime("PlayTime", game.PlayTime());
-    NumCoins = ValidCount("NumCoins", game.NumCoins(), INT_MAX);
+    const int score = ValidCount("Score", game.Score(), INT_MAX);
+    m_fPlayTime = ValidTime("PlayTime", game.PlayTime());
+    m_nNumCoins = ValidCount("NumCoins", game.NumCoins(), INT_MAX);
     m_nRetryTimes = ValidCount("RetryTimes", game.RetryTimes(), KDefine::GS_MAX_TIMES_RETRY);
-    FreeGameItemABuyTimes =
-        ValidCount("FreeGameItemABuyTimes", game.FreeGameItemABuyTimes(), KDefine::GS_MAX_TIMES_FREE_ITEM);
-    FreeGameItemBBuyTimes =
-        ValidCount("FreeGameItemBBuyTimes", game.FreeGameItemBBuyTimes(), KDefine::GS_MAX_TIMES_FREE_ITEM);
-    PlayTimes = {0, 0, 0};
-    for (std::size_t i = 0; i < PlayTimes.size() && i < game.PlayTimes.size(); ++i)
-        PlayTimes[i] = ValidTime("PlayTimes", game.PlayTimes[i]);
+    m_oFreeItemBuyTimes = {
+        ValidCount("FreeGameItemABuyTimes", game.FreeGameItemABuyTimes(), KDefine::GS_MAX_TIMES_FREE_ITEM),
+        ValidCount("FreeGameItemBBuyTimes", game.FreeGameItemBBuyTimes(), KDefine::GS_MAX_TIMES_FREE_ITEM)};
+    m_oPlayTimes = {0, 0, 0};
+    for (std::size_t i = 0; i < m_oPlayTimes.size() && i < game.PlayTimes.size(); ++i)
+        m_oPlayTimes[i] = ValidTime("PlayTimes", game.PlayTimes[i]);
 
-    const EBlockType best = CUserInfoStorage::Instance()->UserInfo().BestBlockType();
-    BestBlockType = best == EBlockType::NONE || Func::IsValidNumberBlockType(static_cast<std::int64_t>(best))
-                        ? best
-                        : EBlockType::NONE;
-    if (BestBlockType != best)
-        Func::ShowLogWarning("saved game: best block {0} is no block value", static_cast<int>(best));
+    const EBlockType savedBest = CUserInfoStorage::Instance()->UserInfo().BestBlockType();
+    const EBlockType best =
+        savedBest == EBlockType::NONE || Func::IsValidNumberBlockType(static_cast<std::int64_t>(savedBest))
+            ? savedBest
+            : EBlockType::NONE;
+    if (best != savedBest)
+        Func::ShowLogWarning("saved game: best block {0} is no block value", static_cast<int>(savedBest));
     const EBlockType start = board.StartBlockType();
-    m_eStartBlockType =
+    const EBlockType startValue =
         Func::IsValidNumberBlockType(static_cast<std::int64_t>(start)) ? start : EBlockType::NONE;
-    if (start != EBlockType::NONE && m_eStartBlockType == EBlockType::NONE)
+    m_oBoard.RestoreScore(score, best, startValue);
+    if (start != EBlockType::NONE && startValue == EBlockType::NONE)
         Func::ShowLogWarning("saved game: start block {0} is no block value; a new one is drawn",
                              static_cast<int>(start));
     // The board stays on its grid: a position saved under another layout is not used.
@@ -264,13 +188,8 @@ void CGameSceneManager::RestoreGameInfo() {
         Func::ShowLogWarning("saved game: board position ({0}, {1}) is not the layout's; ignored",
                              board.Pos.x, board.Pos.y);
     CGameInfoStorage::Instance()->IsBuyBoostItemB = board.IsBuyBoostItemB();
-    if (BestBlockType >= KDefine::GS_MIN_BLOCK_TYPE_ADD_F) AddBlockType(EBlockType::BLOCK_TYPE_F);
-    if (BestBlockType >= KDefine::GS_MIN_BLOCK_TYPE_ADD_G) AddBlockType(EBlockType::BLOCK_TYPE_G);
 }
 
 void CGameSceneManager::ResumePlayState() {
-    const bool isBusy = !m_oDropBoardBlockList.empty() || FindMergeBoardBlock();
-    GameState = isBusy ? EGameState::MERGE : EGameState::PLAY;
-    m_stShootBlockVelocity =
-        isBusy ? eng::Vec3{} : KDefine::GS_DEF_VELOCITY_SHOOT_BLOCK + m_stShootBlockExtraVelocity;
+    m_oBoard.ResumePlay();
 }

@@ -45,34 +45,35 @@ std::string GameStateName(EGameState a_eState) {
 nlohmann::ordered_json GameStateJson() {
     const CGameSceneManager* game = FindGameSceneManager();
     if (!game) return nullptr;
+    const CBoardModel& model = game->Board();
     nlohmann::ordered_json out;
-    out["state"] = GameStateName(game->GameState);
-    out["score"] = game->Score;
-    out["bestBlockType"] = static_cast<int>(game->BestBlockType);
-    out["retryTimes"] = game->m_nRetryTimes;
-    out["numCoins"] = game->NumCoins;
-    out["combo"] = game->m_nCombo;
-    if (const CBlock* shot = game->m_oShootBlock.Get())
-        out["shot"] = {{"col", GetBlockBoardIndex(shot->Pos(), game->TotalWidth)},
-                       {"value", static_cast<int>(shot->BlockType)}};
+    out["state"] = GameStateName(game->GameState());
+    out["score"] = game->Score();
+    out["bestBlockType"] = static_cast<int>(game->BestBlockType());
+    out["retryTimes"] = game->RetryTimes();
+    out["numCoins"] = game->NumCoins();
+    out["combo"] = model.Combo();
+    if (const STBoardBlock* shot = model.Block(model.ShotBlock()))
+        out["shot"] = {{"col", Board::ColumnOf(shot->m_stPos.x)},
+                       {"value", static_cast<int>(shot->m_eValue)}};
     else
         out["shot"] = nullptr;
-    const CBlock* next = game->m_oReadyBlock.Get();
-    out["next"] = next ? nlohmann::ordered_json(static_cast<int>(next->BlockType)) : nlohmann::ordered_json();
-    out["special"] = game->m_oSpecialBlock.IsAlive();
+    out["next"] = game->ReadyBlock() ? nlohmann::ordered_json(static_cast<int>(model.NextValue()))
+                                     : nlohmann::ordered_json();
+    out["special"] = model.CoinBlock() >= 0;
     auto board = nlohmann::ordered_json::array();
-    const int end = game->GetBlockRangeEndIndex();
+    const int end = model.BlockRangeEnd();
     for (int i = 0; i < end; ++i) {
-        const CBlock* block = game->m_oBoardBlockList[i].Get();
+        const STBoardBlock* block = model.Block(model.BoardList()[std::size_t(i)]);
         if (!block) continue;
-        const eng::Vec3 pos = block->Pos();
-        board.push_back({{"col", GetBlockBoardIndex(pos, game->TotalWidth)},
-                         {"row", static_cast<int>(std::lround((pos.y - Func::GetBlockBoardPosY(0)) /
-                                                              KDefine::GS_PITCH_BLOCK))},
-                         {"value", static_cast<int>(block->BlockType)},
-                         {"kind", block->BlockKinds == EBlockKinds::COIN ? "COIN" : "NORMAL"},
-                         {"falling", block->IsDropping},
-                         {"merging", block->IsMerging}});
+        const STBoardVec pos = block->m_stPos;
+        board.push_back(
+            {{"col", Board::ColumnOf(pos.x)},
+             {"row", static_cast<int>(std::lround((pos.y - Board::RowY(0)) / KDefine::GS_PITCH_BLOCK))},
+             {"value", static_cast<int>(block->m_eValue)},
+             {"kind", block->m_eKind == EBlockKinds::COIN ? "COIN" : "NORMAL"},
+             {"falling", block->m_bIsDropping},
+             {"merging", block->m_bIsMerging}});
     }
     out["board"] = board;
     return out;

@@ -2,7 +2,7 @@
 // What tools outside the game (the state dump, scripts) read of a running game: the
 // "game" object of the dump, the state's name and the screen points of board cells.
 #include "engine/base/Math.h"
-#include "game/base/EGameState.h"
+#include "game/board/EGameState.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,23 +1,40 @@
 #include "app/bot/BotStrategy.h"
+#include "game/board/CBoardModel.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrova {
 namespace {
 
-const std::array<int, 3> kMultiply{2, 4, 8};
-
-// A board from columns of values listed from the base up; the shot above column a_nShotCol.
-STBotBoard MakeBoard(const std::vector<std::vector<int>>& a_oCols, int a_nShotCol, int a_nShotValue,
-                     float a_fShotRow = 7) {
-    STBotBoard board;
+// A board in play from columns of values listed from the base up (kBotCoin: the coin
+// block), the shot of a_nShotValue waiting a_fShotRow rows up over column a_nShotCol.
+CBoardModel MakeModel(const std::vector<std::vector<int>>& a_oCols, int a_nShotCol, int a_nShotValue,
+                      float a_fShotRow = 6.5f) {
+    CBoardModel model;
+    model.SetupFloor(KDefine::GS_DEF_NUM_BOARD_BLOCKS_ON_COL);
     for (std::size_t col = 0; col < a_oCols.size(); ++col)
         for (std::size_t row = 0; row < a_oCols[col].size(); ++row)
-            board.m_oCells[col][row] = a_oCols[col][row];
-    board.m_nShotCol = a_nShotCol;
-    board.m_nShotValue = a_nShotValue;
-    board.m_fShotRow = a_fShotRow;
-    return board;
+            model.Place(int(col), int(row), static_cast<EBlockType>(a_oCols[col][row]),
+                        a_oCols[col][row] == kBotCoin ? EBlockKinds::COIN : EBlockKinds::NORMAL);
+    model.SetLaunchPos([](float a_fPosX) { return STBoardVec{a_fPosX, 1e5f, 0}; });
+    model.SetupShots(false);
+    model.PlaceShot(static_cast<EBlockType>(a_nShotValue),
+                    {Board::ColumnX(a_nShotCol), Board::RowY(0) + a_fShotRow * KDefine::GS_PITCH_BLOCK, 0});
+    model.SetState(EGameState::PLAY);
+    model.TakeEvents();
+    return model;
+}
+
+struct STGame {
+    CBoardModel m_oModel;
+    STBotBoard m_stBoard;
+};
+
+STGame MakeGame(const std::vector<std::vector<int>>& a_oCols, int a_nShotCol, int a_nShotValue,
+                float a_fShotRow = 6.5f) {
+    STGame game{MakeModel(a_oCols, a_nShotCol, a_nShotValue, a_fShotRow), {}};
+    game.m_stBoard = ReadBotBoard(game.m_oModel);
+    return game;
 }
 
 TEST(BotStrategyTest, SimulatesMergesChainsAndOverflow) {
@@ -46,8 +63,7 @@ TEST(BotStrategyTest, SimulatesMergesChainsAndOverflow) {
     };
     for (const STCase& c : cases) {
         SCOPED_TRACE(c.m_pName);
-        const STBotShotOutcome o =
-            SimulateBotShot(MakeBoard(c.m_oCols, c.m_nCol, c.m_nValue), c.m_nCol, c.m_nValue, kMultiply);
+        const STBotShotOutcome o = SimulateBotShot(MakeModel(c.m_oCols, c.m_nCol, c.m_nValue), c.m_nCol);
         EXPECT_EQ(o.m_nScore, c.m_nScore);
         EXPECT_EQ(o.m_nMerges, c.m_nMerges);
         EXPECT_EQ(o.m_bIsOverflow, c.m_bIsOverflow);
@@ -56,33 +72,32 @@ TEST(BotStrategyTest, SimulatesMergesChainsAndOverflow) {
 
 TEST(BotStrategyTest, GreedyMergesElseKeepsTheOrderElseGoesLow) {
     std::mt19937 random(1);
-    auto choose = [&](const STBotBoard& a_rBoard) {
-        return ChooseBotColumn(EBotStrategy::GREEDY, a_rBoard, kMultiply, random);
+    auto choose = [&](const STGame& a_rGame) {
+        return ChooseBotColumn(EBotStrategy::GREEDY, a_rGame.m_stBoard, a_rGame.m_oModel, random);
     };
-    EXPECT_EQ(choose(MakeBoard({{4, 8}, {16}, {2}, {32, 64}, {}}, 0, 2)), 2);  // the merge
-    EXPECT_EQ(choose(MakeBoard({{4}, {16}, {2}, {32, 64}, {4}}, 0, 8)), 1);    // on a higher value
-    EXPECT_EQ(choose(MakeBoard({{2, 4}, {2}, {4, 2}, {2, 4}, {2}}, 0, 8)), 1); // lowest
+    EXPECT_EQ(choose(MakeGame({{4, 8}, {16}, {2}, {32, 64}, {}}, 0, 2)), 2);  // the merge
+    EXPECT_EQ(choose(MakeGame({{4}, {16}, {2}, {32, 64}, {4}}, 0, 8)), 1);    // on a higher value
+    EXPECT_EQ(choose(MakeGame({{2, 4}, {2}, {4, 2}, {2, 4}, {2}}, 0, 8)), 1); // lowest
     // A chain beats a single merge.
-    EXPECT_EQ(choose(MakeBoard({{2}, {}, {}, {8}, {16}}, 0, 8)), 3);
+    EXPECT_EQ(choose(MakeGame({{2}, {}, {}, {8}, {16}}, 0, 8)), 3);
 }
 
 TEST(BotStrategyTest, AimsOnlyWhereTheSidewaysPathIsFree) {
     // Column 2 stands four high (its top block in row 3); a shot in column 0 less than a
     // row above that cannot pass it.
-    const STBotBoard low = MakeBoard({{}, {}, {2, 4, 8, 16}, {}, {}}, 0, 2, 3.8f);
+    const STGame lowGame = MakeGame({{}, {}, {2, 4, 8, 16}, {}, {}}, 0, 2, 3.8f);
+    const STBotBoard& low = lowGame.m_stBoard;
     EXPECT_TRUE(low.IsReachable(0));
     EXPECT_TRUE(low.IsReachable(1));
     EXPECT_FALSE(low.IsReachable(2));
     EXPECT_FALSE(low.IsReachable(4));
-    const STBotBoard high = MakeBoard({{}, {}, {2, 4, 8, 16}, {}, {}}, 0, 2, 5.5f);
-    EXPECT_TRUE(high.IsReachable(4));
+    EXPECT_TRUE(MakeGame({{}, {}, {2, 4, 8, 16}, {}, {}}, 0, 2, 5.5f).m_stBoard.IsReachable(4));
     // Every strategy keeps to the reachable columns.
     std::mt19937 random(3);
     for (int i = 0; i < 50; ++i)
-        EXPECT_LT(ChooseBotColumn(EBotStrategy::RANDOM, low, kMultiply, random), 2);
-    EXPECT_LT(ChooseBotColumn(EBotStrategy::GREEDY, MakeBoard({{}, {}, {2, 4, 8, 2}, {2}, {}}, 0, 2, 3.8f),
-                              kMultiply, random),
-              2);
+        EXPECT_LT(ChooseBotColumn(EBotStrategy::RANDOM, low, lowGame.m_oModel, random), 2);
+    const STGame blocked = MakeGame({{}, {}, {2, 4, 8, 2}, {2}, {}}, 0, 2, 3.8f);
+    EXPECT_LT(ChooseBotColumn(EBotStrategy::GREEDY, blocked.m_stBoard, blocked.m_oModel, random), 2);
 }
 
 } // namespace

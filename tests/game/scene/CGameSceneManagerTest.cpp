@@ -1,7 +1,7 @@
-// The game scene manager in-process: the board's queries, merges (factors, chains and
-// their sounds), the coin block's exception to shooting, saves (what a save in the middle
-// of a merge or a fall holds, which records a save writes, a save that cannot be written), a scene opened
-// before the application is set up, completions while quitting, handles of blocks back in the pool.
+// The game scene manager in-process: merges as the scene plays them (factors from the
+// value table, chains and their sounds), saves (what a save in the middle of a merge
+// holds, which records a save writes, a save that cannot be written), a scene opened before
+// the application is set up, merges while quitting, the floating texts over the blocks.
 #include "support/GameHarness.h"
 
 #include "data/storage/CBoardInfoStorage.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/CSndManager.h"
+#include "game/check/FuncBoardCheck.h"
 #include "game/hud/CText.h"
 
 #include <gtest/gtest.h>
@@ -57,19 +58,17 @@ protected:
         : m_oHarness(::testing::UnitTest::GetInstance()->current_test_info()->name()),
           m_pGame(m_oHarness.OpenNewGame()) {}
 
-    CBlock* Put(int a_nCol, int a_nRow, int a_nValue, EBlockKinds a_eKinds = EBlockKinds::NORMAL) {
+    int Put(int a_nCol, int a_nRow, int a_nValue, EBlockKinds a_eKinds = EBlockKinds::NORMAL) {
         return GameHarness::PutBlock(m_pGame, a_nCol, a_nRow, V(a_nValue), a_eKinds);
     }
     // Merges the block as a landing would and steps until the board is at rest.
-    void MergeAndSettle(CBlock* a_oBlock) {
-        m_pGame->GameState = EGameState::MERGE;
-        m_pGame->MergeBoardBlock(a_oBlock, KDefine::GS_DELAY_MERGE_ANIMATION);
-        m_oHarness.StepUntil([this] { return m_pGame->GameState == EGameState::PLAY; }, 600);
-        ASSERT_EQ(m_pGame->GameState, EGameState::PLAY);
+    void MergeAndSettle(int a_nBlock) {
+        m_pGame->MergeAsLanded(a_nBlock);
+        m_oHarness.StepUntil([this] { return m_pGame->GameState() == EGameState::PLAY; }, 600);
+        ASSERT_EQ(m_pGame->GameState(), EGameState::PLAY);
     }
-    CBlock* At(int a_nCol, int a_nRow) const {
-        return m_pGame->FindBoardBlock(
-            {Func::GetBlockBoardPosX(a_nCol, m_pGame->TotalWidth), Func::GetBlockBoardPosY(a_nRow), 0});
+    const STBoardBlock* At(int a_nCol, int a_nRow) const {
+        return GameHarness::BlockAt(m_pGame, a_nCol, a_nRow);
     }
 
     GameHarness m_oHarness;
@@ -102,7 +101,7 @@ TEST_F(GameSceneTest, TheBoostButtonPressedWithoutEnoughCoinsShakesItsPrice) {
     CUserInfoStorage::Instance()->UserInfo().SetNumCoins(0);
     m_pGame->UpdateUIState();
     m_oHarness.Step(); // the price's cover follows the button
-    eng::Button* coin = m_pGame->m_oCoinBtn.Get();
+    const eng::Button* coin = m_pGame->HudParts().m_oCoinBtn;
     ASSERT_TRUE(coin);
     ASSERT_FALSE(coin->interactable());
     eng::RectTransform* price = coin->gameObject()->Find("NumberText")->rectTransform();
@@ -124,31 +123,15 @@ TEST_F(GameSceneTest, TheBoostButtonPressedWithoutEnoughCoinsShakesItsPrice) {
     EXPECT_EQ(CUserInfoStorage::Instance()->UserInfo().NumCoins(), 0);
 }
 
-TEST_F(GameSceneTest, QueriesOfTheBoard) {
-    ASSERT_TRUE(m_pGame);
-    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::NONE);
-    EXPECT_EQ(m_pGame->GetBoardHeight(), 0);
-    CBlock* coin = Put(4, 2, 1, EBlockKinds::COIN);
-    EXPECT_EQ(m_pGame->GetBoardHeight(), 0) << "a coin block never counts for the overflow";
-    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::NONE);
-    EXPECT_FLOAT_EQ(m_pGame->GetBoardColHeight(4), coin->Pos().y);
-    CBlock* low = Put(1, 0, 16);
-    EXPECT_FALSE(m_pGame->IsEnableDropBlock(low)) << "row 0 stands on the floor";
-    EXPECT_EQ(m_pGame->FindBoardBlock({Func::GetBlockBoardPosX(1, m_pGame->TotalWidth), 117, 0}), nullptr)
-        << "the gap between two cells";
-    Put(2, 0, 4);
-    EXPECT_EQ(m_pGame->FindMinBoardBlockType(), EBlockType::BLOCK_TYPE_B);
-}
-
 // Merges and chains: the merged value, the combo and its sounds in order.
 TEST_F(GameSceneTest, ChainPlaysRisingComboSounds) {
     Put(0, 0, 16);
     Put(1, 0, 8);
-    CBlock* landed = Put(1, 1, 8);
+    const int landed = Put(1, 1, 8);
     MergeAndSettle(landed);
-    EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_E);
+    EXPECT_EQ(At(1, 0)->m_eValue, EBlockType::BLOCK_TYPE_E);
     EXPECT_EQ(At(0, 0), nullptr);
-    EXPECT_EQ(m_pGame->Score, 16 + 32);
+    EXPECT_EQ(m_pGame->Score(), 16 + 32);
     std::set<std::string> clips;
     CSndManager::Instance()->EnumerateFXSnds(
         [&](const std::string& a_oPath, CSnd*) { clips.insert(a_oPath); });
@@ -166,30 +149,15 @@ TEST_F(GameSceneTest, MergeFactorsAreCheckedAndClamped) {
         ErrorLog errors;
         Put(0, 0, 8);
         MergeAndSettle(Put(1, 0, 8));
-        EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_D);
+        EXPECT_EQ(At(1, 0)->m_eValue, EBlockType::BLOCK_TYPE_D);
         EXPECT_NE(errors.text().find("SCORE_MULTIPLY_VALUE_01"), std::string::npos) << errors.text();
     }
     values->RemoveInt("SCORE_MULTIPLY_VALUE_01");
     values->AddInt("SCORE_MULTIPLY_VALUE_01", 1 << 30);
     Put(3, 0, 1 << 26);
     MergeAndSettle(Put(4, 0, 1 << 26));
-    EXPECT_EQ(At(4, 0)->BlockType, EBlockType::BLOCK_TYPE_Z);
-    EXPECT_EQ(m_pGame->Score, INT_MAX) << "the score saturates";
-}
-
-// A coin block falling alone lets the player shoot, but only while the board runs.
-TEST_F(GameSceneTest, CoinBlockExceptionHoldsOnlyWhileTheBoardRuns) {
-    CBlock* coin = Put(4, 3, 1, EBlockKinds::COIN);
-    m_pGame->StartDropBlock(coin);
-    const struct {
-        EGameState state;
-        bool enabled;
-    } cases[] = {{EGameState::PLAY, true},   {EGameState::SHOOT, true},  {EGameState::MERGE, true},
-                 {EGameState::PAUSE, false}, {EGameState::READY, false}, {EGameState::FINISH, false}};
-    for (const auto& c : cases) {
-        m_pGame->GameState = c.state;
-        EXPECT_EQ(m_pGame->IsEnableShoot(), c.enabled) << static_cast<int>(c.state);
-    }
+    EXPECT_EQ(At(4, 0)->m_eValue, EBlockType::BLOCK_TYPE_Z);
+    EXPECT_EQ(m_pGame->Score(), INT_MAX) << "the score saturates";
 }
 
 // A save in the middle of a merge puts its blocks where they stood before the slide, the
@@ -197,9 +165,7 @@ TEST_F(GameSceneTest, CoinBlockExceptionHoldsOnlyWhileTheBoardRuns) {
 TEST_F(GameSceneTest, SaveInTheMiddleOfAMergeHoldsTheCellsBeforeTheSlide) {
     Put(0, 0, 8);
     Put(0, 1, 4);
-    CBlock* landed = Put(1, 0, 8);
-    m_pGame->GameState = EGameState::MERGE;
-    m_pGame->MergeBoardBlock(landed, KDefine::GS_DELAY_MERGE_ANIMATION);
+    m_pGame->MergeAsLanded(Put(1, 0, 8));
     m_oHarness.Step(12); // inside the slide
     m_pGame->SaveGameInfo();
     const CBoardInfo& board = CBoardInfoStorage::Instance()->BoardInfo();
@@ -266,26 +232,15 @@ TEST_F(GameSceneTest, SaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     EXPECT_NE(text.find("a save failed"), std::string::npos) << text;
     EXPECT_EQ(text.find("a save failed"), text.rfind("a save failed")) << text;
     EXPECT_NE(text.find(folder.string()), std::string::npos) << text;
-    EXPECT_EQ(At(1, 0)->BlockType, EBlockType::BLOCK_TYPE_D);
+    EXPECT_EQ(At(1, 0)->m_eValue, EBlockType::BLOCK_TYPE_D);
     m_oHarness.Step(10);
-    EXPECT_EQ(m_pGame->GameState, EGameState::PLAY);
-}
-
-TEST_F(GameSceneTest, HandlesOfABlockBackInThePoolAreCleared) {
-    CBlock* coin = Put(4, 0, 1, EBlockKinds::COIN);
-    m_pGame->StartDropBlock(coin);
-    m_pGame->DespawnBlock(coin);
-    EXPECT_FALSE(m_pGame->m_oSpecialBlock);
-    EXPECT_TRUE(m_pGame->m_oDropBoardBlockList.empty());
-    EXPECT_EQ(m_pGame->GetBlockRangeEndIndex(), 0);
-    CBlock* shot = m_pGame->m_oShootBlock.Get();
-    m_pGame->DespawnBlock(shot);
-    EXPECT_FALSE(m_pGame->m_oShootBlock);
+    EXPECT_EQ(m_pGame->GameState(), EGameState::PLAY);
 }
 
 // A floating "+N" rises from the merged block's face: its canvas draws after the block.
 TEST_F(GameSceneTest, FloatingTextDrawsOverTheBlocks) {
-    CBlock* block = Put(2, 0, 8);
+    const CBlock* block = m_pGame->BlockView(Put(2, 0, 8));
+    ASSERT_NE(block, nullptr);
     CText* text = m_pGame->CreateScoreText(block->Pos(), 8);
     ASSERT_NE(text, nullptr);
     const eng::DrawOrder& order = eng::DrawOrder::Current(m_oHarness.engine());
@@ -306,21 +261,32 @@ TEST_F(GameSceneTest, FloatingTextDrawsOverTheBlocks) {
     EXPECT_GT(textItem, faceItem);
 }
 
+// The checks of --check-invariants see a block drawn away from where the board has it.
+TEST_F(GameSceneTest, ABlockDrawnAwayFromItsPlaceIsReported) {
+    const int block = Put(2, 0, 8);
+    m_oHarness.Step();
+    EXPECT_TRUE(Func::TakeBoardSnapshot(*m_pGame).m_oViewProblemList.empty());
+    m_pGame->BlockView(block)->SetPos({10, 20, 0});
+    const std::vector<std::string> problems = Func::TakeBoardSnapshot(*m_pGame).m_oViewProblemList;
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("drawn at (10, 20)"), std::string::npos) << problems[0];
+}
+
 // Tweens completed on the way out of the run start nothing: no score, no save.
 TEST(GameSceneQuitTest, MergeCompletedByTheQuitAppliesNothing) {
     GameHarness harness("quit");
     CGameSceneManager* game = harness.OpenNewGame();
     ASSERT_TRUE(game);
     GameHarness::PutBlock(game, 0, 0, EBlockType::BLOCK_TYPE_C);
-    CBlock* landed = GameHarness::PutBlock(game, 1, 0, EBlockType::BLOCK_TYPE_C);
-    game->GameState = EGameState::MERGE;
-    game->MergeBoardBlock(landed, KDefine::GS_DELAY_MERGE_ANIMATION);
+    const int landed = GameHarness::PutBlock(game, 1, 0, EBlockType::BLOCK_TYPE_C);
+    game->MergeAsLanded(landed);
     harness.Step();
     // The quit hook of the engine's quit: it completes every running tween.
     game->OnApplicationQuit();
-    EXPECT_EQ(game->Score, 0);
-    EXPECT_EQ(game->m_nCombo, 0);
-    EXPECT_EQ(landed->BlockType, EBlockType::BLOCK_TYPE_C);
+    harness.Step(30);
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_EQ(game->Board().Combo(), 0);
+    EXPECT_EQ(game->Board().Block(landed)->m_eValue, EBlockType::BLOCK_TYPE_C);
 }
 
 TEST(GameSceneInitTest, SceneOpenedBeforeTheApplicationIsSetUpDoesNothing) {
@@ -330,9 +296,9 @@ TEST(GameSceneInitTest, SceneOpenedBeforeTheApplicationIsSetUpDoesNothing) {
     EXPECT_EQ(harness.Game(), nullptr);
     auto* manager = CSceneManager::GetSubSceneManager<CGameSceneManager>("02.GameScene");
     ASSERT_TRUE(manager);
-    EXPECT_EQ(manager->GameState, EGameState::NONE);
-    EXPECT_TRUE(manager->m_oBoardBlockList.empty());
-    EXPECT_FALSE(manager->m_oShootBlock);
+    EXPECT_EQ(manager->GameState(), EGameState::NONE);
+    EXPECT_TRUE(manager->Board().BoardList().empty());
+    EXPECT_LT(manager->Board().ShotBlock(), 0);
     manager->OnApplicationPause(true);
     EXPECT_FALSE(std::filesystem::exists(harness.dataDir() / "Kestrova" / "BoardInfo.bytes"));
 }

@@ -1,4 +1,4 @@
-#include "game/item/GameItemStateQuery.h"
+#include "game/scene/GameItemStateQuery.h"
 
 #include "data/storage/CGameInfoStorage.h"
 #include "engine/core/GameObject.h"
@@ -90,20 +90,21 @@ nlohmann::ordered_json Func::GameItemStateJson() {
     const CGameSceneManager* game = FindGameSceneManager();
     if (!game) return nullptr;
     nlohmann::ordered_json out;
-    out["freeBuyTimes"] = {game->FreeGameItemABuyTimes, game->FreeGameItemBBuyTimes};
+    out["freeBuyTimes"] = {game->FreeItemBuyTimes(EGameItemType::ITEM_A),
+                           game->FreeItemBuyTimes(EGameItemType::ITEM_B)};
     out["boostB"] = CGameInfoStorage::Instance()->IsBuyBoostItemB;
-    const eng::Image* placeholder = game->m_oNextBlockImg.Get();
-    const CBlock* ready = game->m_oReadyBlock.Get();
-    out["hud"] = {{"nextBlockImg", placeholder && IsShown(placeholder->gameObject())},
+    const CGameSceneManager::STHudParts hud = game->HudParts();
+    const CBlock* ready = game->ReadyBlock();
+    out["hud"] = {{"nextBlockImg", hud.m_oNextBlockImg && IsShown(hud.m_oNextBlockImg->gameObject())},
                   {"readyBlock", ready && IsShown(ready->gameObject())},
-                  {"adsBtn", ButtonState(game->m_oAdsBtn.Get())},
-                  {"coinBtn", ButtonState(game->m_oCoinBtn.Get())},
-                  {"itemABtn", ItemBtnState(game->m_oGameItemABtn.Get(), game->m_oNumGameItemsAText.Get())},
-                  {"itemBBtn", ItemBtnState(game->m_oGameItemBBtn.Get(), game->m_oNumGameItemsBText.Get())}};
+                  {"adsBtn", ButtonState(hud.m_oAdsBtn)},
+                  {"coinBtn", ButtonState(hud.m_oCoinBtn)},
+                  {"itemABtn", ItemBtnState(hud.m_oGameItemABtn, hud.m_oNumGameItemsAText)},
+                  {"itemBBtn", ItemBtnState(hud.m_oGameItemBBtn, hud.m_oNumGameItemsBText)}};
     int marked = 0;
-    const int end = game->GetBlockRangeEndIndex();
-    for (int i = 0; i < end; ++i) {
-        const CBlock* block = game->m_oBoardBlockList[std::size_t(i)].Get();
+    const std::vector<int>& list = game->Board().BoardList();
+    for (int i = 0; i < game->Board().BlockRangeEnd(); ++i) {
+        const CBlock* block = game->BlockView(list[std::size_t(i)]);
         const eng::SpriteRenderer* mark = block ? block->m_oRemoveImg.Get() : nullptr;
         if (mark && mark->enabled() && mark->gameObject()->activeInHierarchy()) ++marked;
     }
