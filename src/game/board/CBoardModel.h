@@ -156,6 +156,16 @@ public:
     STSavedBoard SavedBoard(std::vector<STLostBlock>& a_rLost) const;
     // The shot waits over the board (it has not landed).
     bool IsShotWaiting() const;
+    // What dropping the waiting shot into the column would do, played out on a copy of a
+    // board at rest in 1/60 s steps until it rests again or overflows.
+    struct STDropOutcome {
+        std::int64_t m_nScore = 0; // the score the merges add
+        int m_nMerges = 0;
+        bool m_bIsOverflow = false;
+        int m_nLandingRow = -1;                 // none: the shot did not land
+        EBlockType m_eBelow = EBlockType::NONE; // the value it landed on (none: the floor)
+    };
+    STDropOutcome PredictDrop(int a_nCol) const;
 
 private:
     struct STMergeMove {

@@ -209,6 +209,7 @@ void CBoardModel::UpdateDrops(float a_fDeltaTime) {
         if (!At(hit).m_bIsMerging) {
             At(id).m_bIsDropping = false;
             m_oDropList.erase(m_oDropList.begin() + i);
+            Emit(EBoardEvent::FELL, id, At(id).m_stPos);
             Merge(id, KDefine::GS_DELAY_MERGE_ANIMATION);
         }
         break;

@@ -27,6 +27,8 @@ enum class EBoardEvent {
     COIN_COLLECTED,
     // The block left the board (merged into another, collected or removed).
     BLOCK_REMOVED,
+    // A falling block landed (m_nBlock, at m_stPos); it merges next if it can.
+    FELL,
     // The board stands higher than its rows: the game paused for the continue offer.
     OVERFLOW,
     // The board came to rest after a shot: the running game should be saved.

@@ -223,5 +223,7 @@ void CGameSceneManager::PlayBoardEvent(const STBoardEventInfo& a_rEvent) {
     case EBoardEvent::REST:
         m_bIsSaveRequested = true;
         break;
+    case EBoardEvent::FELL:
+        break;
     }
 }

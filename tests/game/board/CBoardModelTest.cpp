@@ -223,6 +223,51 @@ TEST(BoardModelTest, AContinueTakesRowsThreeToFiveAndTheRestFalls) {
     EXPECT_EQ(board.Resting(), (Cells{{{0, 0}, 8}, {{0, 1}, 4}, {{0, 2}, 8}, {{2, 0}, 16}}));
 }
 
+// Item A takes every resting block of the smallest value, item B the block touched; the
+// blocks over the gaps fall.
+TEST(BoardModelTest, ItemsTakeTheirBlocksAndTheRestFalls) {
+    TestBoard board;
+    board.Put(0, 0, 4);
+    board.Put(0, 1, 2);
+    board.Put(0, 2, 8);
+    board.Put(2, 0, 2);
+    board.Put(3, 0, 16);
+    board.Put(3, 1, 32);
+    CBoardModel& model = board.m_oModel;
+    ASSERT_EQ(model.FindMinValue(), EBlockType::BLOCK_TYPE_A);
+    std::vector<int> taken = model.FindBlocksOfValue(model.FindMinValue());
+    EXPECT_EQ(taken.size(), 2u);
+    model.MarkRemoving(taken);
+    model.RemoveBlocks(taken);
+    board.Settle();
+    EXPECT_EQ(board.Resting(), (Cells{{{0, 0}, 4}, {{0, 1}, 8}, {{3, 0}, 16}, {{3, 1}, 32}}));
+    EXPECT_EQ(board.Count(EBoardEvent::FELL), 1);
+    const int touched = model.FindBlockAt({TestBoard::X(3), TestBoard::Y(0) + 40, 0});
+    ASSERT_EQ(model.Block(touched)->m_eValue, EBlockType::BLOCK_TYPE_D);
+    model.RemoveBlocks({touched});
+    board.Settle();
+    EXPECT_EQ(board.Resting(), (Cells{{{0, 0}, 4}, {{0, 1}, 8}, {{3, 0}, 32}}));
+}
+
+// What a drop would do, asked of the board without changing it.
+TEST(BoardModelTest, APredictedDropLeavesTheBoardAsItIs) {
+    TestBoard board;
+    board.Put(0, 0, 16);
+    board.Put(1, 0, 8);
+    board.m_oModel.PlaceShot(EBlockType::BLOCK_TYPE_C, {TestBoard::X(2), 760.5f, 0});
+    const CBoardModel::STDropOutcome chain = board.m_oModel.PredictDrop(1);
+    EXPECT_EQ(chain.m_nScore, 16 + 32);
+    EXPECT_EQ(chain.m_nMerges, 2);
+    EXPECT_EQ(chain.m_nLandingRow, 1);
+    EXPECT_EQ(chain.m_eBelow, EBlockType::BLOCK_TYPE_C);
+    EXPECT_FALSE(chain.m_bIsOverflow);
+    EXPECT_EQ(board.Resting(), (Cells{{{0, 0}, 16}, {{1, 0}, 8}}));
+    EXPECT_EQ(board.m_oModel.Score(), 0);
+    const CBoardModel::STDropOutcome floor = board.m_oModel.PredictDrop(4);
+    EXPECT_EQ(floor.m_nLandingRow, 0);
+    EXPECT_EQ(floor.m_eBelow, EBlockType::NONE);
+}
+
 // The shot's sideways sweep at its height: a number block in the way refuses the aim; a
 // coin block never stands in the way.
 TEST(BoardModelTest, AimingSweepsSideways) {
