@@ -17,6 +17,8 @@ option(KESTROVA_WEB_TEST_BUILD "Honour the page's test parameters on every host"
 # picks it. Exceptions are caught as on the desktop (save and table errors).
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
 add_link_options(-fexceptions)
+# Optimized for size: the code is downloaded with every page.
+add_compile_options(-Oz)
 add_compile_definitions(MSGPACK_NO_BOOST KESTROVA_ASSET_DIR="/assets")
 
 # Header-only libraries from Debian's -dev packages, searched after emscripten's own
@@ -85,7 +87,7 @@ function(kestrova_web_page target)
   endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
-    -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
+    -Oz -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
     # Library functions SDL's audio code calls (a file: the names start with '$', which a
     # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
