@@ -59,6 +59,31 @@ function(kestrova_web_page target)
   # One SHELL: group per file: CMake would fold repeated options into one.
   set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The page's atlases hold the same pixels with their image data stored unpacked: the
+  # page is sent compressed with brotli, which packs the filtered rows tighter than
+  # deflate does. Made here in place of the source files, which the page leaves out.
+  set(page_assets "${CMAKE_BINARY_DIR}/page-assets")
+  file(GLOB_RECURSE atlas_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png")
+  set(page_asset_outputs "")
+  foreach(file ${atlas_files})
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${file}")
+    set(out "${page_assets}/${rel}")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/store_png.py" "${file}" "${out}"
+      DEPENDS "${file}" "${CMAKE_SOURCE_DIR}/tools/web/store_png.py" VERBATIM)
+    list(APPEND page_asset_outputs "${out}")
+  endforeach()
+  add_custom_target(${target}_assets DEPENDS ${page_asset_outputs})
+  add_dependencies(${target} ${target}_assets)
+  list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png'"
+       "SHELL:--preload-file '${page_assets}/SpriteAtlases@/assets/SpriteAtlases'")
+  # Of the desktop's icons, the page has the one the window is given (the web app's own
+  # icons are beside the page).
+  file(GLOB desktop_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Icons/*")
+  list(REMOVE_ITEM desktop_icons "${CMAKE_SOURCE_DIR}/assets/Icons/kestrova-64.png")
+  foreach(file ${desktop_icons})
+    list(APPEND pack "SHELL:--exclude-file '${file}'")
+  endforeach()
   # The fonts are cut down to the characters the game can show (the CJK collections
   # from 20 MB each): they are downloaded with every page.
   set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
@@ -93,7 +118,7 @@ function(kestrova_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
     -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
+    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs};${page_asset_outputs}")
   # A change to the web app's files links again, which finishes the folder again.
   file(GLOB app_files CONFIGURE_DEPENDS "${web}/app/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
