@@ -18,7 +18,7 @@ option(KESTROVA_WEB_TEST_BUILD "Honour the page's test parameters on every host"
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
 add_link_options(-fexceptions)
 # Optimized for size: the code is downloaded with every page.
-add_compile_options(-Oz)
+add_compile_options(-Oz -flto)
 add_compile_definitions(MSGPACK_NO_BOOST KESTROVA_ASSET_DIR="/assets")
 
 # Header-only libraries from Debian's -dev packages, searched after emscripten's own
@@ -96,13 +96,8 @@ function(kestrova_web_page target)
        "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png'"
        "SHELL:--preload-file '${page_assets}/Sounds@/assets/Sounds'"
        "SHELL:--preload-file '${page_assets}/SpriteAtlases@/assets/SpriteAtlases'")
-  # Of the desktop's icons, the page has the one the window is given (the web app's own
-  # icons are beside the page).
-  file(GLOB desktop_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Icons/*")
-  list(REMOVE_ITEM desktop_icons "${CMAKE_SOURCE_DIR}/assets/Icons/kestrova-64.png")
-  foreach(file ${desktop_icons})
-    list(APPEND pack "SHELL:--exclude-file '${file}'")
-  endforeach()
+  # The desktop's icons stay out: the web app's own are beside the page.
+  list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/Icons/*'")
   # The fonts are cut down to the characters the game can show (the CJK collections
   # from 20 MB each): they are downloaded with every page.
   set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
@@ -131,7 +126,7 @@ function(kestrova_web_page target)
   endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
-    -Oz -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
+    -Oz -flto -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
     # Library functions SDL's audio code calls (a file: the names start with '$', which a
     # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"

@@ -64,6 +64,9 @@ def subsetter(text, glyphs=()):
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.recalc_bounds = True
+    # The same outlines without the shared subroutines of CFF outlines (the CJK faces):
+    # brotli packs the plain charstrings tighter.
+    options.desubroutinize = True
     s = subset.Subsetter(options)
     s.populate(glyphs=glyphs, unicodes=[ord(c) for c in text])
     return s

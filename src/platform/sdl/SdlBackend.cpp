@@ -212,6 +212,15 @@ Renderer* SdlBackend::renderer() {
     return m_renderer.get();
 }
 
+bool SdlBackend::OpenSound() {
+    if (m_sdlAudio) return true;
+    m_sdlAudio = SdlAudio::Open(m_nullAudio ? m_nullAudio->nextVoice() : 1);
+    if (!m_sdlAudio) return false;
+    // The silent device stays: the voices it gave out are asked after until they end.
+    if (AudioDevice::Current() == m_nullAudio.get()) AudioDevice::SetCurrent(m_sdlAudio.get());
+    return true;
+}
+
 AudioDevice* SdlBackend::audio() {
     if (m_sdlAudio) return m_sdlAudio.get();
     return m_nullAudio.get();

@@ -62,25 +62,30 @@
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
   Module.arguments = args;
 
-  // Sound: the browser's audio context is made while the game downloads, once the
-  // downloads are asked for (making one takes long enough to hold the first frame back),
-  // and SDL takes it as it finds it. Browsers let it start only on a touch, a click or a
-  // key: each tries until it runs (a touch counts as it ends).
-  function makeAudio() {
-    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
-    var audio = new AudioContext();
-    Module.SDL2 = { audioContext: audio };
-    var starters = ["keydown", "mousedown", "pointerup", "touchend"];
-    var startSound = function () {
-      if (audio.state !== "suspended") {
-        starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
-        return;
-      }
-      audio.resume();
-    };
-    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+  // Sound: making the browser's audio context takes long (tens of milliseconds of the
+  // page's thread), and browsers let it start only on a touch, a click or a key; so it is
+  // made at the first of these, before the game sees it (the game opens its sound then,
+  // and SDL takes the context as it finds it). Each later one tries to start it until it
+  // runs (a touch counts as it ends).
+  var makers = ["keydown", "mousedown", "pointerdown", "pointerup", "touchstart", "touchend"];
+  var starters = ["keydown", "mousedown", "pointerup", "touchend"];
+  function startSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (audio.state !== "suspended") {
+      starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
+      return;
+    }
+    audio.resume();
   }
-  setTimeout(makeAudio, 0);
+  function makeAudio() {
+    makers.forEach(function (e) { document.removeEventListener(e, makeAudio, true); });
+    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
+    Module.SDL2 = { audioContext: new AudioContext() };
+    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+    startSound();
+  }
+  makers.forEach(function (e) { document.addEventListener(e, makeAudio, true); });
 
   var notices = [];
   function notice(text) {
@@ -196,7 +201,9 @@
     setTimeout(function () { ready("no answer"); }, storageWaitMs);
     FS.syncfs(true, ready);
   }
-  Module.preRun = [].concat(Module.preRun || [], [mountStorage]);
+  // Before the game's code arrives (the file system is there already): the storage opens
+  // and reads while the page downloads.
+  Module.preInit = [].concat(Module.preInit || [], [mountStorage]);
   // A run that failed before its first frame (a bad address parameter, a scene that does
   // not load) ends here; one that started ends through kestrovaEnded.
   Module.postRun = [].concat(Module.postRun || [], [function () {
