@@ -123,7 +123,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
     if (!assets.empty()) {
         m_fonts->LoadManifest(assets / "Fonts" / "manifest.json");
-        SetIcon(assets.string());
+        if (options.icon) SetIcon(assets.string());
     }
     m_texts = std::make_unique<sdl::TextCache>(m_sdlRenderer, *m_fonts);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, *m_fonts, *m_texts);

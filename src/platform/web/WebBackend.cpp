@@ -103,6 +103,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     }
     web.vsync = true;
     web.pace = false; // the browser calls each frame when it is due
+    web.icon = false;
     backend->m_soundAtFirstInput = web.audio;
     web.audio = false;
     if (!backend->Open(web)) return nullptr;

@@ -87,6 +87,27 @@
   }
   makers.forEach(function (e) { document.addEventListener(e, makeAudio, true); });
 
+  // Graphics: the canvas's WebGL context and the extensions the renderer turns on take
+  // tens of milliseconds to make; they are made while the game downloads, through the
+  // same code and with the attributes SDL's renderer asks for (a canvas keeps the context
+  // of its first request), and the renderer's own request then finds them made.
+  var glAttributes = { alpha: false, depth: true, stencil: false, antialias: false, majorVersion: 1, minorVersion: 0 };
+  function makeGraphics() {
+    if (runtimeInitialized || typeof GL === "undefined") return;
+    var handle = GL.createContext(Module.canvas, glAttributes);
+    if (!handle) return;
+    GL.deleteContext(handle);
+    var create = GL.createContext;
+    GL.createContext = function (canvas, attributes) {
+      GL.createContext = create;
+      var asked = JSON.stringify(attributes), made = JSON.stringify(glAttributes);
+      if (canvas === Module.canvas && asked !== made)
+        console.warn("kestrova: the early WebGL context was made with " + made + ", the renderer asks for " + asked);
+      return create.apply(GL, arguments);
+    };
+  }
+  setTimeout(makeGraphics, 0);
+
   var notices = [];
   function notice(text) {
     notices.push(text);
@@ -201,9 +222,7 @@
     setTimeout(function () { ready("no answer"); }, storageWaitMs);
     FS.syncfs(true, ready);
   }
-  // Before the game's code arrives (the file system is there already): the storage opens
-  // and reads while the page downloads.
-  Module.preInit = [].concat(Module.preInit || [], [mountStorage]);
+  Module.preRun = [].concat(Module.preRun || [], [mountStorage]);
   // A run that failed before its first frame (a bad address parameter, a scene that does
   // not load) ends here; one that started ends through kestrovaEnded.
   Module.postRun = [].concat(Module.postRun || [], [function () {
