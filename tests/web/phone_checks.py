@@ -114,6 +114,11 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
                               30, f"a drop into column {col}")
         expect(dump["game"]["score"] > 0, f"no merge after the drops: {dump['game']}")
         expect(b.evaluate(sound) == "running", f"sound after the touches: {b.evaluate(sound)}")
+        # ... and the game opened its sound device on it at the first touch.
+        expect(b.evaluate("!!(Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode)"),
+               "the game opened no sound device after the touches")
+        expect(not [c for c in b.console if "early WebGL context" in c], "the early WebGL context differs: "
+               + "; ".join(c for c in b.console if "early WebGL context" in c))
         expect(any(blk["col"] == 4 for blk in dump["game"]["board"]), f"no block in the last column: {dump['game']}")
         # Hidden: the application pause saves, into the browser's storage; no frame runs
         # while hidden, and frames run again once shown.

@@ -178,8 +178,7 @@ void WebBackend::PollEvents(Engine& engine) {
         auto pending = [](SDL_EventType type) {
             return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0;
         };
-        if (pending(SDL_KEYDOWN) || pending(SDL_MOUSEBUTTONDOWN) || pending(SDL_FINGERDOWN) ||
-            pending(SDL_CONTROLLERBUTTONDOWN)) {
+        if (pending(SDL_KEYDOWN) || pending(SDL_MOUSEBUTTONDOWN) || pending(SDL_FINGERDOWN)) {
             m_soundAtFirstInput = false;
             OpenSound();
         }

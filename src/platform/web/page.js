@@ -80,8 +80,9 @@
   }
   function makeAudio() {
     makers.forEach(function (e) { document.removeEventListener(e, makeAudio, true); });
-    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
-    Module.SDL2 = { audioContext: new AudioContext() };
+    if (typeof AudioContext === "undefined") return;
+    Module.SDL2 = Module.SDL2 || {};
+    if (!Module.SDL2.audioContext) Module.SDL2.audioContext = new AudioContext();
     starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
     startSound();
   }

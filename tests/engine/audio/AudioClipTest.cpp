@@ -111,6 +111,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // Tone.ogg: a quarter second of a 440 Hz sine at 8000 of full scale, mono 22050 Hz, as
 // oggenc -q 4 makes it from the WAV.
 TEST(AudioClipTest, DecodesOggVorbis) {
+#ifndef KESTROVA_HAS_VORBIS
+    GTEST_SKIP() << "this build reads no Ogg Vorbis (its sounds are WAV)";
+#endif
     const std::string bytes = ReadBytes(KESTROVA_SOURCE_DIR "/tests/engine/audio/Tone.ogg");
     ASSERT_FALSE(bytes.empty());
     auto clip = eng::AudioClip::Decode(bytes, "T");
