@@ -12,9 +12,9 @@ they all keep one glyph set, the union of what each face needs for the text: the
 outline tables are then the same bytes, stored once, where separate cuts would store a
 near-copy per face. The CJK faces leave out the alphabets that the game's other faces
 draw before them (Latin, Greek, Cyrillic, ...; their full-width forms stay). The Arabic
-faces are kept whole but for their glyph names: cut, they place a combining vowel mark a
-pixel off. Prints one
-line per written file: "SYSTEM_PATH OUTPUT_PATH".
+faces are kept whole but for their glyph names: cut (even with their bounding boxes kept),
+the game draws their words a pixel off. Prints one line per written file: "SYSTEM_PATH
+OUTPUT_PATH".
 """
 import argparse
 import json
