@@ -2,7 +2,7 @@
 # sources, linked with the web libraries that scripts/web-libs builds from Debian's source
 # packages into KESTROVA_WEB_PREFIX. Nothing here downloads (emscripten's own ports are off).
 set(KESTROVA_WEB_PREFIX "" CACHE PATH "Folder of the web libraries (scripts/web-libs prints it)")
-if(NOT EXISTS "${KESTROVA_WEB_PREFIX}/lib/libSDL2.a")
+if(NOT EXISTS "${KESTROVA_WEB_PREFIX}/lib/libSDL2.a" OR NOT EXISTS "${KESTROVA_WEB_PREFIX}/lib/libvorbisfile.a")
   message(FATAL_ERROR "KESTROVA_WEB_PREFIX must name the folder scripts/web-libs built")
 endif()
 set(KESTROVA_TESTS OFF CACHE BOOL "" FORCE)
@@ -17,6 +17,8 @@ option(KESTROVA_WEB_TEST_BUILD "Honour the page's test parameters on every host"
 # picks it. Exceptions are caught as on the desktop (save and table errors).
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
 add_link_options(-fexceptions)
+# Optimized for size: the code is downloaded with every page.
+add_compile_options(-Oz -flto)
 add_compile_definitions(MSGPACK_NO_BOOST KESTROVA_ASSET_DIR="/assets")
 
 # Header-only libraries from Debian's -dev packages, searched after emscripten's own
@@ -34,6 +36,10 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
     "${KESTROVA_WEB_PREFIX}/include;${KESTROVA_WEB_PREFIX}/include/SDL2;${KESTROVA_WEB_PREFIX}/include/harfbuzz;${KESTROVA_WEB_PREFIX}/include/freetype2"
   INTERFACE_LINK_LIBRARIES
     "${_web_lib}/libSDL2_ttf.a;${_web_lib}/libSDL2_image.a;${_web_lib}/libSDL2_mixer.a;${_web_lib}/libSDL2.a;${_web_lib}/libharfbuzz.a;${_web_lib}/libfreetype.a")
+add_library(PkgConfig::VORBISFILE INTERFACE IMPORTED)
+set_target_properties(PkgConfig::VORBISFILE PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${KESTROVA_WEB_PREFIX}/include"
+  INTERFACE_LINK_LIBRARIES "${_web_lib}/libvorbisfile.a;${_web_lib}/libvorbis.a;${_web_lib}/libogg.a")
 
 # Turns the game executable into the page: kestrova.html, .js, .wasm and .data (the
 # assets at /assets, the fonts their manifest names at the same paths as on the desktop).
@@ -57,6 +63,41 @@ function(kestrova_web_page target)
   # One SHELL: group per file: CMake would fold repeated options into one.
   set(pack "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/assets@/assets'")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  # The page's sounds are Ogg Vorbis, a seventh of the WAVs' size once compressed (the
+  # engine reads either); its atlases hold the same pixels with their image data stored
+  # unpacked: the page is sent compressed with brotli, which packs the filtered rows
+  # tighter than deflate does. Both made here in place of the source files, which the
+  # page leaves out.
+  set(page_assets "${CMAKE_BINARY_DIR}/page-assets")
+  file(GLOB_RECURSE sound_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Sounds/*.wav")
+  file(GLOB_RECURSE atlas_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png")
+  set(page_asset_outputs "")
+  foreach(file ${sound_files})
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${file}")
+    string(REGEX REPLACE "\\.wav$" ".ogg" out "${page_assets}/${rel}")
+    get_filename_component(out_dir "${out}" DIRECTORY)
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+      COMMAND oggenc --quiet --quality=4 --discard-comments --output=${out} ${file}
+      DEPENDS "${file}" VERBATIM)
+    list(APPEND page_asset_outputs "${out}")
+  endforeach()
+  foreach(file ${atlas_files})
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${file}")
+    set(out "${page_assets}/${rel}")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/web/store_png.py" "${file}" "${out}"
+      DEPENDS "${file}" "${CMAKE_SOURCE_DIR}/tools/web/store_png.py" VERBATIM)
+    list(APPEND page_asset_outputs "${out}")
+  endforeach()
+  add_custom_target(${target}_assets DEPENDS ${page_asset_outputs})
+  add_dependencies(${target} ${target}_assets)
+  list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/Sounds/*.wav'"
+       "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png'"
+       "SHELL:--preload-file '${page_assets}/Sounds@/assets/Sounds'"
+       "SHELL:--preload-file '${page_assets}/SpriteAtlases@/assets/SpriteAtlases'")
+  # The desktop's icons stay out: the web app's own are beside the page.
+  list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/Icons/*'")
   # The fonts are cut down to the characters the game can show (the CJK collections
   # from 20 MB each): they are downloaded with every page.
   set(subset_script "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py")
@@ -85,13 +126,13 @@ function(kestrova_web_page target)
   endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
-    -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
+    -Oz -flto -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
     # Library functions SDL's audio code calls (a file: the names start with '$', which a
     # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
     -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs}")
+    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs};${page_asset_outputs}")
   # A change to the web app's files links again, which finishes the folder again.
   file(GLOB app_files CONFIGURE_DEPENDS "${web}/app/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

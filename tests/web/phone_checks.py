@@ -102,9 +102,10 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
         desktop = desktop_layout(ctx, size, px)
         expect(all(abs(dump["layout"][k] - desktop[k]) < 0.5 for k in desktop),
                f"layout {dump['layout']}, the desktop's with --safe-area {','.join(map(str, px))}: {desktop}")
-        # Sound waits for a touch (the script's taps are none), and the first one starts it.
-        sound = "Module.SDL2.audioContext.state"
-        expect(b.evaluate(sound) == "suspended", f"sound before any touch: {b.evaluate(sound)}")
+        # Sound waits for a touch (the script's taps are none): no sound context before it,
+        # and the first one makes and starts it.
+        sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        expect(b.evaluate(sound) == "none", f"sound before any touch: {b.evaluate(sound)}")
         # Drops by touch, two in each column, until blocks merged.
         for col in (0, 0, 1, 1, 2, 2, 3, 3, 4, 4):
             before = len(dump["game"]["board"]) + dump["game"]["score"]
@@ -113,6 +114,11 @@ def check_phone_plays_by_touch_offline_and_pauses(ctx):
                               30, f"a drop into column {col}")
         expect(dump["game"]["score"] > 0, f"no merge after the drops: {dump['game']}")
         expect(b.evaluate(sound) == "running", f"sound after the touches: {b.evaluate(sound)}")
+        # ... and the game opened its sound device on it at the first touch.
+        expect(b.evaluate("!!(Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode)"),
+               "the game opened no sound device after the touches")
+        expect(not [c for c in b.console if "early WebGL context" in c], "the early WebGL context differs: "
+               + "; ".join(c for c in b.console if "early WebGL context" in c))
         expect(any(blk["col"] == 4 for blk in dump["game"]["board"]), f"no block in the last column: {dump['game']}")
         # Hidden: the application pause saves, into the browser's storage; no frame runs
         # while hidden, and frames run again once shown.

@@ -12,13 +12,13 @@ they all keep one glyph set, the union of what each face needs for the text: the
 outline tables are then the same bytes, stored once, where separate cuts would store a
 near-copy per face. The CJK faces leave out the alphabets that the game's other faces
 draw before them (Latin, Greek, Cyrillic, ...; their full-width forms stay). The Arabic
-faces are copied whole: cut, they place a combining vowel mark a pixel off. Prints one
-line per written file: "SYSTEM_PATH OUTPUT_PATH".
+faces are kept whole but for their glyph names: cut (even with their bounding boxes kept),
+the game draws their words a pixel off. Prints one line per written file: "SYSTEM_PATH
+OUTPUT_PATH".
 """
 import argparse
 import json
 import os
-import shutil
 import sys
 
 from fontTools import subset, unicodedata
@@ -64,6 +64,9 @@ def subsetter(text, glyphs=()):
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.recalc_bounds = True
+    # The same outlines without the shared subroutines of CFF outlines (the CJK faces):
+    # brotli packs the plain charstrings tighter.
+    options.desubroutinize = True
     s = subset.Subsetter(options)
     s.populate(glyphs=glyphs, unicodes=[ord(c) for c in text])
     return s
@@ -80,7 +83,10 @@ def closure(face, text, glyphs):
 def subset_file(source, target, text, last_index):
     os.makedirs(os.path.dirname(target), exist_ok=True)
     if os.path.basename(source).startswith(KEEP_WHOLE):
-        shutil.copyfile(source, target)
+        # Every table as it is but the glyph names, which neither shaping nor drawing reads.
+        face = TTFont(source, lazy=True)
+        face["post"].formatType = 3.0
+        face.save(target, reorderTables=False)
     elif source.lower().endswith((".ttc", ".otc")):
         text = cjk_text(text)
         collection = TTCollection(source, lazy=False)

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/VorbisDecoder.h"
+
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -42,6 +44,14 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view bytes, std::
         if (error) *error = reason;
         return nullptr;
     };
+    if (bytes.substr(0, 4) == "OggS") {
+        const char* reason = nullptr;
+        auto decoded = vorbis::Decode(bytes, kMaxDataBytes / sizeof(std::int16_t), &reason);
+        if (!decoded) return fail(reason);
+        if (decoded->frequency < 1000 || decoded->frequency > 192000) return fail("unsupported sample rate");
+        return std::make_shared<const AudioClip>(std::move(name), decoded->frequency, decoded->channels,
+                                                 std::move(decoded->samples));
+    }
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return fail("not a RIFF/WAVE file");
 
@@ -90,7 +100,7 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view bytes, std::
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-    auto file = Resources::Resolve(path, {".wav"});
+    auto file = Resources::Resolve(path, {".wav", ".ogg"});
     if (!file) return nullptr;
     auto bytes = ReadFile(*file);
     if (!bytes) {

@@ -13,13 +13,14 @@ class AudioClip {
 public:
     AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples);
 
-    // The clip of a resource path ("Sounds/GameScene/GS_Shoot" reads assets/<path>.wav);
-    // none when the file is missing or is not a WAV file this reader understands (logged).
+    // The clip of a resource path ("Sounds/GameScene/GS_Shoot" reads assets/<path>.wav, or
+    // <path>.ogg where there is no WAV, as in the page); none when the file is missing or
+    // is not a file this reader understands (logged).
     // Not cached: callers keep the clips they use.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
-    // Decodes the bytes of a RIFF/WAVE file holding uncompressed 8- or 16-bit PCM, mono or
-    // stereo. Returns none on any malformed or unsupported input and then, when given,
-    // sets error to the reason.
+    // Decodes the bytes of a RIFF/WAVE file holding uncompressed 8- or 16-bit PCM, or of an
+    // Ogg Vorbis file, mono or stereo. Returns none on any malformed or unsupported input
+    // and then, when given, sets error to the reason.
     static std::shared_ptr<const AudioClip> Decode(std::string_view bytes, std::string name,
                                                    std::string* error = nullptr);
 

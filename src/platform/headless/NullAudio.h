@@ -29,6 +29,8 @@ public:
 
     // The voice while it would still be heard (or paused); none once stopped or ended.
     const Voice* voice(AudioVoice voice) const;
+    // The id the next Play will return.
+    AudioVoice nextVoice() const { return m_next; }
     std::size_t liveVoiceCount() const;
     // Every Play so far.
     int playCount() const { return m_plays; }

@@ -17,7 +17,7 @@ int MixVolume(float v) {
 }
 } // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open() {
+std::unique_ptr<SdlAudio> SdlAudio::Open(AudioVoice firstVoice) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(fmt::format("No sound: {}", SDL_GetError()));
         return nullptr;
@@ -40,6 +40,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     while (SDL_GetTicks() == 0)
         SDL_Delay(1);
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->m_next = std::max<AudioVoice>(firstVoice, 1);
     Mix_QuerySpec(&audio->m_frequency, &audio->m_format, &audio->m_channelsOut);
     audio->m_channels = Mix_AllocateChannels(16);
     audio->m_channelVoice.assign(audio->m_channels, 0);

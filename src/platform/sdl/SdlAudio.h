@@ -17,7 +17,8 @@ namespace eng {
 class SdlAudio : public AudioDevice {
 public:
     // Opens the default output; none when there is none (no error: CI machines have none).
-    static std::unique_ptr<SdlAudio> Open();
+    // Its voices are numbered from firstVoice (past those of a device it takes over from).
+    static std::unique_ptr<SdlAudio> Open(AudioVoice firstVoice = 1);
     ~SdlAudio() override;
 
     AudioVoice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;

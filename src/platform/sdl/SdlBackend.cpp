@@ -123,7 +123,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
         options.assetDir.empty() ? Application::assetPath() : options.assetDir;
     if (!assets.empty()) {
         m_fonts->LoadManifest(assets / "Fonts" / "manifest.json");
-        SetIcon(assets.string());
+        if (options.icon) SetIcon(assets.string());
     }
     m_texts = std::make_unique<sdl::TextCache>(m_sdlRenderer, *m_fonts);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, *m_fonts, *m_texts);
@@ -210,6 +210,15 @@ void SdlBackend::ApplyResolutionRequest() {
 
 Renderer* SdlBackend::renderer() {
     return m_renderer.get();
+}
+
+bool SdlBackend::OpenSound() {
+    if (m_sdlAudio) return true;
+    m_sdlAudio = SdlAudio::Open(m_nullAudio ? m_nullAudio->nextVoice() : 1);
+    if (!m_sdlAudio) return false;
+    // The silent device stays: the voices it gave out are asked after until they end.
+    if (AudioDevice::Current() == m_nullAudio.get()) AudioDevice::SetCurrent(m_sdlAudio.get());
+    return true;
 }
 
 AudioDevice* SdlBackend::audio() {

@@ -86,6 +86,10 @@ protected:
     // Pauses while the window is minimised, hidden or without the focus.
     void UpdatePause(Engine& engine);
     void SetPaused(Engine& engine, bool paused);
+    // Opens the sound device after a start without it (SdlOptions::audio off): it then
+    // plays what the silent device would have, from the next sound on; false when there
+    // is none.
+    bool OpenSound();
 
 private:
     void WaitForNextFrame(std::uint64_t frameStart);

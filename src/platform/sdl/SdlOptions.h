@@ -23,6 +23,8 @@ struct SdlOptions {
     bool pace = true;
     // Opens the sound device; without one (or when false) sound goes to a silent device.
     bool audio = true;
+    // Gives the window the game's icon (a page's tab shows the web app's own).
+    bool icon = true;
     // Keeps the window unmapped (tests and benchmarks that only read pixels back).
     bool hidden = false;
     // Folder holding Fonts/manifest.json; empty: the engine's asset folder.

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
 
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -102,6 +103,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     }
     web.vsync = true;
     web.pace = false; // the browser calls each frame when it is due
+    web.icon = false;
+    backend->m_soundAtFirstInput = web.audio;
+    web.audio = false;
     if (!backend->Open(web)) return nullptr;
     // Replaces the SDL handler, whose window events would only arrive with the next
     // frame, which a hidden page does not get.
@@ -168,6 +172,17 @@ void WebBackend::Tick(void* arg) {
 
 void WebBackend::PollEvents(Engine& engine) {
     m_engine = &engine;
+    if (m_soundAtFirstInput) {
+        // Before the input is delivered, so that the sound it starts is heard.
+        SDL_PumpEvents();
+        auto pending = [](SDL_EventType type) {
+            return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0;
+        };
+        if (pending(SDL_KEYDOWN) || pending(SDL_MOUSEBUTTONDOWN) || pending(SDL_FINGERDOWN)) {
+            m_soundAtFirstInput = false;
+            OpenSound();
+        }
+    }
     SdlBackend::PollEvents(engine);
     ApplySafeArea();
 }

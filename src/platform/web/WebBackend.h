@@ -11,10 +11,10 @@
 // background jobs run on the main loop between frames; writes to the persistent folder
 // are flushed to the browser's storage after the frame that made them; URLs open in a new
 // tab; the clipboard is the browser's, where it allows it. Sound starts after the first
-// touch or key, as browsers allow. The browser's safe-area insets over the canvas (a
-// notch, rounded corners), which the page reports after each change, are the screen's
-// safe area, as --safe-area sets it on the desktop; leaving the page (pagehide) pauses as
-// hiding it does.
+// touch, click or key, as browsers allow, and the sound device is opened then. The
+// browser's safe-area insets over the canvas (a notch, rounded corners), which the page
+// reports after each change, are the screen's safe area, as --safe-area sets it on the
+// desktop; leaving the page (pagehide) pauses as hiding it does.
 #include "platform/sdl/SdlBackend.h"
 
 #include <array>
@@ -53,6 +53,9 @@ private:
     Engine* m_engine = nullptr;
     double m_lastTick = 0;
     bool m_firstFrameShown = false;
+    // Sound is opened at the first touch, click or key: the browser's sound context takes
+    // long to make, and starts only then anyway.
+    bool m_soundAtFirstInput = false;
     std::array<float, 5> m_appliedSafeArea{}; // the insets and the pixel scale they were set at
 };
 

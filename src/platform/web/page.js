@@ -62,25 +62,52 @@
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
   Module.arguments = args;
 
-  // Sound: the browser's audio context is made while the game downloads, once the
-  // downloads are asked for (making one takes long enough to hold the first frame back),
-  // and SDL takes it as it finds it. Browsers let it start only on a touch, a click or a
-  // key: each tries until it runs (a touch counts as it ends).
-  function makeAudio() {
-    if (typeof AudioContext === "undefined" || (Module.SDL2 && Module.SDL2.audioContext)) return;
-    var audio = new AudioContext();
-    Module.SDL2 = { audioContext: audio };
-    var starters = ["keydown", "mousedown", "pointerup", "touchend"];
-    var startSound = function () {
-      if (audio.state !== "suspended") {
-        starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
-        return;
-      }
-      audio.resume();
-    };
-    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+  // Sound: making the browser's audio context takes long (tens of milliseconds of the
+  // page's thread), and browsers let it start only on a touch, a click or a key; so it is
+  // made at the first of these, before the game sees it (the game opens its sound then,
+  // and SDL takes the context as it finds it). Each later one tries to start it until it
+  // runs (a touch counts as it ends).
+  var makers = ["keydown", "mousedown", "pointerdown", "pointerup", "touchstart", "touchend"];
+  var starters = ["keydown", "mousedown", "pointerup", "touchend"];
+  function startSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (audio.state !== "suspended") {
+      starters.forEach(function (e) { document.removeEventListener(e, startSound, true); });
+      return;
+    }
+    audio.resume();
   }
-  setTimeout(makeAudio, 0);
+  function makeAudio() {
+    makers.forEach(function (e) { document.removeEventListener(e, makeAudio, true); });
+    if (typeof AudioContext === "undefined") return;
+    Module.SDL2 = Module.SDL2 || {};
+    if (!Module.SDL2.audioContext) Module.SDL2.audioContext = new AudioContext();
+    starters.forEach(function (e) { document.addEventListener(e, startSound, true); });
+    startSound();
+  }
+  makers.forEach(function (e) { document.addEventListener(e, makeAudio, true); });
+
+  // Graphics: the canvas's WebGL context and the extensions the renderer turns on take
+  // tens of milliseconds to make; they are made while the game downloads, through the
+  // same code and with the attributes SDL's renderer asks for (a canvas keeps the context
+  // of its first request), and the renderer's own request then finds them made.
+  var glAttributes = { alpha: false, depth: true, stencil: false, antialias: false, majorVersion: 1, minorVersion: 0 };
+  function makeGraphics() {
+    if (runtimeInitialized || typeof GL === "undefined") return;
+    var handle = GL.createContext(Module.canvas, glAttributes);
+    if (!handle) return;
+    GL.deleteContext(handle);
+    var create = GL.createContext;
+    GL.createContext = function (canvas, attributes) {
+      GL.createContext = create;
+      var asked = JSON.stringify(attributes), made = JSON.stringify(glAttributes);
+      if (canvas === Module.canvas && asked !== made)
+        console.warn("kestrova: the early WebGL context was made with " + made + ", the renderer asks for " + asked);
+      return create.apply(GL, arguments);
+    };
+  }
+  setTimeout(makeGraphics, 0);
 
   var notices = [];
   function notice(text) {

@@ -1,11 +1,14 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/core/Application.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -98,6 +101,44 @@ TEST(AudioClipTest, RefusesMalformedInput) {
         EXPECT_FALSE(eng::AudioClip::Decode(c.bytes, "X", &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Tone.ogg: a quarter second of a 440 Hz sine at 8000 of full scale, mono 22050 Hz, as
+// oggenc -q 4 makes it from the WAV.
+TEST(AudioClipTest, DecodesOggVorbis) {
+#ifndef KESTROVA_HAS_VORBIS
+    GTEST_SKIP() << "this build reads no Ogg Vorbis (its sounds are WAV)";
+#endif
+    const std::string bytes = ReadBytes(KESTROVA_SOURCE_DIR "/tests/engine/audio/Tone.ogg");
+    ASSERT_FALSE(bytes.empty());
+    auto clip = eng::AudioClip::Decode(bytes, "T");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->samples(), 5513);
+    double error = 0;
+    for (std::size_t i = 0; i < clip->data().size(); ++i) {
+        const double want = 8000 * std::sin(2 * 3.14159265358979 * 440 * double(i) / 22050);
+        error += (clip->data()[i] - want) * (clip->data()[i] - want);
+    }
+    EXPECT_LT(std::sqrt(error / double(clip->data().size())), 200); // within 2.5% of the tone
+
+    // Cut short, the stream is refused or decodes to what it holds.
+    for (std::size_t cut : {std::size_t(4), std::size_t(40), bytes.size() / 2}) {
+        std::string error;
+        auto part = eng::AudioClip::Decode(bytes.substr(0, cut), "T", &error);
+        EXPECT_TRUE(part ? part->samples() <= 5513 : !error.empty()) << cut;
+    }
+    // A stream longer than the reader's bound is refused, not cut.
+    const char* reason = nullptr;
+    EXPECT_FALSE(eng::vorbis::Decode(bytes, 5512, &reason));
+    EXPECT_STREQ(reason, "clip too large");
+    EXPECT_TRUE(eng::vorbis::Decode(bytes, 5513, &reason));
 }
 
 TEST(AudioClipTest, LoadsByResourcePathAndMissingYieldsNone) {
