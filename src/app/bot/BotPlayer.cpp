@@ -50,8 +50,14 @@ CBotPlayer::CBotPlayer(const STBotConfig& a_rConfig, std::FILE* a_pOut)
 
 std::string CBotPlayer::CurrentScreen() const {
     if (CNavigationManager::IsCreated()) {
-        if (const auto* popup = dynamic_cast<const CPopup*>(CNavigationManager::Instance()->TopComponent()))
-            return popup->gameObject()->name();
+        // The top's cast is kept while the same component stays on top.
+        const CComponent* top = CNavigationManager::Instance()->TopComponent();
+        const eng::InstanceId id = top ? top->GetInstanceID() : 0;
+        if (id != m_nTopId) {
+            m_nTopId = id;
+            m_pTopPopup = dynamic_cast<const CPopup*>(top);
+        }
+        if (m_pTopPopup) return m_pTopPopup->gameObject()->name();
     }
     if (Func::FindGameSceneManager()) return std::string(kScreenGame);
     const eng::Engine* engine = eng::Engine::Current();

@@ -12,6 +12,7 @@
 #include "app/bot/BotReport.h"
 #include "app/bot/BotStrategy.h"
 #include "engine/base/Math.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+class CPopup;
 
 namespace kestrova {
 
@@ -75,6 +78,9 @@ private:
     std::int64_t m_nFrame = 0;
     std::deque<STInput> m_oInputs;
     std::string m_oScreen;
+    // The navigation's top component and its cast, kept while it stays on top.
+    mutable eng::InstanceId m_nTopId = 0;
+    mutable const CPopup* m_pTopPopup = nullptr;
     std::int64_t m_nNextActionFrame = 0;
     int m_nActions = 0; // actions taken on the present screen
     std::int64_t m_nProgressFrame = 0;

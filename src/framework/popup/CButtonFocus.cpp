@@ -115,10 +115,11 @@ void CButtonFocus::PreUpdate() {
     if (top != m_oTop.Get()) {
         HideRing();
         m_oTop = top;
+        m_pTopPopup = dynamic_cast<CPopup*>(top);
         m_oFocus = nullptr;
     }
     if (!top || top->IsBeingDestroyed()) return;
-    if (auto* popup = dynamic_cast<CPopup*>(top)) {
+    if (CPopup* popup = m_pTopPopup) {
         if (!popup->IsShow || popup->IsClose) return;
     } else if (!top->FocusStartButton()) {
         return; // a screen that plays by keys of its own (the board)

@@ -21,6 +21,7 @@ class Button;
 class GameObject;
 } // namespace eng
 class CComponent;
+class CPopup;
 
 class CButtonFocus : public eng::EngineSystem {
 public:
@@ -40,6 +41,8 @@ private:
     void HideRing();
 
     eng::Ref<CComponent> m_oTop;
+    // The top as a popup (none for another screen), found when the top changes.
+    CPopup* m_pTopPopup = nullptr;
     eng::Ref<eng::Button> m_oFocus;
     eng::Ref<eng::GameObject> m_oRing;
 };

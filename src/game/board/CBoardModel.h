@@ -138,6 +138,18 @@ public:
     // The end of the block range in the board list (the floor cells follow).
     int BlockRangeEnd() const;
     bool HasMerges() const { return !m_oMerges.empty(); }
+    // Calls a_oVisit with each block that may move in a step: the shot, the falling blocks
+    // and the blocks of running slides (a block may come twice). The others stand where
+    // they were put, landed or merged.
+    template <typename Visit>
+    void ForEachMovingBlock(Visit a_oVisit) const {
+        if (m_nShot >= 0) a_oVisit(m_nShot);
+        for (int id : m_oDropList)
+            a_oVisit(id);
+        for (const STMerge& merge : m_oMerges)
+            for (int i = 0; i < merge.m_nNumMoves; ++i)
+                a_oVisit(merge.m_oMoves[std::size_t(i)].m_nBlock);
+    }
     // Something falls or merges.
     bool IsBusy() const;
     int NumFloorRows() const { return m_nNumFloorRows; }

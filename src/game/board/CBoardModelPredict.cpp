@@ -24,10 +24,11 @@ CBoardModel::STDropOutcome CBoardModel::PredictDrop(int a_nCol) const {
     copy.SetRandom([](int a_nMin, int) { return a_nMin; });
     copy.SetLaunchPos([](float a_fPosX) { return STBoardVec{a_fPosX, 1e5f, 0}; });
     copy.m_oEvents.clear();
-    // The shot starts over the column a little above its top (the air above changes
-    // nothing but the time the fall takes).
+    // The shot starts over the column just clear of its top (the air above changes nothing
+    // but the time the fall takes: the landing cell and the coin block's collection come
+    // from the first block met).
     const float x = Board::ColumnX(a_nCol);
-    const float top = copy.ColumnHeight(a_nCol) + KDefine::GS_PITCH_BLOCK + KDefine::GS_HALF_HEIGHT_BLOCK;
+    const float top = copy.ColumnHeight(a_nCol) + KDefine::GS_PITCH_BLOCK + 1;
     copy.PlaceShot(shot->m_eValue, {x, std::min(shot->m_stPos.y, top), shot->m_stPos.z});
     if (!copy.Aim(x) || !copy.Release()) return out;
     bool isLanded = false;

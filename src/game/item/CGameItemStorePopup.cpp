@@ -11,7 +11,6 @@
 #include "foundation/CExtension.h"
 #include "foundation/Func.h"
 #include "framework/resources/CResManager.h"
-#include "framework/scene/CSceneManager.h"
 #include "framework/schedule/CScheduleManager.h"
 #include "game/base/FuncGame.h"
 #include "game/item/FuncGameItem.h"
@@ -48,7 +47,7 @@ void SetChildText(eng::GameObject* a_oRoot, std::string_view a_oName, const std:
 
 // The running game the shop serves, while it lives.
 IGameItemHost* FindItemHost() {
-    auto* host = CSceneManager::GetSubSceneManager<IGameItemHost>(std::string(KDefine::B_SCENE_NAME_GAME));
+    IGameItemHost* host = IGameItemHost::Current();
     return host && host->IsItemHostLive() ? host : nullptr;
 }
 

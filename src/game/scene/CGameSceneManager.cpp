@@ -72,6 +72,7 @@ void CGameSceneManager::Start() {
 
 void CGameSceneManager::OnDestroy() {
     CSceneManager::OnDestroy();
+    IGameItemHost::ClearCurrent(&m_oItemHost);
     if (!m_bIsSetup || IsAppQuit) return;
     m_oBoostItemAAnimation.Kill();
     m_oBoostItemBAnimation.Kill();
@@ -86,7 +87,7 @@ void CGameSceneManager::OnApplicationQuit() {
     IsAppQuit = true;
     CSceneManager::OnApplicationQuit();
     m_oBoard.EndSlides();
-    SyncBlockViews();
+    SyncBlockViews(true);
 }
 
 void CGameSceneManager::OnApplicationPause(bool a_bIsPause) {
@@ -117,6 +118,7 @@ void CGameSceneManager::SetupRootScene() {
 void CGameSceneManager::SetupAwake() {
     if (!IsInit) return;
     m_bIsSetup = true;
+    IGameItemHost::SetCurrent(&m_oItemHost);
     LogFunc::SendISceneLog(RootSceneName());
     m_oBoard.SetState(EGameState::READY);
     const std::string overlay(KDefine::B_SCENE_NAME_TOP_STATE);

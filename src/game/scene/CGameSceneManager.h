@@ -56,7 +56,7 @@ class CRetryPopup;
 class CText;
 class CTouchDispatcher;
 
-class CGameSceneManager : public CSceneManager, public IGameItemHost {
+class CGameSceneManager : public CSceneManager {
 public:
     using RemoveCallback = std::function<void(CGameSceneManager*)>;
 
@@ -155,13 +155,29 @@ public:
     // Sets the state of play (tests and presentations).
     void SetGameState(EGameState a_eState) { m_oBoard.SetState(a_eState); }
 
-    // --- the item shop's side (IGameItemHost)
-    bool IsItemHostLive() const override;
-    int FreeItemBuyTimes(EGameItemType a_eItemType) const override;
-    void AddFreeItemBuyTime(EGameItemType a_eItemType) override;
-    void RefreshItemHud() override;
+    // --- the item shop's side (see IGameItemHost)
+    // How often the item was taken free (for an advertisement) in this game.
+    int FreeItemBuyTimes(EGameItemType a_eItemType) const;
+    void AddFreeItemBuyTime(EGameItemType a_eItemType);
 
 private:
+    // The item shop's host: this game while it lives.
+    class CItemHost final : public IGameItemHost {
+    public:
+        explicit CItemHost(CGameSceneManager& a_rGame) : m_rGame(a_rGame) {}
+        bool IsItemHostLive() const override;
+        int FreeItemBuyTimes(EGameItemType a_eItemType) const override {
+            return m_rGame.FreeItemBuyTimes(a_eItemType);
+        }
+        void AddFreeItemBuyTime(EGameItemType a_eItemType) override {
+            m_rGame.AddFreeItemBuyTime(a_eItemType);
+        }
+        void RefreshItemHud() override;
+
+    private:
+        CGameSceneManager& m_rGame;
+    };
+
     // --- set-up
     void SetupAwake();
     void SetupStart();
@@ -189,8 +205,10 @@ private:
     // Keeps a new view in the block's slot (the next sync places it).
     void SetBlockView(int a_nBlock, CBlock* a_oView);
     void ReleaseBlockView(int a_nBlock);
-    // Places each view where its model block is.
-    void SyncBlockViews();
+    // Places the views of the blocks that may have moved where the model has them (every
+    // view with a_bIsAll); the events place the others as they land or merge.
+    void SyncBlockViews(bool a_bIsAll = false);
+    void SyncBlockView(int a_nBlock);
     // The new shot's view; it grows in unless told otherwise.
     void CreateShotView(const STBoardEventInfo& a_rEvent);
 
@@ -278,6 +296,7 @@ private:
     void BuildBoardInfo(CBoardInfo& a_oBoardInfo) const;
 
     CBoardModel m_oBoard;
+    CItemHost m_oItemHost{*this};
     // The views of the model's blocks, by block number, and the model's blocks as their
     // views last took them (a view is touched only when its block changed).
     struct STSynced {

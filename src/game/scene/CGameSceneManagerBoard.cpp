@@ -86,19 +86,25 @@ void CGameSceneManager::DespawnView(CBlock* a_oBlock) {
         pool->Release(a_oBlock->gameObject());
 }
 
-void CGameSceneManager::SyncBlockViews() {
-    const int limit = std::min(m_oBoard.BlockLimit(), static_cast<int>(m_oBlockViews.size()));
-    for (int id = 0; id < limit; ++id) {
-        const STBoardBlock* block = m_oBoard.Block(id);
-        if (!block) continue;
-        STSynced& synced = m_oSyncedBlocks[std::size_t(id)];
-        if (synced.m_bIsPlaced && synced.m_stPos == block->m_stPos) continue;
-        CBlock* view = m_oBlockViews[std::size_t(id)].Get();
-        if (!view) continue;
-        synced = {block->m_stPos, true};
-        const eng::Vec3 pos = ToVec3(block->m_stPos);
-        if (view->Pos() != pos) view->SetPos(pos);
+void CGameSceneManager::SyncBlockViews(bool a_bIsAll) {
+    if (!a_bIsAll) {
+        m_oBoard.ForEachMovingBlock([this](int a_nBlock) { SyncBlockView(a_nBlock); });
+        return;
     }
+    for (int id = 0; id < m_oBoard.BlockLimit(); ++id)
+        SyncBlockView(id);
+}
+
+void CGameSceneManager::SyncBlockView(int a_nBlock) {
+    const STBoardBlock* block = m_oBoard.Block(a_nBlock);
+    if (!block || a_nBlock >= static_cast<int>(m_oSyncedBlocks.size())) return;
+    STSynced& synced = m_oSyncedBlocks[std::size_t(a_nBlock)];
+    if (synced.m_bIsPlaced && synced.m_stPos == block->m_stPos) return;
+    CBlock* view = m_oBlockViews[std::size_t(a_nBlock)].Get();
+    if (!view) return;
+    synced = {block->m_stPos, true};
+    const eng::Vec3 pos = ToVec3(block->m_stPos);
+    if (view->Pos() != pos) view->SetPos(pos);
 }
 
 void CGameSceneManager::CreateShotView(const STBoardEventInfo& a_rEvent) {
@@ -178,9 +184,9 @@ void CGameSceneManager::PlayBoardEvent(const STBoardEventInfo& a_rEvent) {
         sounds->PlayFXSnd(std::string(KDefine::GS_SND_PATH_SHOOT), sounds->FXSndsVolume());
         if (CBlock* shot = BlockView(a_rEvent.m_nBlock)) {
             shot->IsBoardBlock = true;
-            shot->SetPos(ToVec3(a_rEvent.m_stPos));
             shot->SetEnableOutline(true);
         }
+        SyncBlockView(a_rEvent.m_nBlock);
         break;
     }
     case EBoardEvent::SHOT_CREATED:
@@ -202,6 +208,7 @@ void CGameSceneManager::PlayBoardEvent(const STBoardEventInfo& a_rEvent) {
         break;
     case EBoardEvent::MERGED:
         OnMerged(a_rEvent);
+        SyncBlockView(a_rEvent.m_nBlock);
         break;
     case EBoardEvent::COIN_CREATED:
         if (CBlock* coin = CreateBlockView(a_rEvent.m_nBlock, KDefine::GS_SORTING_INFO_SPECIAL_BLOCK))
@@ -224,6 +231,7 @@ void CGameSceneManager::PlayBoardEvent(const STBoardEventInfo& a_rEvent) {
         m_bIsSaveRequested = true;
         break;
     case EBoardEvent::FELL:
+        SyncBlockView(a_rEvent.m_nBlock);
         break;
     }
 }

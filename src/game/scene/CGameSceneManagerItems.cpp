@@ -87,8 +87,13 @@ int CGameSceneManager::GetNumGameItems(EGameItemType a_eItemType) {
 
 // --- boost B during play
 
-bool CGameSceneManager::IsItemHostLive() const {
-    return IsLive(this);
+bool CGameSceneManager::CItemHost::IsItemHostLive() const {
+    return IsLive(&m_rGame);
+}
+
+void CGameSceneManager::CItemHost::RefreshItemHud() {
+    m_rGame.UpdateCoinUIState();
+    m_rGame.UpdateGameItemUIState();
 }
 
 int CGameSceneManager::FreeItemBuyTimes(EGameItemType a_eItemType) const {
@@ -100,11 +105,6 @@ int CGameSceneManager::FreeItemBuyTimes(EGameItemType a_eItemType) const {
 void CGameSceneManager::AddFreeItemBuyTime(EGameItemType a_eItemType) {
     if (a_eItemType == EGameItemType::ITEM_A) ++m_oFreeItemBuyTimes[0];
     if (a_eItemType == EGameItemType::ITEM_B) ++m_oFreeItemBuyTimes[1];
-}
-
-void CGameSceneManager::RefreshItemHud() {
-    UpdateCoinUIState();
-    UpdateGameItemUIState();
 }
 
 bool CGameSceneManager::IsBoardAtRestForItem() const {
