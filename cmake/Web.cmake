@@ -41,8 +41,9 @@ set_target_properties(PkgConfig::VORBISFILE PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${KESTROVA_WEB_PREFIX}/include"
   INTERFACE_LINK_LIBRARIES "${_web_lib}/libvorbisfile.a;${_web_lib}/libvorbis.a;${_web_lib}/libogg.a")
 
-# Turns the game executable into the page: kestrova.html, .js, .wasm and .data (the
-# assets at /assets, the fonts their manifest names at the same paths as on the desktop).
+# Turns the game executable into the page: kestrova.html, .js, .wasm, .data and
+# kestrova-late.data (the assets at /assets, the fonts their manifest names at the same
+# paths as on the desktop).
 function(kestrova_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
   file(READ "${CMAKE_SOURCE_DIR}/assets/Fonts/manifest.json" manifest)
