@@ -41,8 +41,9 @@ set_target_properties(PkgConfig::VORBISFILE PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${KESTROVA_WEB_PREFIX}/include"
   INTERFACE_LINK_LIBRARIES "${_web_lib}/libvorbisfile.a;${_web_lib}/libvorbis.a;${_web_lib}/libogg.a")
 
-# Turns the game executable into the page: kestrova.html, .js, .wasm and .data (the
-# assets at /assets, the fonts their manifest names at the same paths as on the desktop).
+# Turns the game executable into the page: kestrova.html, .js, .wasm, .data and
+# kestrova-late.data (the assets at /assets, the fonts their manifest names at the same
+# paths as on the desktop).
 function(kestrova_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/src/platform/web")
   file(READ "${CMAKE_SOURCE_DIR}/assets/Fonts/manifest.json" manifest)
@@ -92,10 +93,10 @@ function(kestrova_web_page target)
   endforeach()
   add_custom_target(${target}_assets DEPENDS ${page_asset_outputs})
   add_dependencies(${target} ${target}_assets)
+  # Those two go in the later package (below): the first frames draw none of them.
   list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/Sounds/*.wav'"
-       "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png'"
-       "SHELL:--preload-file '${page_assets}/Sounds@/assets/Sounds'"
-       "SHELL:--preload-file '${page_assets}/SpriteAtlases@/assets/SpriteAtlases'")
+       "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/SpriteAtlases/*.png'")
+  set(late_files "${page_assets}/Sounds@/assets/Sounds" "${page_assets}/SpriteAtlases@/assets/SpriteAtlases")
   # The desktop's icons stay out: the web app's own are beside the page.
   list(APPEND pack "SHELL:--exclude-file '${CMAKE_SOURCE_DIR}/assets/Icons/*'")
   # The fonts are cut down to the characters the game can show (the CJK collections
@@ -108,7 +109,13 @@ function(kestrova_web_page target)
       message(FATAL_ERROR "font ${file} missing (scripts/setup installs the fonts)")
     endif()
     list(APPEND subset_outputs "${subset_dir}${file}")
-    list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
+    # The Latin faces in the first package, the other scripts' in the later one.
+    get_filename_component(face "${file}" NAME)
+    if(face MATCHES "^NotoSans-")
+      list(APPEND pack "SHELL:--preload-file '${subset_dir}${file}@${file}'")
+    else()
+      list(APPEND late_files "${subset_dir}${file}@${file}")
+    endif()
   endforeach()
   file(GLOB_RECURSE source_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
   add_custom_command(OUTPUT ${subset_outputs}
@@ -118,6 +125,16 @@ function(kestrova_web_page target)
     COMMENT "Cutting the fonts down to the game's characters")
   add_custom_target(${target}_fonts DEPENDS ${subset_outputs})
   add_dependencies(${target} ${target}_fonts)
+  # The later package: fetched with the first one, not awaited (tools/web/late_package.py).
+  set(late_script "${CMAKE_SOURCE_DIR}/tools/web/late_package.py")
+  set(late_js "${CMAKE_BINARY_DIR}/late-package.js")
+  set(late_data "${CMAKE_BINARY_DIR}/kestrova-late.data")
+  add_custom_command(OUTPUT "${late_js}" "${late_data}"
+    COMMAND /usr/bin/python3 "${late_script}" --packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py"
+            --data "${late_data}" --js "${late_js}" ${late_files}
+    DEPENDS "${late_script}" ${page_asset_outputs} ${subset_outputs} VERBATIM)
+  add_custom_target(${target}_late DEPENDS "${late_js}" "${late_data}")
+  add_dependencies(${target} ${target}_late)
   set(test_build_js "${CMAKE_BINARY_DIR}/test-build.js")
   if(KESTROVA_WEB_TEST_BUILD)
     file(WRITE "${test_build_js}" "Module.kestrovaTestBuild = true;\n")
@@ -130,9 +147,9 @@ function(kestrova_web_page target)
     # Library functions SDL's audio code calls (a file: the names start with '$', which a
     # shell would expand); the page makes the sound context and starts it on a touch.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
-    -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
+    -lidbfs.js "SHELL:--pre-js '${test_build_js}'" "SHELL:--pre-js '${web}/page.js'" "SHELL:--pre-js '${late_js}'" "SHELL:--shell-file '${web}/shell.html'" ${pack})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${web}/page.js;${test_build_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs};${page_asset_outputs}")
+    "${web}/page.js;${test_build_js};${late_js};${web}/shell.html;${web}/library-funcs.json;${asset_files};${subset_outputs};${page_asset_outputs}")
   # A change to the web app's files links again, which finishes the folder again.
   file(GLOB app_files CONFIGURE_DEPENDS "${web}/app/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

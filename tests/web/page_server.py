@@ -38,11 +38,13 @@ class Reports:
 
 class PageServer:
     """Serves folder on 127.0.0.1 at a free port until stop(). `sent` counts the bytes of
-    each encoding sent ("br", "gzip", "identity")."""
+    each encoding sent ("br", "gzip", "identity"); `held` names files answered only after
+    so many seconds, as over a slow network."""
 
     def __init__(self, folder, reports=None):
         self.reports = reports or Reports()
         self.sent = {}
+        self.held = {}
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -53,6 +55,7 @@ class PageServer:
 
             def send_head(self):
                 path = self.translate_path(self.path)
+                time.sleep(server.held.get(os.path.basename(path), 0))
                 accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
                 for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
                     if encoding in accepted and os.path.isfile(path + suffix):

@@ -256,6 +256,21 @@ def check_startup_reaches_title_and_reload_keeps_the_records(ctx):
            f"sessions {first['user'].get('SumSessions')} then {again['user'].get('SumSessions')}")
 
 
+def check_start_goes_on_without_the_late_package(ctx):
+    # The later package (atlases, sounds, most fonts) held back: the first frame comes
+    # without it, and the start-up scenes wait for it before the splash.
+    held = 3
+    ctx.server.held["kestrova-late.data"] = held
+    try:
+        dump, code, _, _ = ctx.page(ctx.browser("late"), "wait-scene 01.SplashScene\nquit", frames="3600")
+    finally:
+        ctx.server.held.clear()
+    expect(code == 0 and dump is not None, f"exit code {code}")
+    expect(ctx.first_frames and ctx.first_frames[-1] < held * 1000, f"first frame at {ctx.first_frames[-1:]} ms")
+    # Without the wait the splash comes in frame 64.
+    expect(dump["frame"] > 64 + held * 30, f"the splash came in frame {dump['frame']}")
+
+
 def check_game_merges_and_reload_resumes(ctx):
     browser = ctx.browser("game")
     first, code, _, _ = ctx.page(browser, GAME_SCRIPT, frames="7200")
@@ -290,7 +305,7 @@ def game_scene_exists(ctx):
 
 # The start-up and title checks need the title scene; the game's need the game scene.
 START_CHECKS = [check_startup_reaches_title_and_reload_keeps_the_records, check_title_in_language,
-                check_refusing_storage_plays_and_says_so]
+                check_refusing_storage_plays_and_says_so, check_start_goes_on_without_the_late_package]
 GAME_CHECKS = [check_game_merges_and_reload_resumes, check_phone_plays_by_touch_offline_and_pauses,
                check_new_build_taken_at_next_start]
 

@@ -17,7 +17,7 @@ import os
 import subprocess
 import sys
 
-PAGE = ["kestrova.html", "kestrova.js", "kestrova.wasm", "kestrova.data"]
+PAGE = ["kestrova.html", "kestrova.js", "kestrova.wasm", "kestrova.data", "kestrova-late.data"]
 APP = ["manifest.webmanifest", "favicon.png", "icon-192.png", "icon-512.png", "icon-maskable-192.png",
        "icon-maskable-512.png"]
 WORKER = "sw.js"

@@ -50,6 +50,10 @@ public:
         if (s_storageFlusher) s_storageFlusher();
     }
     static void SetStorageFlusher(std::function<void()> flusher) { s_storageFlusher = std::move(flusher); }
+    // Whether every asset file is in place: a browser's page may start the game before its
+    // later files have arrived. Without a check (the desktop, headless runs) they all are.
+    static bool assetsPresent() { return !s_assetsCheck || s_assetsCheck(); }
+    static void SetAssetsCheck(std::function<bool()> check) { s_assetsCheck = std::move(check); }
     // Asks the back end to end the run after this frame.
     static void Quit();
     static bool quitRequested() { return s_quitRequested; }
@@ -66,6 +70,7 @@ private:
     static inline bool s_quitRequested = false;
     static inline std::function<void(const std::string&)> s_urlOpener;
     static inline std::function<void()> s_storageFlusher;
+    static inline std::function<bool()> s_assetsCheck;
 };
 
 } // namespace eng

@@ -112,6 +112,8 @@ std::unique_ptr<WebBackend> WebBackend::Create(const SdlOptions& options) {
     emscripten_set_visibilitychange_callback(backend.get(), EM_FALSE, &WebCallbacks::Visibility);
     Application::SetUrlOpener(OpenInNewTab);
     Application::SetStorageFlusher([] { g_flushAsked.store(true); });
+    Application::SetAssetsCheck(
+        [] { return EM_ASM_INT({ return Module.kestrovaAssetsPresent ? 1 : 0; }) != 0; });
     TaskRunner::SetCurrent(backend->m_tasks.get());
     g_backend = backend.get();
     return backend;
@@ -124,6 +126,7 @@ WebBackend::~WebBackend() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     Application::SetUrlOpener(nullptr);
     Application::SetStorageFlusher(nullptr);
+    Application::SetAssetsCheck(nullptr);
     TaskRunner::SetCurrent(nullptr);
 }
 

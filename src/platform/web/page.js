@@ -57,6 +57,9 @@
     var v = params.get(p[0]);
     if (v !== null && v !== "") args.push(p[1], v);
   });
+  // A run that starts at a named scene skips the start-up scenes, which wait for the
+  // later package (the atlases, sounds, most fonts): the game then starts with it.
+  Module.kestrovaAwaitAssets = params.get("scene") !== null;
   if (params.get("verbose") === "1") args.push("--verbose");
   if (scriptText !== null) args.push("--script", runDir + "/script.txt", "--dump-state", dumpFile);
   if (params.get("shot") === "1") args.push("--screenshot", shotFile);
@@ -189,16 +192,31 @@
     }
   }
 
+  // Opening the browser's database takes a while on a first visit (it is made then): it
+  // is opened while the game downloads, and the read before the start finds it open.
+  var storageMode = params.get("storage");
+  var storageOffered = storageMode !== "none" && typeof indexedDB !== "undefined";
+  var storageSimulated = false;
+  function openStorage() {
+    if (!storageOffered || runtimeInitialized) return;
+    simulateOnce();
+    IDBFS.getDB(dataDir, function () { /* the read before the start reports any error */ });
+  }
+  function simulateOnce() {
+    if (!storageSimulated) simulateStorage(storageMode);
+    storageSimulated = true;
+  }
+  setTimeout(openStorage, 0);
+
   function mountStorage() {
     FS.mkdirTree(runDir);
     if (scriptText !== null) FS.writeFile(runDir + "/script.txt", scriptText.replace(/;/g, "\n") + "\n");
     FS.mkdirTree(dataDir);
-    var mode = params.get("storage");
-    if (mode === "none" || typeof indexedDB === "undefined") {
+    if (!storageOffered) {
       notice("this browser keeps no saves for the page; they last until the tab closes");
       return;
     }
-    simulateStorage(mode);
+    simulateOnce();
     try {
       FS.mount(IDBFS, {}, dataDir);
     } catch (e) {

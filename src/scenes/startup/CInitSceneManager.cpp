@@ -90,6 +90,10 @@ eng::Routine CInitSceneManager::DoStart() {
         co_await eng::WaitForSeconds(KDefine::U_DELAY_INIT);
     }
     IsInit = true;
+    // The splash and what follows draw the atlases and play the sounds, which a browser's
+    // page may still be downloading.
+    while (!eng::Application::assetsPresent())
+        co_await eng::NextFrame();
     CSceneLoader::Instance()->LoadScene(std::string(KDefine::B_SCENE_NAME_SPLASH), false, false);
 }
 
