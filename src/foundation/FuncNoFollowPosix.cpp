@@ -1,6 +1,5 @@
 #include "foundation/FuncNoFollow.h"
-
-#include <fmt/format.h>
+#include "foundation/FuncNoFollowShared.h"
 
 #include <cerrno>
 #include <system_error>
@@ -14,10 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(std::string_view a_oWhat, const fs::path& a_oPath, int a_nErrno) {
-    throw std::system_error(a_nErrno, std::generic_category(),
-                            fmt::format("{0} {1}", a_oWhat, a_oPath.string()));
-}
+using Func::NoFollow::Fail;
 
 // Closes the descriptor when it goes.
 struct STFd {
@@ -91,14 +87,7 @@ void Func::CreateFolderNoFollow(const fs::path& a_oFolder) {
     if (::mkdir(a_oFolder.c_str(), 0755) == 0) return;
     const int nError = errno;
     if (nError != EEXIST) Fail("cannot create folder", a_oFolder, nError);
-    switch (GetPathKind(a_oFolder)) { // mkdir does not follow a link there either
-    case EPathKind::DIRECTORY:
-        return;
-    case EPathKind::LINK:
-        Fail("refusing the symbolic link", a_oFolder, ELOOP);
-    default:
-        Fail("cannot create folder", a_oFolder, ENOTDIR);
-    }
+    NoFollow::RequireFolderThere(a_oFolder);
 }
 
 std::vector<Func::STFolderFile> Func::ListFilesNoFollow(const fs::path& a_oFolder) {

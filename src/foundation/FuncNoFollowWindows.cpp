@@ -1,4 +1,5 @@
 #include "foundation/FuncNoFollow.h"
+#include "foundation/FuncNoFollowShared.h"
 
 #include "foundation/FuncWindows.h"
 
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(std::string_view a_oWhat, const fs::path& a_oPath, int a_nErrno) {
-    throw std::system_error(a_nErrno, std::generic_category(),
-                            fmt::format("{0} {1}", a_oWhat, a_oPath.string()));
-}
+using Func::NoFollow::Fail;
 
 [[noreturn]] void FailSystem(std::string_view a_oWhat, const fs::path& a_oPath, DWORD a_nError) {
     throw std::system_error(
@@ -127,14 +125,7 @@ void Func::CreateFolderNoFollow(const fs::path& a_oFolder) {
     if (::CreateDirectoryW(a_oFolder.c_str(), nullptr)) return;
     const DWORD nError = ::GetLastError();
     if (nError != ERROR_ALREADY_EXISTS) FailSystem("cannot create folder", a_oFolder, nError);
-    switch (GetPathKind(a_oFolder)) {
-    case EPathKind::DIRECTORY:
-        return;
-    case EPathKind::LINK:
-        Fail("refusing the symbolic link", a_oFolder, ELOOP);
-    default:
-        Fail("cannot create folder", a_oFolder, ENOTDIR);
-    }
+    NoFollow::RequireFolderThere(a_oFolder);
 }
 
 std::vector<Func::STFolderFile> Func::ListFilesNoFollow(const fs::path& a_oFolder) {
